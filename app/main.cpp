@@ -1,0 +1,41 @@
+// The game's desktop and headless entry: `play` opens a window, `run` runs a script.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/platform/common/Display.h"
+#include "engine/platform/headless/ScriptRunner.h"
+#include "engine/platform/sandbox/SandboxApp.h"
+#include "engine/storage/FileUtils.h"
+
+namespace {
+
+void addAssetPaths() {
+  auto& files = engine::FileUtils::instance();
+  // Hand-made files in the repository win over generated ones of the same name.
+  if (const char* extra = std::getenv("GGP_ASSET_PATH")) files.addSearchPath(extra);
+  files.addSearchPath(GGP_SOURCE_ASSETS);
+  files.addSearchPath(GGP_BUILD_ASSETS);
+}
+
+std::unique_ptr<engine::Application> makeApp() { return std::make_unique<engine::SandboxApp>(); }
+
+int usage() {
+  std::fprintf(stderr, "usage: ghoulglam play|run [options]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  addAssetPaths();
+  if (command == "run") {
+    return engine::ScriptRunner::main(args, makeApp, [](engine::Size) { return std::make_unique<engine::NullDisplay>(); });
+  }
+  return usage();
+}

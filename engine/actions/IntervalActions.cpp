@@ -1,0 +1,125 @@
+#include "engine/actions/IntervalActions.h"
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+uint8_t lerpByte(int a, int b, float t) {
+  const float v = static_cast<float>(a) + static_cast<float>(b - a) * t;
+  return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+}  // namespace
+
+void MoveBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  start_ = target->position();
+}
+
+void MoveBy::update(float t) { target()->setPosition(start_ + delta_ * t); }
+
+void MoveTo::startWithTarget(Node* target) {
+  MoveBy::startWithTarget(target);
+  delta_ = to_ - start_;
+}
+
+void JumpBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  start_ = target->position();
+}
+
+void JumpBy::update(float t) {
+  const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+  const float hop = height_ * 4 * frac * (1 - frac);
+  target()->setPosition(start_ + Vec2{delta_.x * t, delta_.y * t + hop});
+}
+
+void JumpTo::startWithTarget(Node* target) {
+  JumpBy::startWithTarget(target);
+  delta_ = to_ - start_;
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  startX_ = target->scaleX();
+  startY_ = target->scaleY();
+}
+
+void ScaleTo::update(float t) {
+  target()->setScaleX(lerp(startX_, endX_, t));
+  target()->setScaleY(lerp(startY_, endY_, t));
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+  ScaleTo::startWithTarget(target);
+  endX_ = startX_ * factorX_;
+  endY_ = startY_ * factorY_;
+}
+
+void RotateTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  start_ = std::fmod(target->rotation(), 360.0f);
+  diff_ = std::fmod(to_ - start_, 360.0f);
+  if (diff_ > 180) diff_ -= 360;
+  if (diff_ < -180) diff_ += 360;
+}
+
+void RotateTo::update(float t) { target()->setRotation(start_ + diff_ * t); }
+
+void RotateBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  start_ = target->rotation();
+}
+
+void RotateBy::update(float t) { target()->setRotation(start_ + delta_ * t); }
+
+void FadeTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->opacity();
+}
+
+void FadeTo::update(float t) { target()->setOpacity(lerpByte(from_, to_, t)); }
+
+void TintTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->color();
+}
+
+void TintTo::update(float t) {
+  target()->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+}
+
+void TintBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->color();
+}
+
+void TintBy::update(float t) {
+  target()->setColor({lerpByte(from_.r, from_.r + dr_, t), lerpByte(from_.g, from_.g + dg_, t),
+                      lerpByte(from_.b, from_.b + db_, t)});
+}
+
+void Blink::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  wasVisible_ = target->isVisible();
+}
+
+void Blink::update(float t) {
+  if (t >= 1 || times_ == 0) {
+    target()->setVisible(wasVisible_);
+    return;
+  }
+  const float slice = 1.0f / static_cast<float>(times_);
+  target()->setVisible(std::fmod(t, slice) > slice / 2);
+}
+
+void Blink::stop() {
+  if (target()) target()->setVisible(wasVisible_);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Director;
+
+// Where frames go: a window, an offscreen surface, or nowhere.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual Renderer& renderer() = 0;
+  // Draws the director's running scene as one frame.
+  virtual void present(Director& director) = 0;
+  // The last frame presented, upright; nothing where frames are not drawn.
+  virtual std::optional<Image> capture() = 0;
+};
+
+// Draws nothing; the renderer only counts.
+class NullDisplay : public Display {
+ public:
+  Renderer& renderer() override { return renderer_; }
+  void present(Director& director) override;
+  std::optional<Image> capture() override { return std::nullopt; }
+
+ private:
+  NullRenderer renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/platform/common/LaunchOptions.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+bool parseSize(const std::string& text, Size& out) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used1 = 0, used2 = 0;
+    const int w = std::stoi(text.substr(0, x), &used1);
+    const int h = std::stoi(text.substr(x + 1), &used2);
+    if (used1 != x || used2 != text.size() - x - 1 || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isLanguageCode(const std::string& code) {
+  if (code.size() < 2 || code.size() > 8) return false;
+  for (char c : code) {
+    if (!std::islower(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions o;
+  o.language = environmentLanguage();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (i + 1 >= args.size()) {
+      error = "option " + flag + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (flag == "--script") {
+      o.script = value;
+    } else if (flag == "--log") {
+      o.logPath = value;
+    } else if (flag == "--out") {
+      o.outDir = value;
+    } else if (flag == "--writable") {
+      o.writableDir = value;
+    } else if (flag == "--size") {
+      if (!parseSize(value, o.windowSize)) {
+        error = "--size wants WIDTHxHEIGHT in pixels, for example 640x1136";
+        return std::nullopt;
+      }
+    } else if (flag == "--lang") {
+      if (!isLanguageCode(value)) {
+        error = "--lang wants a lower-case language code such as en or ko";
+        return std::nullopt;
+      }
+      o.language = value;
+    } else if (flag == "--seed") {
+      try {
+        size_t used = 0;
+        o.seed = std::stoull(value, &used);
+        if (used != value.size()) throw 0;
+      } catch (...) {
+        error = "--seed wants a whole number";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option " + flag;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string LaunchOptions::environmentLanguage() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    const std::string s = v;
+    if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) continue;
+    if (s.size() >= 2 && std::islower(static_cast<unsigned char>(s[0])) &&
+        std::islower(static_cast<unsigned char>(s[1]))) {
+      return s.substr(0, 2);
+    }
+  }
+  return "en";
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// The command-line options of `play` and `run`.
+struct LaunchOptions {
+  std::string script;
+  std::string logPath;
+  std::string outDir = ".";
+  Size windowSize{640, 1136};
+  std::string language;
+  uint64_t seed = 1;
+  std::string writableDir;
+
+  // Unknown options and bad values fail with a message.
+  static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+  // The two-letter code of the environment's locale, "en" if it names none.
+  static std::string environmentLanguage();
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/EventLog.h"
+#include "engine/platform/common/Display.h"
+#include "engine/platform/common/LaunchOptions.h"
+#include "engine/platform/headless/Script.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Touch.h"
+
+namespace engine {
+
+// Runs the application at a fixed 1/60 s step under a script, writing a JSON Lines
+// event log, screenshots and node dumps.
+class ScriptRunner {
+ public:
+  using AppFactory = std::function<std::unique_ptr<Application>()>;
+  static constexpr double kStep = 1.0 / 60;
+  // Script points are on this canvas, whatever the window size.
+  static constexpr float kCanvasWidth = 768;
+  static constexpr float kCanvasHeight = 1024;
+
+  ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
+  ~ScriptRunner();
+
+  // 0 when the script ran, 1 when an output could not be written.
+  int run(const Script& script, const AppFactory& makeApp);
+
+  // Command-line entry: parses options and script; exit status 2 for bad input.
+  static int main(const std::vector<std::string>& args, const AppFactory& makeApp,
+                  const std::function<std::unique_ptr<Display>(Size)>& makeDisplay);
+
+ private:
+  bool execute(const ScriptCommand& cmd);
+  void frame();
+  void frames(double seconds);
+  void touch(TouchPhase phase, float canvasX, float canvasY);
+  bool writeOutput(const std::string& name, const std::string& bytes);
+  void record(const Event& event);
+
+  LaunchOptions options_;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<Application> app_;
+  std::FILE* log_ = nullptr;
+  uint64_t frameCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Straight-alpha RGBA8 pixels, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  static std::optional<Image> loadFile(const std::string& path);
+  static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
+  // Written beside the target first and renamed over it.
+  bool savePng(const std::string& path) const;
+
+  uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+// GL blend factors as numbers (1 ONE, 770 SRC_ALPHA, 771 ONE_MINUS_SRC_ALPHA, 0 ZERO).
+struct BlendFunc {
+  uint32_t src = 770;
+  uint32_t dst = 771;
+  constexpr bool operator==(const BlendFunc&) const = default;
+};
+inline constexpr BlendFunc kBlendAlpha{770, 771};
+inline constexpr BlendFunc kBlendAdditive{770, 1};
+
+struct Vertex {
+  float x = 0, y = 0;  // world points
+  float u = 0, v = 0;  // texture coordinates, v = 0 at the picture's top row
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// Where drawable nodes send their quads (corners in the order bottom-left,
+// bottom-right, top-left, top-right).
+class Renderer {
+ public:
+  struct Quad {
+    Vertex corners[4];
+  };
+
+  Renderer();
+  virtual ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  virtual void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) = 0;
+  // Sends whatever is batched.
+  virtual void flush() {}
+  // Restricts writes to the alpha channel (true) or lets all channels through.
+  virtual void setAlphaOnly(bool /*alphaOnly*/) {}
+  virtual void deleteTexture(Texture& /*texture*/) {}
+
+  size_t drawCalls() const { return drawCalls_; }
+  size_t quads() const { return quads_; }
+  void resetCounters() { drawCalls_ = quads_ = 0; }
+
+  // Frees a texture's GL name in whichever renderer is alive.
+  static void releaseTexture(Texture& texture);
+
+ protected:
+  size_t drawCalls_ = 0;
+  size_t quads_ = 0;
+};
+
+// Counts and discards: logic tests and runs without a drawing context.
+class NullRenderer : public Renderer {
+ public:
+  void drawQuad(const Quad&, Texture*, BlendFunc) override {
+    ++quads_;
+    ++drawCalls_;
+  }
+};
+
+}  // namespace engine

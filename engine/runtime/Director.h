@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/runtime/ActionManager.h"
+#include "engine/runtime/KeypadDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/TouchDispatcher.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+// Runs scenes and owns the per-frame machinery. Time passes only through step(dt).
+class Director {
+ public:
+  static Director& instance();
+  static bool exists();
+  // Tears the director down (scenes first); the next instance() starts afresh.
+  static void reset();
+
+  Director() = default;
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // The window in pixels, and the design area stretched over it (exact fit).
+  void setWindowSize(Size pixels) { windowSize_ = pixels; }
+  Size windowSize() const { return windowSize_; }
+  void setDesignSize(Size points) { designSize_ = points; }
+  Size winSize() const { return designSize_; }
+  // Window pixels (y down, as platforms report them) to design points (y up).
+  Vec2 windowToDesign(Vec2 pixel) const;
+  // Pixels of a picture per design point.
+  float contentScale() const { return contentScale_; }
+  void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
+
+  void runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+  // Takes effect at the start of the next frame.
+  void replaceScene(std::shared_ptr<Scene> scene);
+  Scene* runningScene() const { return running_.get(); }
+  std::shared_ptr<Scene> runningSceneShared() const { return running_; }
+  bool isInTransition() const;
+
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+  double animationInterval() const { return animationInterval_; }
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool displayStats() const { return displayStats_; }
+
+  // One frame: the pending scene, timers and updates, then actions. Does nothing while stopped.
+  void step(double dt);
+  void drawScene(Renderer& renderer);
+  double totalTime() const { return totalTime_; }
+  uint64_t frames() const { return frames_; }
+
+  // Input, in window pixels; dropped (but tracked) during transitions.
+  void handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixels);
+  void handleBackKey();
+
+  Scheduler& scheduler() { return scheduler_; }
+  ActionManager& actionManager() { return actions_; }
+  TouchDispatcher& touchDispatcher() { return touches_; }
+  KeypadDispatcher& keypadDispatcher() { return keypad_; }
+
+ private:
+  void setNextScene();
+  void teardown();
+
+  // Declared before the scenes so that they outlive every node.
+  Scheduler scheduler_;
+  ActionManager actions_;
+  TouchDispatcher touches_;
+  KeypadDispatcher keypad_;
+
+  Size windowSize_{640, 1136};
+  Size designSize_{320, 568};
+  float contentScale_ = 2;
+  std::shared_ptr<Scene> running_;
+  std::shared_ptr<Scene> next_;
+  bool animating_ = true;
+  double animationInterval_ = 1.0 / 60;
+  bool displayStats_ = false;
+  double totalTime_ = 0;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace engine

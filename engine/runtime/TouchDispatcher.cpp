@@ -1,0 +1,107 @@
+#include "engine/runtime/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void TouchDispatcher::add(std::shared_ptr<Handler> handler) {
+  removeDelegate(handler->delegate);
+  const int p = handler->priority;
+  const auto at = std::upper_bound(handlers_.begin(), handlers_.end(), p,
+                                   [](int value, const std::shared_ptr<Handler>& h) { return value < h->priority; });
+  handlers_.insert(at, std::move(handler));
+}
+
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, Node* owner, int priority, bool swallows) {
+  auto h = std::make_shared<Handler>();
+  h->delegate = delegate;
+  h->owner = owner->weak_from_this();
+  h->priority = priority;
+  h->swallows = swallows;
+  h->targeted = true;
+  add(std::move(h));
+}
+
+void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, Node* owner, int priority) {
+  auto h = std::make_shared<Handler>();
+  h->delegate = delegate;
+  h->owner = owner->weak_from_this();
+  h->priority = priority;
+  add(std::move(h));
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+  for (auto& h : handlers_) {
+    if (h->delegate == delegate) h->removed = true;
+  }
+  std::erase_if(handlers_, [&](const std::shared_ptr<Handler>& h) { return h->delegate == delegate; });
+}
+
+std::vector<Touch*> TouchDispatcher::track(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points) {
+  std::vector<Touch*> out;
+  for (const auto& [id, p] : points) {
+    if (phase == TouchPhase::Began) {
+      touches_[id] = Touch{id, p, p, p};
+    } else {
+      const auto it = touches_.find(id);
+      if (it == touches_.end()) continue;  // its beginning was never seen
+      it->second.previousLocation = it->second.location;
+      it->second.location = p;
+    }
+    out.push_back(&touches_[id]);
+  }
+  return out;
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points) {
+  std::vector<Touch*> remaining = track(phase, points);
+  if (enabled_ && !remaining.empty()) {
+    const auto snapshot = handlers_;
+    for (const auto& h : snapshot) {
+      if (h->targeted && !h->removed && !remaining.empty()) {
+        const std::shared_ptr<Node> alive = h->owner.lock();
+        if (alive) deliverTargeted(*h, phase, remaining);
+      }
+    }
+    for (const auto& h : snapshot) {
+      if (!h->targeted && !h->removed && !remaining.empty()) {
+        const std::shared_ptr<Node> alive = h->owner.lock();
+        if (alive) deliverStandard(*h, phase, remaining);
+      }
+    }
+  }
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    for (const auto& [id, p] : points) touches_.erase(id);
+  }
+}
+
+void TouchDispatcher::deliverTargeted(Handler& h, TouchPhase phase, std::vector<Touch*>& remaining) {
+  for (Touch* touch : std::vector<Touch*>(remaining)) {
+    if (h.removed) return;
+    bool claimedHere = false;
+    if (phase == TouchPhase::Began) {
+      claimedHere = h.delegate->touchBegan(touch);
+      if (claimedHere) h.claimed.insert(touch->id);
+    } else if (h.claimed.count(touch->id)) {
+      claimedHere = true;
+      if (phase == TouchPhase::Moved) h.delegate->touchMoved(touch);
+      if (phase == TouchPhase::Ended) h.delegate->touchEnded(touch);
+      if (phase == TouchPhase::Cancelled) h.delegate->touchCancelled(touch);
+      if (phase != TouchPhase::Moved) h.claimed.erase(touch->id);
+    }
+    if (claimedHere && h.swallows) std::erase(remaining, touch);
+  }
+}
+
+void TouchDispatcher::deliverStandard(Handler& h, TouchPhase phase, const std::vector<Touch*>& touches) {
+  switch (phase) {
+    case TouchPhase::Began: h.delegate->touchesBegan(touches); break;
+    case TouchPhase::Moved: h.delegate->touchesMoved(touches); break;
+    case TouchPhase::Ended: h.delegate->touchesEnded(touches); break;
+    case TouchPhase::Cancelled: h.delegate->touchesCancelled(touches); break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/scene/Scene.h"
+
+#include <cstring>
+
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+  setIgnoreAnchorForPosition(true);
+  setAnchorPoint({0.5f, 0.5f});
+  setContentSize(Director::instance().winSize());
+}
+
+std::string Scene::displayName() const {
+  if (std::strcmp(className(), "Scene") != 0 || children().empty()) return className();
+  return children().front()->className();
+}
+
+}  // namespace engine

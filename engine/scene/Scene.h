@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// The root of what the director shows.
+class Scene : public Node {
+ public:
+  Scene();
+  static std::shared_ptr<Scene> create() { return makeNode<Scene>(); }
+  const char* className() const override { return "Scene"; }
+  // How logs name the scene: a plain scene goes by the class of the layer it wraps.
+  std::string displayName() const;
+};
+
+}  // namespace engine

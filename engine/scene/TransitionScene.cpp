@@ -1,0 +1,49 @@
+#include "engine/scene/TransitionScene.h"
+
+#include "engine/base/EventLog.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+TransitionScene::TransitionScene(double duration, std::shared_ptr<Scene> incoming)
+    : duration_(duration), in_(std::move(incoming)) {
+  Director& director = Director::instance();
+  out_ = director.runningSceneShared();
+  if (!out_) out_ = Scene::create();
+}
+
+void TransitionScene::onEnter() {
+  EventLog::emit({"transition", {{"to", in_->displayName()}, {"duration", duration_}}});
+  Scene::onEnter();
+  in_->onEnter();
+}
+
+void TransitionScene::onExit() {
+  Scene::onExit();
+  out_->onExit();
+  in_->onEnterTransitionDidFinish();
+}
+
+void TransitionScene::cleanup() {
+  Scene::cleanup();
+  out_->cleanup();
+}
+
+void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+  out_->visit(renderer, parentToWorld);
+  in_->visit(renderer, parentToWorld);
+  Scene::visit(renderer, parentToWorld);
+}
+
+void TransitionScene::hideOutShowIn() {
+  in_->setVisible(true);
+  out_->setVisible(false);
+}
+
+void TransitionScene::finish() {
+  in_->setVisible(true);
+  out_->setVisible(false);
+  Director::instance().replaceScene(in_);
+}
+
+}  // namespace engine

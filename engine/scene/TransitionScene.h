@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// Shows the running scene turning into another over a duration. The incoming scene enters
+// (its timers start) when the transition starts and is told when it finishes; subclasses
+// call hideOutShowIn() at the swap and finish() at the end.
+class TransitionScene : public Scene {
+ public:
+  TransitionScene(double duration, std::shared_ptr<Scene> incoming);
+  const char* className() const override { return "TransitionScene"; }
+
+  double duration() const { return duration_; }
+  Scene* inScene() const { return in_.get(); }
+  Scene* outScene() const { return out_.get(); }
+
+  void onEnter() override;
+  void onExit() override;
+  void cleanup() override;
+  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
+  void hideOutShowIn();
+  // Hands the incoming scene to the director; the swap happens at the next frame.
+  void finish();
+
+ private:
+  double duration_;
+  std::shared_ptr<Scene> in_;
+  std::shared_ptr<Scene> out_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/storage/FileUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/EventLog.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FileUtils& FileUtils::instance() {
+  static FileUtils utils;
+  return utils;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+  if (front) {
+    searchPaths_.insert(searchPaths_.begin(), path);
+  } else {
+    searchPaths_.push_back(path);
+  }
+}
+
+std::string FileUtils::fullPathFor(const std::string& name) const {
+  if (name.empty()) return {};
+  std::error_code ec;
+  if (fs::path(name).is_absolute()) return fs::is_regular_file(name, ec) ? name : std::string();
+  for (const std::string& dir : searchPaths_) {
+    const fs::path candidate = fs::path(dir) / name;
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
+}
+
+std::optional<std::string> FileUtils::read(const std::string& name) const {
+  const std::string path = fullPathFor(name);
+  if (path.empty()) return std::nullopt;
+  return readFile(path);
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+std::string FileUtils::writablePath() const {
+  std::string path = writablePath_.empty() ? std::string("./writable") : writablePath_;
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (path.back() != '/') path += '/';
+  return path;
+}
+
+void FileUtils::setWritablePath(std::string path) { writablePath_ = std::move(path); }
+
+bool FileUtils::writeAtomically(const std::string& path, const std::string& bytes,
+                                const std::function<void()>& beforeRename) {
+  const std::string temp = path + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logf("cannot write %s", temp.c_str());
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool written = done == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written) {
+    logf("cannot write %s", temp.c_str());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (beforeRename) beforeRename();
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    logf("cannot replace %s", path.c_str());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Makes the rename itself durable.
+  const std::string dir = fs::path(path).parent_path().string();
+  const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds assets by file name along the search paths, and owns the writable directory.
+class FileUtils {
+ public:
+  static FileUtils& instance();
+
+  void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+  void addSearchPath(const std::string& path, bool front = false);
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+  // The first existing file of that name on the search paths; empty if there is none.
+  std::string fullPathFor(const std::string& name) const;
+  bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
+  // The whole file, or nothing if it cannot be found or read.
+  std::optional<std::string> read(const std::string& name) const;
+
+  // Ends with a slash; created on first use.
+  std::string writablePath() const;
+  void setWritablePath(std::string path);
+
+  // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
+  // so that a crash leaves either the old or the new file. `beforeRename` lets tests
+  // stop a writer at the worst moment.
+  static bool writeAtomically(const std::string& path, const std::string& bytes,
+                              const std::function<void()>& beforeRename = {});
+  static std::optional<std::string> readFile(const std::string& path);
+
+ private:
+  std::vector<std::string> searchPaths_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

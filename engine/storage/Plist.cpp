@@ -1,0 +1,195 @@
+#include "engine/storage/Plist.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "engine/base/Base64.h"
+#include "engine/base/EventLog.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+namespace {
+
+bool parseInteger(const char* text, int64_t& out) {
+  while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r') ++text;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(text, &end, 10);
+  if (errno || end == text) return false;
+  while (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r') ++end;
+  return *end == '\0';
+}
+
+bool parseReal(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  if (end == text) return false;
+  while (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r') ++end;
+  return *end == '\0';
+}
+
+std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth);
+
+std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, int depth) {
+  Value::Dict dict;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    if (std::strcmp(child.name(), "key") != 0) {
+      error = std::string("expected <key> in <dict>, found <") + child.name() + ">";
+      return std::nullopt;
+    }
+    const std::string key = child.text().get();
+    pugi::xml_node valueNode = child.next_sibling();
+    while (valueNode && valueNode.type() != pugi::node_element) valueNode = valueNode.next_sibling();
+    if (!valueNode) {
+      error = "key \"" + key + "\" has no value";
+      return std::nullopt;
+    }
+    auto value = readNode(valueNode, error, depth + 1);
+    if (!value) return std::nullopt;
+    dict[key] = std::move(*value);
+    child = valueNode;
+  }
+  return Value::dict(std::move(dict));
+}
+
+std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth) {
+  if (depth > 64) {
+    error = "nesting too deep";
+    return std::nullopt;
+  }
+  const std::string name = node.name();
+  const char* text = node.text().get();
+  if (name == "dict") return readDict(node, error, depth);
+  if (name == "array") {
+    Value::Array array;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      auto value = readNode(child, error, depth + 1);
+      if (!value) return std::nullopt;
+      array.push_back(std::move(*value));
+    }
+    return Value::array(std::move(array));
+  }
+  if (name == "string") return Value::string(text);
+  if (name == "integer") {
+    int64_t i = 0;
+    if (parseInteger(text, i)) return Value::integer(i);
+    error = std::string("bad integer \"") + text + "\"";
+    return std::nullopt;
+  }
+  if (name == "real") {
+    double d = 0;
+    if (parseReal(text, d)) return Value::real(d);
+    error = std::string("bad real \"") + text + "\"";
+    return std::nullopt;
+  }
+  if (name == "true") return Value::boolean(true);
+  if (name == "false") return Value::boolean(false);
+  if (name == "data") {
+    auto bytes = base64::decode(text);
+    if (bytes) return Value::data(std::move(*bytes));
+    error = "bad base64 in <data>";
+    return std::nullopt;
+  }
+  if (name == "date") return Value::date(text);
+  error = "unknown element <" + name + ">";
+  return std::nullopt;
+}
+
+void writeNode(std::ostringstream& out, const Value& v, int indent) {
+  const std::string pad(static_cast<size_t>(indent), '\t');
+  auto escaped = [](const std::string& s) {
+    std::string r;
+    for (char c : s) {
+      if (c == '&') r += "&amp;";
+      else if (c == '<') r += "&lt;";
+      else if (c == '>') r += "&gt;";
+      else r += c;
+    }
+    return r;
+  };
+  switch (v.type()) {
+    case Value::Type::Dict:
+      out << pad << "<dict>\n";
+      for (const auto& [k, child] : v.asDict()) {
+        out << pad << "\t<key>" << escaped(k) << "</key>\n";
+        writeNode(out, child, indent + 1);
+      }
+      out << pad << "</dict>\n";
+      break;
+    case Value::Type::Array:
+      out << pad << "<array>\n";
+      for (const auto& child : v.asArray()) writeNode(out, child, indent + 1);
+      out << pad << "</array>\n";
+      break;
+    case Value::Type::String: out << pad << "<string>" << escaped(v.asString()) << "</string>\n"; break;
+    case Value::Type::Integer: out << pad << "<integer>" << v.asInt() << "</integer>\n"; break;
+    case Value::Type::Real: {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", v.asReal());
+      out << pad << "<real>" << buf << "</real>\n";
+      break;
+    }
+    case Value::Type::Bool: out << pad << (v.asBool() ? "<true/>" : "<false/>") << "\n"; break;
+    case Value::Type::Data: out << pad << "<data>" << base64::encode(v.asData()) << "</data>\n"; break;
+    case Value::Type::Date: out << pad << "<date>" << escaped(v.asString()) << "</date>\n"; break;
+    case Value::Type::Null: out << pad << "<string></string>\n"; break;
+  }
+}
+
+}  // namespace
+
+std::optional<Value> Plist::parse(std::string_view xml, std::string* error) {
+  std::string reason;
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  std::optional<Value> result;
+  if (!parsed) {
+    reason = std::string("XML error: ") + parsed.description();
+  } else {
+    pugi::xml_node root = doc.child("plist");
+    if (!root) root = doc;
+    pugi::xml_node first = root.first_child();
+    while (first && first.type() != pugi::node_element) first = first.next_sibling();
+    if (!first) {
+      reason = "no value in the property list";
+    } else {
+      result = readNode(first, reason, 0);
+    }
+  }
+  if (!result && error) *error = reason;
+  return result;
+}
+
+Value Plist::load(const std::string& name) {
+  const auto bytes = FileUtils::instance().read(name);
+  if (!bytes) {
+    logf("property list %s not found", name.c_str());
+    return Value::dict();
+  }
+  std::string error;
+  auto value = parse(*bytes, &error);
+  if (!value) {
+    logf("property list %s is broken (%s); reading it as empty", name.c_str(), error.c_str());
+    return Value::dict();
+  }
+  return std::move(*value);
+}
+
+std::string Plist::serialize(const Value& root) {
+  std::ostringstream out;
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<plist version=\"1.0\">\n";
+  writeNode(out, root, 0);
+  out << "</plist>\n";
+  return out.str();
+}
+
+}  // namespace engine

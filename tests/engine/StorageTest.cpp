@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Plist.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace enginetest {
+namespace {
+
+class StorageTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    dir = fs::temp_directory_path() / ("ggp-store-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    FileUtils::instance().setWritablePath(dir.string());
+    KeyValueStore::instance().reload();
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    KeyValueStore::instance().reload();
+    EngineFixture::TearDown();
+  }
+  int logLines() const {
+    int n = 0;
+    for (const auto& e : events) n += e.find("\"event\":\"log\"") != std::string::npos;
+    return n;
+  }
+  fs::path dir;
+};
+
+TEST_F(StorageTest, ReadsAParticleDescriptionWithEveryValueKind) {
+  const auto text = FileUtils::readFile(std::string(GGP_TEST_DATA) + "/spark.plist");
+  ASSERT_TRUE(text);
+  std::string error;
+  const auto plist = Plist::parse(*text, &error);
+  ASSERT_TRUE(plist) << error;
+  const Value& p = *plist;
+  EXPECT_DOUBLE_EQ(p["duration"].asReal(), -1);
+  EXPECT_DOUBLE_EQ(p["gravityy"].asReal(), -120.5);
+  EXPECT_EQ(p["blendFuncDestination"].asInt(), 1);
+  EXPECT_DOUBLE_EQ(p["blendFuncSource"].asReal(), 770) << "integers read as reals too";
+  EXPECT_EQ(p["maxParticles"].asInt(), 60) << "and reals as integers";
+  EXPECT_EQ(p["textureFileName"].asString(), "test_spark.png");
+  EXPECT_GT(p["textureImageData"].asString().size(), 100u);
+  EXPECT_EQ(p["configName"].asString(), "spark & glow");
+  const Value& frames = p["frames"];
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_TRUE(frames[0].asBool());
+  EXPECT_FALSE(frames[1].asBool(true));
+  EXPECT_EQ(frames[2].asData(), (Value::Bytes{'h', 'e', 'l', 'l', 'o'}));
+  EXPECT_EQ(frames[3].type(), Value::Type::Date);
+  EXPECT_EQ(frames[4].type(), Value::Type::Dict);
+  EXPECT_TRUE(p["no such key"].isNull());
+  EXPECT_EQ(p["no such key"]["deeper"][3].asInt(7), 7);
+
+  // What the writer writes, the reader reads back unchanged.
+  EXPECT_EQ(Plist::parse(Plist::serialize(p)), plist);
+}
+
+TEST_F(StorageTest, BrokenPropertyListsAreReportedAndReadAsEmpty) {
+  const char* broken[] = {
+      "",
+      "<plist><dict><key>a</key><integer>1</integer>",     // truncated
+      "<plist><dict><key>a</key></dict></plist>",          // key without value
+      "<plist><dict><key>a</key><integer>x1</integer></dict></plist>",
+      "<plist><dict><integer>1</integer></dict></plist>",  // value without key
+      "<plist><dict><key>a</key><data>@@@</data></dict></plist>",
+      "<plist><blob/></plist>",
+      "\x89PNG\r\n\x1a\n binary",
+  };
+  for (const char* text : broken) {
+    std::string error;
+    EXPECT_FALSE(Plist::parse(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+  const fs::path file = dir / "bad.plist";
+  fs::create_directories(dir);
+  FileUtils::writeAtomically(file.string(), broken[1]);
+  const int before = logLines();
+  const Value v = Plist::load(file.string());
+  EXPECT_EQ(v.type(), Value::Type::Dict);
+  EXPECT_EQ(v.size(), 0u);
+  EXPECT_EQ(logLines(), before + 1);
+  EXPECT_EQ(Plist::load((dir / "missing.plist").string()).size(), 0u);
+}
+
+TEST_F(StorageTest, StoreKeepsTypedValuesAcrossReloads) {
+  auto& store = KeyValueStore::instance();
+  EXPECT_FALSE(store.getBool("IsLocalAppLanguage"));
+  EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10);
+  store.setBool("IsLocalAppLanguage", true);
+  store.setInt("MyMultiLanguageID", 3);
+  store.setFloat("Scale_Ratio", 1.0f);
+  store.setString("name", "<&>");
+  store.reload();
+  EXPECT_TRUE(store.getBool("IsLocalAppLanguage"));
+  EXPECT_EQ(store.getInt("MyMultiLanguageID"), 3);
+  EXPECT_FLOAT_EQ(store.getFloat("Scale_Ratio"), 1.0f);
+  EXPECT_EQ(store.getString("name"), "<&>");
+  EXPECT_NE(std::find(events.begin(), events.end(), R"({"event":"store","key":"MyMultiLanguageID","value":3})"),
+            events.end());
+}
+
+TEST_F(StorageTest, CorruptStoreFileReadsAsEmptyAndIsReportedOnce) {
+  fs::create_directories(dir);
+  FileUtils::writeAtomically(KeyValueStore::instance().path(), "<plist><dict><key>MyMultiLanguageID</key>");
+  auto& store = KeyValueStore::instance();
+  const int before = logLines();
+  EXPECT_EQ(store.getInt("MyMultiLanguageID", 4), 4);
+  EXPECT_FALSE(store.getBool("IsLocalAppLanguage"));
+  EXPECT_EQ(logLines(), before + 1);
+  store.setInt("MyMultiLanguageID", 2);  // and the next write repairs the file
+  store.reload();
+  EXPECT_EQ(store.getInt("MyMultiLanguageID"), 2);
+}
+
+// A writer killed at either side of the rename leaves the old or the new file, never neither.
+TEST_F(StorageTest, KillBetweenWriteAndRenameLeavesOldOrNewContents) {
+  auto& store = KeyValueStore::instance();
+  store.setInt("MyMultiLanguageID", 1);
+  for (const bool killBeforeRename : {true, false}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string path = KeyValueStore::instance().path();
+      FileUtils::writeAtomically(path, "<plist><dict><key>MyMultiLanguageID</key><integer>2</integer></dict></plist>",
+                                 [&] {
+                                   if (killBeforeRename) ::raise(SIGKILL);
+                                 });
+      ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    store.reload();
+    EXPECT_EQ(store.getInt("MyMultiLanguageID"), killBeforeRename ? 1 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace enginetest

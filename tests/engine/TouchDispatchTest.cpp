@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+
+using namespace engine;
+
+namespace enginetest {
+namespace {
+
+// A layer that records what reaches it.
+class RecordingLayer : public Layer {
+ public:
+  RecordingLayer(std::vector<std::string>& log, std::string name, bool claim)
+      : log_(log), name_(std::move(name)), claim_(claim) {}
+  bool touchBegan(Touch*) override {
+    log_.push_back(name_ + " began");
+    if (onBegan) onBegan();
+    return claim_;
+  }
+  void touchMoved(Touch*) override { log_.push_back(name_ + " moved"); }
+  void touchEnded(Touch*) override { log_.push_back(name_ + " ended"); }
+  void touchesBegan(const std::vector<Touch*>&) override {
+    log_.push_back(name_ + " all began");
+    if (onBegan) onBegan();
+  }
+  void touchesEnded(const std::vector<Touch*>&) override { log_.push_back(name_ + " all ended"); }
+  void keyBackClicked() override { log_.push_back(name_ + " back"); }
+  std::function<void()> onBegan;
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  bool claim_;
+};
+
+class TouchDispatchTest : public EngineFixture {
+ protected:
+  RecordingLayer* targeted(const std::string& name, int priority, bool swallows, bool claim = true) {
+    auto layer = makeNode<RecordingLayer>(calls, name, claim);
+    layer->setTouchMode(Layer::TouchMode::OneByOne, priority, swallows);
+    layer->setTouchEnabled(true);
+    return scene->addChild(std::move(layer));
+  }
+  RecordingLayer* standard(const std::string& name) {
+    auto layer = makeNode<RecordingLayer>(calls, name, false);
+    layer->setTouchEnabled(true);
+    layer->setKeypadEnabled(true);
+    return scene->addChild(std::move(layer));
+  }
+  MenuItemImage* button(Node* parent, Vec2 at) {
+    if (!TextureCache::instance().contains("btn")) TextureCache::instance().add("btn", TextureCache::placeholderImage(1));
+    auto item = MenuItemImage::create("btn", "btn", [this](MenuItem*) { calls.push_back("pressed"); });
+    item->setPosition(at);
+    Menu* menu = parent->addChild(Menu::create(std::move(item)));
+    return static_cast<MenuItemImage*>(menu->children().front().get());
+  }
+};
+
+TEST_F(TouchDispatchTest, PriorityThenSwallowThenAllAtOnce) {
+  standard("layer");
+  targeted("late", 5, false);
+  targeted("early", -5, false);
+  targeted("swallower", 1, true);
+  tap({10, 10});
+  EXPECT_EQ(calls, (std::vector<std::string>{"early began", "swallower began", "early ended", "swallower ended"}));
+
+  calls.clear();
+  scene->removeAllChildren();
+  standard("layer");
+  targeted("declines", 0, true, false);  // a swallower that does not claim lets the touch through
+  tap({10, 10});
+  EXPECT_EQ(calls, (std::vector<std::string>{"declines began", "layer all began", "layer all ended"}));
+}
+
+TEST_F(TouchDispatchTest, MenusActivateOnReleaseOverTheItemAndIgnoreHiddenOrDisabledStates) {
+  standard("layer");
+  MenuItemImage* item = button(scene, {100, 100});
+  Menu* menu = static_cast<Menu*>(item->parent());
+  tap({100, 100});
+  EXPECT_EQ(calls, (std::vector<std::string>{"pressed"}));
+
+  // Released away from the item: nothing pressed, and the menu kept the touch.
+  calls.clear();
+  touch(TouchPhase::Began, {100, 100});
+  touch(TouchPhase::Moved, {300, 500});
+  touch(TouchPhase::Ended, {300, 500});
+  EXPECT_TRUE(calls.empty());
+
+  struct Case {
+    const char* name;
+    std::function<void()> apply, undo;
+  };
+  Node* holder = scene->addChild(Node::create());
+  const Case cases[] = {
+      {"hidden menu", [&] { menu->setVisible(false); }, [&] { menu->setVisible(true); }},
+      {"disabled menu", [&] { menu->setEnabled(false); }, [&] { menu->setEnabled(true); }},
+      {"disabled item", [&] { item->setEnabled(false); }, [&] { item->setEnabled(true); }},
+      {"hidden parent",
+       [&] {
+         auto keep = menu->shared_from_this();
+         menu->removeFromParent(false);
+         holder->addChild(keep);
+         holder->setVisible(false);
+       },
+       [&] { holder->setVisible(true); }},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    c.apply();
+    tap({100, 100});
+    EXPECT_EQ(calls, (std::vector<std::string>{"layer all began", "layer all ended"})) << c.name;
+    c.undo();
+  }
+}
+
+TEST_F(TouchDispatchTest, HandlersAddedOrRemovedDuringDispatch) {
+  RecordingLayer* first = targeted("first", 0, false);
+  RecordingLayer* second = targeted("second", 1, false);
+  first->onBegan = [&] {
+    second->setTouchEnabled(false);
+    targeted("added", 2, false);
+  };
+  tap({5, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first began", "first ended"}));
+  first->onBegan = nullptr;
+  calls.clear();
+  tap({5, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first began", "added began", "first ended", "added ended"}));
+
+  // A handler that removes its own layer mid-dispatch does not crash the dispatch.
+  calls.clear();
+  first->onBegan = [first] { first->removeFromParent(); };
+  tap({5, 5});
+  EXPECT_EQ(calls.front(), "first began");
+}
+
+TEST_F(TouchDispatchTest, SceneReplacedFromAHandlerSwapsNextFrameAndTransitionsTakeNoTouches) {
+  RecordingLayer* layer = standard("old");
+  layer->onBegan = [] {
+    auto next = Scene::create();
+    Director::instance().replaceScene(std::move(next));
+  };
+  touch(TouchPhase::Began, {5, 5});
+  touch(TouchPhase::Ended, {5, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"old all began", "old all ended"}));
+  steps(1);
+  calls.clear();
+  tap({5, 5});
+  Director::instance().handleBackKey();
+  EXPECT_TRUE(calls.empty()) << "the old scene's layer is gone";
+}
+
+TEST_F(TouchDispatchTest, BackKeyReachesKeyEnabledLayersOnly) {
+  standard("keys");
+  auto quiet = makeNode<RecordingLayer>(calls, "quiet", false);
+  scene->addChild(std::move(quiet));
+  Director::instance().handleBackKey();
+  EXPECT_EQ(calls, (std::vector<std::string>{"keys back"}));
+}
+
+}  // namespace
+}  // namespace enginetest
