@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/platform/common/Display.h"
+#include "engine/platform/desktop/DesktopLoop.h"
+#include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/platform/sandbox/SandboxApp.h"
 #include "engine/storage/FileUtils.h"
@@ -22,6 +24,13 @@ void addAssetPaths() {
 
 std::unique_ptr<engine::Application> makeApp() { return std::make_unique<engine::SandboxApp>(); }
 
+// Scripted runs draw offscreen when they can, and still run (without screenshots) when not.
+std::unique_ptr<engine::Display> openOffscreen(engine::Size window) {
+  if (auto display = engine::SdlDisplay::open(window, false, "Ghoul Glam Parlor")) return display;
+  std::fprintf(stderr, "run: no offscreen drawing context; screenshots are off\n");
+  return std::make_unique<engine::NullDisplay>();
+}
+
 int usage() {
   std::fprintf(stderr, "usage: ghoulglam play|run [options]\n");
   return 2;
@@ -35,7 +44,16 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   addAssetPaths();
   if (command == "run") {
-    return engine::ScriptRunner::main(args, makeApp, [](engine::Size) { return std::make_unique<engine::NullDisplay>(); });
+    return engine::ScriptRunner::main(args, makeApp, openOffscreen);
+  }
+  if (command == "play") {
+    std::string error;
+    const auto options = engine::LaunchOptions::parse(args, error);
+    if (!options) {
+      std::fprintf(stderr, "play: %s\n", error.c_str());
+      return 2;
+    }
+    return engine::runDesktop(*options, makeApp);
   }
   return usage();
 }

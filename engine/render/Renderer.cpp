@@ -15,6 +15,8 @@ Renderer::~Renderer() {
   if (g_active == this) g_active = nullptr;
 }
 
+Renderer* Renderer::active() { return g_active; }
+
 void Renderer::releaseTexture(Texture& texture) {
   if (g_active && texture.glName() != 0) g_active->deleteTexture(texture);
 }

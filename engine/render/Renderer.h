@@ -44,6 +44,25 @@ class Renderer {
   virtual void setAlphaOnly(bool /*alphaOnly*/) {}
   virtual void deleteTexture(Texture& /*texture*/) {}
 
+  // Drawing into an offscreen surface: `pixels` of framebuffer `framebuffer`, on which
+  // the points (0,0)-(points) are mapped. Targets nest.
+  struct Target {
+    uint32_t framebuffer = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    Size points;
+  };
+  virtual void pushTarget(const Target& /*target*/) {}
+  virtual void popTarget() {}
+  // Fills the current target with a colour (all channels, whatever the write mask).
+  virtual void clear(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+  // The current target's pixels, top row first.
+  virtual bool readPixels(int /*width*/, int /*height*/, uint8_t* /*rgba*/) { return false; }
+  virtual bool isDrawing() const { return false; }
+
+  // The renderer that is alive, if any.
+  static Renderer* active();
+
   size_t drawCalls() const { return drawCalls_; }
   size_t quads() const { return quads_; }
   void resetCounters() { drawCalls_ = quads_ = 0; }

@@ -13,13 +13,16 @@ namespace engine {
 class Texture {
  public:
   Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
+  // A texture whose pixels live only on the GPU (a render texture's), of that pixel size.
+  Texture(std::string name, int pixelWidth, int pixelHeight);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   const std::string& name() const { return name_; }
-  int pixelWidth() const { return image_.width; }
-  int pixelHeight() const { return image_.height; }
+  int pixelWidth() const { return width_; }
+  int pixelHeight() const { return height_; }
+  bool isGpuOnly() const { return gpuOnly_; }
   // The picture's size in design points: pixels divided by the content scale.
   Size contentSize() const;
   const Image& image() const { return image_; }
@@ -37,6 +40,9 @@ class Texture {
  private:
   std::string name_;
   Image image_;
+  int width_ = image_.width;
+  int height_ = image_.height;
+  bool gpuOnly_ = false;
   bool placeholder_ = false;
   uint32_t glName_ = 0;
   uint32_t generation_ = 0;

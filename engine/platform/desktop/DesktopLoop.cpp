@@ -1,0 +1,145 @@
+#include "engine/platform/desktop/DesktopLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/base/EventLog.h"
+#include "engine/base/Random.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Director.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+namespace {
+
+class Loop {
+ public:
+  Loop(SdlDisplay& display, Application& app) : display_(display), app_(app) {}
+
+  void run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handle(e);
+      const Uint64 now = SDL_GetPerformanceCounter();
+      // A long stall (a debugger, a dragged window) must not fast-forward the game.
+      const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
+      last = now;
+      Director& director = Director::instance();
+      director.step(dt);
+      if (director.isAnimating()) {
+        display_.present(director);
+      } else {
+        SDL_Delay(16);
+      }
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < 1.0 / 60 - 0.002) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+
+ private:
+  Vec2 windowToPixels(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(display_.window(), &ww, &wh);
+    const Size px = display_.drawableSize();
+    return {x * px.width / static_cast<float>(ww), y * px.height / static_cast<float>(wh)};
+  }
+
+  void touch(TouchPhase phase, int id, Vec2 pixels) { Director::instance().handleTouches(phase, {{id, pixels}}); }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = true;
+          touch(TouchPhase::Began, 0, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+          touch(TouchPhase::Moved, 0, windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = false;
+          touch(TouchPhase::Ended, 0, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Size px = display_.drawableSize();
+        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+        // Finger ids are large; keep them apart from the mouse's 0.
+        const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
+        touch(phase, id, {e.tfinger.x * px.width, e.tfinger.y * px.height});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                              e.key.keysym.sym == SDLK_AC_BACK)) {
+          Director::instance().handleBackKey();
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+          background_ = true;
+          app_.applicationDidEnterBackground();
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
+          background_ = false;
+          app_.applicationWillEnterForeground();
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          Director::instance().setWindowSize(display_.drawableSize());
+        }
+        break;
+      default: break;
+    }
+  }
+
+  SdlDisplay& display_;
+  Application& app_;
+  bool quit_ = false;
+  bool mouseDown_ = false;
+  bool background_ = false;
+};
+
+}  // namespace
+
+int runDesktop(const LaunchOptions& options, const std::function<std::unique_ptr<Application>()>& makeApp) {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "play: SDL cannot start: %s\n", SDL_GetError());
+    return 1;
+  }
+  auto display = SdlDisplay::open(options.windowSize, true, "Ghoul Glam Parlor");
+  if (!display) {
+    std::fprintf(stderr, "play: cannot open a window with OpenGL ES 2 (is a display available?)\n");
+    return 1;
+  }
+  if (!options.writableDir.empty()) {
+    FileUtils::instance().setWritablePath(options.writableDir);
+  } else if (const char* pref = SDL_GetPrefPath("GhoulGlam", "GhoulGlamParlor")) {
+    FileUtils::instance().setWritablePath(pref);
+  }
+  Random::shared().reseed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+  Device::setLanguageCode(options.language);
+  Director::instance().setWindowSize(display->drawableSize());
+  {
+    auto app = makeApp();
+    app->applicationDidFinishLaunching();
+    Loop(*display, *app).run();
+  }
+  Director::reset();
+  display.reset();
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace engine

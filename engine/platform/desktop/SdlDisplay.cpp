@@ -1,0 +1,70 @@
+#include "engine/platform/desktop/SdlDisplay.h"
+
+#include "engine/base/EventLog.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::open(Size windowPixels, bool visible, const char* title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logf("no video: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+  display->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), flags);
+  if (!display->window_) {
+    logf("no window: %s", SDL_GetError());
+    return nullptr;
+  }
+  display->context_ = SDL_GL_CreateContext(display->window_);
+  if (!display->context_) {
+    logf("no OpenGL ES 2 context: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(visible ? 1 : 0);
+  if (!display->renderer_.init()) return nullptr;
+  return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+Size SdlDisplay::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlDisplay::draw(Director& director) {
+  const Size px = drawableSize();
+  renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.winSize());
+  director.drawScene(renderer_);
+  renderer_.endFrame();
+}
+
+void SdlDisplay::present(Director& director) {
+  draw(director);
+  SDL_GL_SwapWindow(window_);
+}
+
+std::optional<Image> SdlDisplay::capture() {
+  // Drawing has no side effects, so the frame is drawn again and read before any swap.
+  if (!Director::exists()) return std::nullopt;
+  draw(Director::instance());
+  const Size px = drawableSize();
+  Image image{static_cast<int>(px.width), static_cast<int>(px.height), {}};
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+  if (!renderer_.readPixels(image.width, image.height, image.pixels.data())) return std::nullopt;
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform/common/Display.h"
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+
+// An SDL window with an OpenGL ES 2 context: on screen for play, on SDL's offscreen
+// driver (EGL on Mesa's software rasterizer) for scripted runs and tests.
+class SdlDisplay : public Display {
+ public:
+  // Null, with the reason logged, when no window or context can be had.
+  static std::unique_ptr<SdlDisplay> open(Size windowPixels, bool visible, const char* title);
+  ~SdlDisplay() override;
+
+  Renderer& renderer() override { return renderer_; }
+  void present(Director& director) override;
+  std::optional<Image> capture() override;
+  SDL_Window* window() const { return window_; }
+  // Pixels of the drawable area, which may differ from the window size on high-density screens.
+  Size drawableSize() const;
+
+ private:
+  SdlDisplay() = default;
+  void draw(Director& director);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  GlRenderer renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/render/GlRenderer.h"
+
+#include <SDL_opengles2.h>
+
+#include <cstring>
+
+#include "engine/base/EventLog.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxQuads = 8192;  // 4 vertices each: indices still fit in 16 bits
+
+uint32_t g_generation = 1;
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+  v_texCoord = a_texCoord;
+  v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+}  // namespace
+
+uint32_t GlRenderer::contextGeneration() { return g_generation; }
+
+GlRenderer::GlRenderer() { vertices_.reserve(kMaxQuads * 4); }
+
+GlRenderer::~GlRenderer() {
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+  if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool GlRenderer::init() {
+  ++g_generation;
+  if (!shader_.build(kVertexShader, kFragmentShader, "a_position", "a_texCoord", "a_color")) return false;
+  projectionUniform_ = shader_.uniform("u_projection");
+  shader_.use();
+  glUniform1i(shader_.uniform("u_texture"), 0);
+
+  std::vector<uint16_t> indices(kMaxQuads * 6);
+  for (size_t q = 0; q < kMaxQuads; ++q) {
+    const auto v = static_cast<uint16_t>(q * 4);
+    const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
+                              static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 3)};
+    std::memcpy(&indices[q * 6], quad, sizeof quad);
+  }
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer_);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  return true;
+}
+
+void GlRenderer::contextRecreated() {
+  shader_.abandon();
+  vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
+  init();
+}
+
+void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
+  targets_.clear();
+  targets_.push_back({0, pixelWidth, pixelHeight, points});
+  applyTarget(targets_.back());
+  resetCounters();
+  clear(0, 0, 0, 1);
+}
+
+void GlRenderer::applyTarget(const Target& t) {
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+  shader_.use();
+  const float w = t.points.width > 0 ? t.points.width : 1;
+  const float h = t.points.height > 0 ? t.points.height : 1;
+  glUniform4f(projectionUniform_, 2 / w, 2 / h, -1, -1);
+}
+
+void GlRenderer::pushTarget(const Target& target) {
+  flush();
+  targets_.push_back(target);
+  applyTarget(target);
+}
+
+void GlRenderer::popTarget() {
+  flush();
+  if (!targets_.empty()) targets_.pop_back();
+  if (targets_.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  applyTarget(targets_.back());
+}
+
+void GlRenderer::clear(float r, float g, float b, float a) {
+  flush();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(r, g, b, a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
+}
+
+void GlRenderer::setAlphaOnly(bool alphaOnly) {
+  if (alphaOnly == alphaOnly_) return;
+  flush();
+  alphaOnly_ = alphaOnly;
+  glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
+}
+
+void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
+  if (!vertices_.empty() && (texture != batchTexture_ || !(blend == batchBlend_) || vertices_.size() >= kMaxQuads * 4)) {
+    flush();
+  }
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+  vertices_.insert(vertices_.end(), std::begin(quad.corners), std::end(quad.corners));
+  ++quads_;
+}
+
+void GlRenderer::bind(Texture* texture) {
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    return;
+  }
+  const bool current = texture->contextGeneration() == g_generation && texture->glName() != 0;
+  if (texture->isGpuOnly()) {  // nothing to upload from: lost with its context
+    glBindTexture(GL_TEXTURE_2D, current ? texture->glName() : whiteTexture_);
+    return;
+  }
+  if (current) {
+    glBindTexture(GL_TEXTURE_2D, texture->glName());
+    return;
+  }
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const Image& image = texture->image();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  texture->setGlName(name);
+  texture->setContextGeneration(g_generation);
+}
+
+void GlRenderer::flush() {
+  if (vertices_.empty()) return;
+  bind(batchTexture_);
+  // Colour follows the blend function asked for; alpha accumulates coverage so that an
+  // offscreen picture drawn with plain alpha blending ends up with a sensible alpha.
+  const GLenum src = batchBlend_.src, dst = batchBlend_.dst;
+  glBlendFuncSeparate(src, dst, src == GL_SRC_ALPHA ? GL_ONE : src, dst);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+void GlRenderer::deleteTexture(Texture& texture) {
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0 && !texture.isGpuOnly()) {
+    if (batchTexture_ == &texture) flush();
+    const GLuint name = texture.glName();
+    glDeleteTextures(1, &name);
+  }
+  texture.setGlName(0);
+}
+
+bool GlRenderer::readPixels(int width, int height, uint8_t* rgba) {
+  flush();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  const size_t stride = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(rgba + static_cast<size_t>(y) * stride, &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
+  }
+  return true;
+}
+
+}  // namespace engine

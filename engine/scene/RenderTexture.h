@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+// An offscreen picture of w x h points. World points (0,0)-(w,h) map onto its pixels, so
+// shown as a sprite centred at (w/2, h/2) it lines up with the world. Without a drawing
+// context it draws nothing and reads back transparent.
+class RenderTexture : public Node {
+ public:
+  RenderTexture() { setAnchorPoint({0.5f, 0.5f}); }
+  ~RenderTexture() override;
+  static std::shared_ptr<RenderTexture> create(float widthPoints, float heightPoints);
+  const char* className() const override { return "RenderTexture"; }
+
+  void begin();
+  void beginWithClear(Color4F c);
+  void clear(Color4F c);
+  // Draws a node (and its children) where it stands in the world.
+  void drawNode(Node& node);
+  void end();
+  // Limits writes to the alpha channel while drawing into this picture.
+  void setAlphaOnly(bool alphaOnly) { alphaOnly_ = alphaOnly; }
+
+  // Upright, straight alpha.
+  std::optional<Image> readImage() const;
+  bool saveToFile(const std::string& path) const;
+  Sprite* sprite() const { return sprite_; }
+  std::string textureName() const override { return "render texture"; }
+
+ private:
+  bool setUp(float w, float h);
+
+  uint32_t framebuffer_ = 0;
+  uint32_t colorTexture_ = 0;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  bool alphaOnly_ = false;
+  bool drawing_ = false;
+  Renderer* renderer_ = nullptr;
+  Sprite* sprite_ = nullptr;
+};
+
+}  // namespace engine
