@@ -9,9 +9,7 @@
 #include "engine/base/EventLog.h"
 
 namespace engine {
-namespace {
-
-std::optional<Image> fromSurface(SDL_Surface* surface) {
+std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   if (!surface) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(surface);
@@ -31,8 +29,6 @@ std::optional<Image> fromSurface(SDL_Surface* surface) {
   if (image.width <= 0 || image.height <= 0) return std::nullopt;
   return image;
 }
-
-}  // namespace
 
 std::optional<Image> Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
 

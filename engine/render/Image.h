@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Straight-alpha RGBA8 pixels, top row first.
@@ -15,6 +17,8 @@ struct Image {
 
   static std::optional<Image> loadFile(const std::string& path);
   static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
+  // Takes the surface and frees it.
+  static std::optional<Image> fromSurface(SDL_Surface* surface);
   // Written beside the target first and renamed over it.
   bool savePng(const std::string& path) const;
 

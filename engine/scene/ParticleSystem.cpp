@@ -1,0 +1,227 @@
+#include "engine/scene/ParticleSystem.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/Base64.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Inflate.h"
+#include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
+
+float spread() { return Random::shared().range(-1, 1); }
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+float number(const Value& d, const char* key, float fallback) { return static_cast<float>(d[key].asReal(fallback)); }
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
+  if (!FileUtils::instance().exists(plistFile)) {
+    reportMissingAsset(plistFile);
+    return nullptr;
+  }
+  const Value description = Plist::load(plistFile);
+  if (description.size() == 0) return nullptr;
+  return createWithDescription(description, plistFile);
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::createWithDescription(const Value& description,
+                                                                      const std::string& name) {
+  auto system = makeNode<ParticleSystem>();
+  if (!system->load(description, name)) return nullptr;
+  return system;
+}
+
+bool ParticleSystem::load(const Value& d, const std::string& name) {
+  name_ = name;
+  const float max = number(d, "maxParticles", 100);
+  maxParticles_ = static_cast<size_t>(std::clamp(max, 0.0f, 10000.0f));
+  duration_ = number(d, "duration", -1);
+  life_ = {number(d, "particleLifespan", 1), number(d, "particleLifespanVariance", 0)};
+  emitterType_ = static_cast<int>(d["emitterType"].asInt(0));
+  angle_ = {number(d, "angle", 90), number(d, "angleVariance", 0)};
+  sourceVariance_ = {number(d, "sourcePositionVariancex", 0), number(d, "sourcePositionVariancey", 0)};
+  startSize_ = {number(d, "startParticleSize", 16), number(d, "startParticleSizeVariance", 0)};
+  endSize_ = {number(d, "finishParticleSize", -1), number(d, "finishParticleSizeVariance", 0)};
+  startSpin_ = {number(d, "rotationStart", 0), number(d, "rotationStartVariance", 0)};
+  endSpin_ = {number(d, "rotationEnd", 0), number(d, "rotationEndVariance", 0)};
+  auto color = [&](const char* prefix, const char* variancePrefix) {
+    auto part = [&](const char* p, const char* c, float fallback) {
+      return number(d, (std::string(p) + c).c_str(), fallback);
+    };
+    return ColorRange{{part(prefix, "Red", 1), part(prefix, "Green", 1), part(prefix, "Blue", 1), part(prefix, "Alpha", 1)},
+                      {part(variancePrefix, "Red", 0), part(variancePrefix, "Green", 0), part(variancePrefix, "Blue", 0),
+                       part(variancePrefix, "Alpha", 0)}};
+  };
+  startColor_ = color("startColor", "startColorVariance");
+  endColor_ = color("finishColor", "finishColorVariance");
+  gravity_ = {number(d, "gravityx", 0), number(d, "gravityy", 0)};
+  speed_ = {number(d, "speed", 0), number(d, "speedVariance", 0)};
+  radialAccel_ = {number(d, "radialAcceleration", 0), number(d, "radialAccelVariance", 0)};
+  tangentialAccel_ = {number(d, "tangentialAcceleration", 0), number(d, "tangentialAccelVariance", 0)};
+  startRadius_ = {number(d, "maxRadius", 0), number(d, "maxRadiusVariance", 0)};
+  endRadius_ = number(d, "minRadius", 0);
+  rotatePerSecond_ = {number(d, "rotatePerSecond", 0), number(d, "rotatePerSecondVariance", 0)};
+  blend_ = {static_cast<uint32_t>(d["blendFuncSource"].asInt(770)),
+            static_cast<uint32_t>(d["blendFuncDestination"].asInt(771))};
+  if (life_.base <= 0) life_.base = 0.0001f;
+  loadTexture(d, name);
+  particles_.reserve(maxParticles_);
+  return true;
+}
+
+void ParticleSystem::loadTexture(const Value& d, const std::string& name) {
+  const std::string file = d["textureFileName"].asString();
+  auto& cache = TextureCache::instance();
+  if (!file.empty() && (cache.contains(file) || FileUtils::instance().exists(file))) {
+    texture_ = cache.get(file);
+    return;
+  }
+  const std::string embedded = d["textureImageData"].asString();
+  if (!embedded.empty()) {
+    const std::string key = file.empty() ? name + "#texture" : file;
+    if (cache.contains(key)) {
+      texture_ = cache.get(key);
+      return;
+    }
+    const auto packed = base64::decode(embedded);
+    const auto bytes = packed ? inflateBytes(*packed) : std::nullopt;
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (image) {
+      texture_ = cache.add(key, std::move(*image));
+      return;
+    }
+    logf("particle description %s: its embedded picture cannot be decoded", name.c_str());
+  }
+  texture_ = cache.get(file.empty() ? name + "#texture" : file);  // the placeholder, reported
+}
+
+std::string ParticleSystem::textureName() const { return texture_ ? texture_->name() : std::string(); }
+
+void ParticleSystem::onEnter() {
+  Node::onEnter();
+  scheduleUpdate();
+}
+
+void ParticleSystem::resetSystem() {
+  active_ = true;
+  elapsed_ = 0;
+  emitCounter_ = 0;
+  particles_.clear();
+}
+
+void ParticleSystem::stopSystem() {
+  active_ = false;
+  elapsed_ = duration_;
+  emitCounter_ = 0;
+}
+
+void ParticleSystem::emit(Vec2 emitterWorld) {
+  Particle p;
+  p.life = std::max(0.0001f, life_.base + life_.variance * spread());
+  p.origin = emitterWorld;
+  p.pos = {sourceVariance_.x * spread(), sourceVariance_.y * spread()};
+  auto pickColor = [](const ColorRange& c) {
+    return Color4F{clamp01(c.base.r + c.variance.r * spread()), clamp01(c.base.g + c.variance.g * spread()),
+                   clamp01(c.base.b + c.variance.b * spread()), clamp01(c.base.a + c.variance.a * spread())};
+  };
+  p.color = pickColor(startColor_);
+  const Color4F end = pickColor(endColor_);
+  p.deltaColor = {(end.r - p.color.r) / p.life, (end.g - p.color.g) / p.life, (end.b - p.color.b) / p.life,
+                  (end.a - p.color.a) / p.life};
+  p.size = std::max(0.0f, startSize_.base + startSize_.variance * spread());
+  const float endSize = endSize_.base < 0 ? p.size : std::max(0.0f, endSize_.base + endSize_.variance * spread());
+  p.deltaSize = (endSize - p.size) / p.life;
+  p.rotation = startSpin_.base + startSpin_.variance * spread();
+  p.deltaRotation = (endSpin_.base + endSpin_.variance * spread() - p.rotation) / p.life;
+  const float angle = (angle_.base + angle_.variance * spread()) * kDegToRad;
+  if (emitterType_ == 0) {
+    const float speed = speed_.base + speed_.variance * spread();
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.radialAccel = radialAccel_.base + radialAccel_.variance * spread();
+    p.tangentialAccel = tangentialAccel_.base + tangentialAccel_.variance * spread();
+  } else {
+    p.radius = startRadius_.base + startRadius_.variance * spread();
+    p.deltaRadius = (endRadius_ - p.radius) / p.life;
+    p.angle = angle;
+    p.degreesPerSecond = (rotatePerSecond_.base + rotatePerSecond_.variance * spread()) * kDegToRad;
+  }
+  particles_.push_back(p);
+}
+
+void ParticleSystem::advance(Particle& p, float dt) const {
+  if (emitterType_ == 0) {
+    const float len = p.pos.length();
+    const Vec2 radial = len > 0 ? p.pos * (1 / len) : Vec2{};
+    const Vec2 tangential{-radial.y, radial.x};
+    p.velocity += (gravity_ + radial * p.radialAccel + tangential * p.tangentialAccel) * dt;
+    p.pos += p.velocity * dt;
+  } else {
+    p.angle += p.degreesPerSecond * dt;
+    p.radius += p.deltaRadius * dt;
+    p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
+  }
+  p.color = {clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
+             clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt)};
+  p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+  p.rotation += p.deltaRotation * dt;
+  p.life -= dt;
+}
+
+void ParticleSystem::update(float dt) {
+  const Vec2 emitterWorld = convertToWorldSpace({0, 0});
+  if (active_ && maxParticles_ > 0) {
+    const float rate = static_cast<float>(maxParticles_) / life_.base;
+    emitCounter_ += dt;
+    const float every = 1 / rate;
+    while (particles_.size() < maxParticles_ && emitCounter_ > every) {
+      emit(emitterWorld);
+      emitCounter_ -= every;
+    }
+    if (particles_.size() >= maxParticles_) emitCounter_ = std::min(emitCounter_, every);
+    elapsed_ += dt;
+    if (duration_ >= 0 && elapsed_ > duration_) stopSystem();
+  }
+  for (Particle& p : particles_) advance(p, dt);
+  std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+  if (!active_ && particles_.empty() && autoRemove_) removeFromParent(true);
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {
+  if (particles_.empty()) return;
+  const Vec2 emitterNow = toWorld.apply(Vec2{0, 0});
+  const uint8_t opacity = displayedOpacity();
+  for (const Particle& p : particles_) {
+    // The system's scale and rotation act on offsets and sizes; free particles keep the
+    // emission point they were born at.
+    const Vec2 base = positionType_ == PositionType::Free ? p.origin : emitterNow;
+    const Vec2 offset{toWorld.a * p.pos.x + toWorld.c * p.pos.y, toWorld.b * p.pos.x + toWorld.d * p.pos.y};
+    const Vec2 centre = base + offset;
+    const float half = p.size / 2;
+    const float rad = -p.rotation * kDegToRad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const auto r = static_cast<uint8_t>(p.color.r * 255), g = static_cast<uint8_t>(p.color.g * 255),
+               b = static_cast<uint8_t>(p.color.b * 255), a = static_cast<uint8_t>(p.color.a * opacity);
+    auto corner = [&](float x, float y, float u, float v) {
+      const float rx = x * cs - y * sn, ry = x * sn + y * cs;
+      const Vec2 w = centre + Vec2{toWorld.a * rx + toWorld.c * ry, toWorld.b * rx + toWorld.d * ry};
+      return Vertex{w.x, w.y, u, v, r, g, b, a};
+    };
+    renderer.drawQuad({{corner(-half, -half, 0, 1), corner(half, -half, 1, 1), corner(-half, half, 0, 0),
+                        corner(half, half, 1, 0)}},
+                      texture_.get(), blend_);
+  }
+}
+
+}  // namespace engine

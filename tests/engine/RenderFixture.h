@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/render/TextureCache.h"
+
+namespace enginetest {
+
+// A small offscreen window on Mesa's software rasterizer: 40 x 40 points at 2 pixels a point.
+class RenderFixture : public EngineFixture {
+ protected:
+  static constexpr int kPixels = 80;
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineFixture::SetUp();
+    engine::TextureCache::instance().clear();
+    display = engine::SdlDisplay::open({kPixels, kPixels}, false, "test");
+    ASSERT_TRUE(display) << "an offscreen OpenGL ES 2 context is needed";
+    auto& d = engine::Director::instance();
+    d.setWindowSize({kPixels, kPixels});
+    d.setDesignSize({40, 40});
+    d.setContentScale(2);
+    scene->setContentSize({40, 40});
+  }
+
+  void TearDown() override {
+    engine::TextureCache::instance().clear();
+    EngineFixture::TearDown();
+    display.reset();
+  }
+
+  engine::Image frame() {
+    auto image = display->capture();
+    EXPECT_TRUE(image);
+    return image ? *image : engine::Image{};
+  }
+
+  // A solid picture of w x h pixels, cached under `name`.
+  static void solid(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+    engine::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+      image.pixels[i] = r;
+      image.pixels[i + 1] = g;
+      image.pixels[i + 2] = b;
+      image.pixels[i + 3] = a;
+    }
+    engine::TextureCache::instance().add(name, std::move(image));
+  }
+
+  // Compares one pixel (x right, y down from the top-left, in pixels) with a tolerance;
+  // on failure the frame is saved for a look.
+  static void expectPixel(const engine::Image& image, int x, int y, std::array<int, 4> want, int tolerance = 6,
+                          const char* what = "") {
+    const uint8_t* p = image.at(x, y);
+    bool ok = true;
+    for (int i = 0; i < 4; ++i) ok = ok && std::abs(p[i] - want[i]) <= tolerance;
+    if (!ok) {
+      const auto path = std::filesystem::temp_directory_path() / "ggp-render-failure.png";
+      image.savePng(path.string());
+      ADD_FAILURE() << what << " pixel (" << x << "," << y << ") is " << int(p[0]) << "," << int(p[1]) << ","
+                    << int(p[2]) << "," << int(p[3]) << " want " << want[0] << "," << want[1] << "," << want[2] << ","
+                    << want[3] << "; frame saved to " << path;
+    }
+  }
+
+  std::unique_ptr<engine::SdlDisplay> display;
+};
+
+}  // namespace enginetest

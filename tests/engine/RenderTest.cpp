@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace enginetest {
+namespace {
+
+using RenderTest = RenderFixture;
+
+TEST_F(RenderTest, RotatedScaledTintedHalfTransparentSpriteAndZOrder) {
+  solid("white", 20, 8, 255, 255, 255);  // 10 x 4 points
+  solid("blue", 8, 8, 0, 0, 255);
+  Sprite* bar = scene->addChild(Sprite::create(SpriteFrame::fromFile("white")), 1);
+  bar->setPosition({20, 20});
+  bar->setRotation(90);  // stands upright: 4 points wide, 10 tall
+  bar->setScaleY(2);     // 8 points wide once rotated
+  bar->setColor({255, 0, 0});
+  bar->setOpacity(128);
+  Sprite* under = scene->addChild(Sprite::create(SpriteFrame::fromFile("blue")), 0);  // drawn first, although added later
+  under->setPosition({20, 20});
+  under->setScale(0.5f);  // 2 x 2 points in the middle
+
+  const Image image = frame();
+  // In pixels, y down: the bar covers x 32..48, y 30..50; the blue square x 38..42.
+  expectPixel(image, 34, 32, {128, 0, 0, 255}, 6, "half-transparent red over black");
+  expectPixel(image, 40, 40, {128, 0, 127, 255}, 6, "red over blue: the bar has the higher z");
+  expectPixel(image, 30, 40, {0, 0, 0, 255}, 6, "left of the bar");
+  expectPixel(image, 40, 27, {0, 0, 0, 255}, 6, "above the bar");
+}
+
+TEST_F(RenderTest, AlphaOnlyEraseKeepsColoursAndClearsAlphaWhereTheStampIsOpaque) {
+  auto rt = RenderTexture::create(20, 20);
+  ASSERT_TRUE(rt);
+  solid("green", 40, 40, 0, 200, 0);
+  solid("stamp", 8, 8, 255, 255, 255, 255);
+  auto fill = Sprite::create(SpriteFrame::fromFile("green"));
+  fill->setPosition({10, 10});
+  auto stamp = Sprite::create(SpriteFrame::fromFile("stamp"));
+  stamp->setPosition({5, 15});  // 4 x 4 points around (5, 15): the top-left quarter
+  stamp->setBlendFunc({0, 771});
+
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*fill);
+  rt->end();
+  rt->setAlphaOnly(true);
+  rt->begin();
+  rt->drawNode(*stamp);
+  rt->end();
+
+  const auto image = rt->readImage();
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 40);
+  expectPixel(*image, 10, 10, {0, 200, 0, 0}, 2, "under the stamp: colour kept, alpha gone");
+  expectPixel(*image, 30, 30, {0, 200, 0, 255}, 2, "elsewhere untouched");
+  expectPixel(*image, 30, 10, {0, 200, 0, 255}, 2, "top-right: the picture is upright");
+}
+
+TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
+  auto rt = RenderTexture::create(10, 10);
+  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
+  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
+  s->setAnchorPoint({0, 0});
+  s->setPosition({0, 5});  // the top-left quarter
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*s);
+  rt->end();
+  const fs::path file = fs::temp_directory_path() / ("ggp-rt-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(rt->saveToFile(file.string()));
+  const auto back = Image::loadFile(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->width, 20);
+  ASSERT_EQ(back->height, 20);
+  expectPixel(*back, 4, 4, {255, 128, 0, 255}, 1, "the drawn quarter");
+  EXPECT_EQ(back->at(15, 15)[3], 0) << "bottom-right stays transparent";
+  EXPECT_EQ(back->at(4, 15)[3], 0) << "bottom-left too: the saved picture is upright";
+
+  // Shown as a sprite centred at (w/2, h/2), it lines up with the world.
+  scene->addChild(rt);
+  rt->setPosition({5, 5});
+  const Image shown = frame();
+  // World (0..5, 5..10) is the top-left quarter of the render texture: pixels x 0..10, y 60..70.
+  expectPixel(shown, 4, 64, {255, 128, 0, 255}, 2, "render texture drawn into the window");
+  expectPixel(shown, 14, 74, {0, 0, 0, 255}, 6);
+}
+
+TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
+  FileUtils::instance().addSearchPath(GGP_TEST_DATA);
+  auto system = ParticleSystem::create("spark.plist");
+  ASSERT_TRUE(system);
+  ASSERT_TRUE(system->texture());
+  EXPECT_EQ(system->texture()->pixelWidth(), 16) << "the embedded gzip picture, not the placeholder";
+  EXPECT_FALSE(system->texture()->isPlaceholder());
+  EXPECT_EQ(system->blendFunc(), (BlendFunc{770, 1}));
+  ParticleSystem* p = scene->addChild(std::move(system));
+  p->setPosition({20, 10});
+  steps(30);
+  EXPECT_GT(p->particleCount(), 10u);
+  EXPECT_LE(p->particleCount(), 60u);
+  display->renderer().resetCounters();
+  frame();
+  EXPECT_EQ(display->renderer().drawCalls(), 1u) << "all particles in one batch";
+  p->stopSystem();
+  steps(120);
+  EXPECT_EQ(p->particleCount(), 0u);
+  for (const auto& e : events) EXPECT_EQ(e.find("missing_asset"), std::string::npos) << e;
+}
+
+TEST_F(RenderTest, LabelsInEveryLanguageRender) {
+  // Until the game's own fonts are generated, the system's stand in for them.
+  const fs::path fonts = fs::temp_directory_path() / ("ggp-fonts-" + std::to_string(::getpid()));
+  fs::create_directories(fonts);
+  const std::pair<const char*, const char*> links[] = {
+      {"Latin.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+      {Label::kFallbackCjk, "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+      {Label::kFallbackArabic, "/usr/share/fonts/truetype/noto/NotoSansArabicUI-Regular.ttf"},
+      {Label::kFallbackDevanagari, "/usr/share/fonts/truetype/noto/NotoSansDevanagariUI-Regular.ttf"},
+  };
+  for (const auto& [name, target] : links) {
+    fs::remove(fonts / name);
+    fs::create_symlink(target, fonts / name);
+  }
+  FileUtils::instance().addSearchPath(fonts.string(), true);
+  const std::pair<const char*, const char*> texts[] = {
+      {"zh", "美发沙龙"},  {"fr", "Salon de coiffure"}, {"de", "Friseursalon"}, {"es", "Peluquería"},
+      {"ru", "Салон"},     {"ko", "헤어 살롱"},        {"ja", "ヘアサロン"},   {"nl", "Kapsalon"},
+      {"ar", "صالون الشعر"}, {"hi", "बाल सैलून"},          {"en", "Hair Salon"},
+  };
+  for (const auto& [lang, text] : texts) {
+    auto label = Label::create(text, "Latin.ttf", 8);
+    EXPECT_GT(label->contentSize().width, 8) << lang;
+    EXPECT_GT(label->contentSize().height, 4) << lang;
+    const Image& img = label->texture()->image();
+    int inked = 0;
+    for (size_t i = 3; i < img.pixels.size(); i += 4) inked += img.pixels[i] > 128;
+    EXPECT_GT(inked, 20) << lang << " drew no glyphs";
+    if (std::string("zh ko ja hi").find(lang) != std::string::npos) {
+      EXPECT_NE(label->usedFont(), "Latin.ttf") << lang << " is not in the Latin font";
+    }
+  }
+  fs::remove_all(fonts);
+  for (const auto& e : events) EXPECT_EQ(e.find("missing_asset"), std::string::npos) << e;
+}
+
+TEST_F(RenderTest, FiveHundredBatchedSpritesTakeOneDrawCall) {
+  solid("atlas", 8, 8, 255, 255, 255);
+  SpriteBatch* batch = scene->addChild(SpriteBatch::create("atlas"));
+  for (int i = 0; i < 500; ++i) {
+    Sprite* s = batch->addSprite(Rect{0, 0, 4, 4});
+    s->setPosition({static_cast<float>(i % 40), static_cast<float>(i / 40 * 3)});
+    s->setRotation(static_cast<float>(i));
+  }
+  display->renderer().resetCounters();
+  frame();
+  EXPECT_EQ(display->renderer().drawCalls(), 1u);
+  EXPECT_EQ(display->renderer().quads(), 500u);
+}
+
+TEST_F(RenderTest, MissingPictureIsAPlaceholderReportedOnce) {
+  Sprite* a = scene->addChild(Sprite::create("no such picture.png"));
+  Sprite* b = scene->addChild(Sprite::create("no such picture.png"));
+  EXPECT_EQ(a->contentSize(), (Size{64, 64}));
+  EXPECT_EQ(b->texture(), a->texture());
+  int reports = 0;
+  for (const auto& e : events) reports += e == R"({"event":"missing_asset","file":"no such picture.png"})";
+  EXPECT_EQ(reports, 1);
+  a->setPosition({20, 20});
+  const Image image = frame();
+  const uint8_t* p = image.at(40, 40);
+  EXPECT_TRUE((p[0] > 200 && p[2] > 200) || (p[0] < 40 && p[2] < 40)) << "magenta or dark checks";
+}
+
+TEST_F(RenderTest, AudioOnASilentDeviceLogsEveryCall) {
+  auto& audio = AudioPlayer::instance();
+  events.clear();
+  audio.setEffectsVolume(0);
+  const unsigned id = audio.playEffect("no such sound.mp3", true);
+  const unsigned id2 = audio.playEffect("no such sound.mp3");
+  EXPECT_NE(id, id2);
+  audio.stopEffect(id);
+  audio.stopAllEffects();
+  audio.playBackgroundMusic("no music.mp3", true);
+  audio.pauseBackgroundMusic();
+  audio.resumeBackgroundMusic();
+  audio.setBackgroundMusicVolume(0.5f);
+  audio.stopBackgroundMusic();
+  audio.shutdown();
+  const std::vector<std::string> expected = {
+      R"({"event":"volume","kind":"effects","value":0})",
+      R"({"event":"effect","file":"no such sound.mp3","loop":true})",
+      R"({"event":"missing_asset","file":"no such sound.mp3"})",
+      R"({"event":"effect","file":"no such sound.mp3","loop":false})",
+      R"({"event":"effects_stopped"})",
+      R"({"event":"music","file":"no music.mp3","loop":true})",
+      R"({"event":"missing_asset","file":"no music.mp3"})",
+      R"({"event":"music_paused"})",
+      R"({"event":"music_resumed"})",
+      R"({"event":"volume","kind":"music","value":0.5})",
+      R"({"event":"music_stopped"})",
+  };
+  std::vector<std::string> audioEvents;
+  for (const auto& e : events) {
+    if (e.find("\"event\":\"log\"") == std::string::npos) audioEvents.push_back(e);
+  }
+  EXPECT_EQ(audioEvents, expected);
+}
+
+}  // namespace
+}  // namespace enginetest
