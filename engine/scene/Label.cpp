@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-enum class Script { Latin, Cjk, Arabic, Devanagari };
+enum class Script { Latin, Cyrillic, Cjk, Arabic, Devanagari };
 
 struct ScriptInfo {
   const char* fallback;
@@ -21,6 +21,7 @@ struct ScriptInfo {
 
 ScriptInfo info(Script s) {
   switch (s) {
+    case Script::Cyrillic: return {Label::kFallbackCyrillic, "Cyrl", false};
     case Script::Cjk: return {Label::kFallbackCjk, "Hani", false};
     case Script::Arabic: return {Label::kFallbackArabic, "Arab", true};
     case Script::Devanagari: return {Label::kFallbackDevanagari, "Deva", false};
@@ -49,6 +50,7 @@ Script dominantScript(const std::vector<uint32_t>& cps) {
       return Script::Arabic;
     }
     if (c >= 0x0900 && c <= 0x097F) return Script::Devanagari;
+    if (c >= 0x0400 && c <= 0x04FF) return Script::Cyrillic;
     if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3130 && c <= 0x318F) ||
         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xFF00 && c <= 0xFFEF)) {
       return Script::Cjk;
@@ -103,6 +105,7 @@ void Label::render() {
     font = fonts.builtIn(pixelSize);
     usedFont_ = "built-in";
   }
+  if (font && !covers(font, cps)) logf("label \"%s\" has letters its font %s lacks", text_.c_str(), usedFont_.c_str());
 
   Image image{1, 1, {0, 0, 0, 0}};
   if (font && !text_.empty()) {

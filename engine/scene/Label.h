@@ -13,6 +13,7 @@ class Label : public Sprite {
  public:
   enum class Align { Left, Center, Right };
   static constexpr const char* kFallbackCjk = "Fallback_CJK.ttf";
+  static constexpr const char* kFallbackCyrillic = "Fallback_Cyrillic.ttf";
   static constexpr const char* kFallbackArabic = "Fallback_Arabic.ttf";
   static constexpr const char* kFallbackDevanagari = "Fallback_Devanagari.ttf";
 

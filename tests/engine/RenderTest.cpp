@@ -119,40 +119,33 @@ TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
   for (const auto& e : events) EXPECT_EQ(e.find("missing_asset"), std::string::npos) << e;
 }
 
-TEST_F(RenderTest, LabelsInEveryLanguageRender) {
-  // Until the game's own fonts are generated, the system's stand in for them.
-  const fs::path fonts = fs::temp_directory_path() / ("ggp-fonts-" + std::to_string(::getpid()));
-  fs::create_directories(fonts);
-  const std::pair<const char*, const char*> links[] = {
-      {"Latin.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-      {Label::kFallbackCjk, "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
-      {Label::kFallbackArabic, "/usr/share/fonts/truetype/noto/NotoSansArabicUI-Regular.ttf"},
-      {Label::kFallbackDevanagari, "/usr/share/fonts/truetype/noto/NotoSansDevanagariUI-Regular.ttf"},
+TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
+  FileUtils::instance().addSearchPath(GGP_ASSET_DIR, true);
+  const struct {
+    const char* lang;
+    const char* text;
+    const char* font;
+  } cases[] = {
+      {"zh", "美发沙龙", Label::kFallbackCjk},          {"fr", "Salon de coiffure", "BD_Cartoon_Shout.ttf"},
+      {"de", "Friseursalon", "BD_Cartoon_Shout.ttf"},   {"es", "Peluquería", "BD_Cartoon_Shout.ttf"},
+      {"ru", "Парикмахерская", Label::kFallbackCyrillic}, {"ko", "헤어 살롱", Label::kFallbackCjk},
+      {"ja", "ヘアサロン", Label::kFallbackCjk},          {"nl", "Kapsalon", "BD_Cartoon_Shout.ttf"},
+      {"ar", "صالون الشعر", Label::kFallbackArabic},     {"hi", "हेयर सैलून", Label::kFallbackDevanagari},
+      {"en", "Hair Salon", "BD_Cartoon_Shout.ttf"},
   };
-  for (const auto& [name, target] : links) {
-    fs::remove(fonts / name);
-    fs::create_symlink(target, fonts / name);
-  }
-  FileUtils::instance().addSearchPath(fonts.string(), true);
-  const std::pair<const char*, const char*> texts[] = {
-      {"zh", "美发沙龙"},  {"fr", "Salon de coiffure"}, {"de", "Friseursalon"}, {"es", "Peluquería"},
-      {"ru", "Салон"},     {"ko", "헤어 살롱"},        {"ja", "ヘアサロン"},   {"nl", "Kapsalon"},
-      {"ar", "صالون الشعر"}, {"hi", "बाल सैलून"},          {"en", "Hair Salon"},
-  };
-  for (const auto& [lang, text] : texts) {
-    auto label = Label::create(text, "Latin.ttf", 8);
-    EXPECT_GT(label->contentSize().width, 8) << lang;
-    EXPECT_GT(label->contentSize().height, 4) << lang;
+  for (const auto& c : cases) {
+    auto label = Label::create(c.text, "BD_Cartoon_Shout.ttf", 10);
+    EXPECT_EQ(label->usedFont(), c.font) << c.lang;
+    EXPECT_GT(label->contentSize().width, 10) << c.lang;
     const Image& img = label->texture()->image();
     int inked = 0;
     for (size_t i = 3; i < img.pixels.size(); i += 4) inked += img.pixels[i] > 128;
-    EXPECT_GT(inked, 20) << lang << " drew no glyphs";
-    if (std::string("zh ko ja hi").find(lang) != std::string::npos) {
-      EXPECT_NE(label->usedFont(), "Latin.ttf") << lang << " is not in the Latin font";
-    }
+    EXPECT_GT(inked, 30) << c.lang << " drew no glyphs";
   }
-  fs::remove_all(fonts);
-  for (const auto& e : events) EXPECT_EQ(e.find("missing_asset"), std::string::npos) << e;
+  for (const auto& e : events) {
+    EXPECT_EQ(e.find("missing_asset"), std::string::npos) << e;
+    EXPECT_EQ(e.find("lacks"), std::string::npos) << e;
+  }
 }
 
 TEST_F(RenderTest, FiveHundredBatchedSpritesTakeOneDrawCall) {

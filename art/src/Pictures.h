@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+// One picture the game names: its size in points and how to draw it. Pictures the game
+// stretches by the design factors (sx, sy) are drawn in screen units of `drawW` x `drawH`
+// and mapped onto their canvas, so that they look right once stretched.
+struct Picture {
+  std::string name;
+  double width = 0;   // points of the picture
+  double height = 0;
+  double drawW = 0;   // units the draw function works in
+  double drawH = 0;
+  std::function<void(cairo_t*, double w, double h)> draw;
+};
+
+using Pictures = std::vector<Picture>;
+
+// The design: a 768 x 1024 canvas shown on 320 x 568 points.
+inline constexpr double kSx = 320.0 / 768, kSy = 568.0 / 1024, kS = (kSx + kSy) / 2;
+
+// A picture shown at scale S: on-screen size (points) divided by S.
+Picture uniform(std::string name, double screenW, double screenH, std::function<void(cairo_t*, double, double)> fn);
+// A picture shown at scale k * S.
+Picture uniformScaled(std::string name, double k, double screenW, double screenH,
+                      std::function<void(cairo_t*, double, double)> fn);
+// A picture shown at (sx, sy): drawn in screen points, stored in canvas units.
+Picture stretched(std::string name, double screenW, double screenH, std::function<void(cairo_t*, double, double)> fn);
+// A picture shown unscaled: its size is its on-screen size.
+Picture plain(std::string name, double w, double h, std::function<void(cairo_t*, double, double)> fn);
+
+void addShellPictures(Pictures& out);
+void addMenuPictures(Pictures& out);
+void addPanelPictures(Pictures& out);
+
+}  // namespace art

@@ -1,0 +1,173 @@
+// The splash, the main screen and the round-fade mask.
+
+#include <cmath>
+
+#include "Draw.h"
+#include "Girl.h"
+#include "Icons.h"
+#include "Pictures.h"
+
+namespace art {
+namespace {
+
+using namespace draw;
+constexpr double kPi = 3.14159265358979323846;
+
+void graveyard(cairo_t* cr, double w, double h, uint32_t seed) {
+  nightSky(cr, w, h, seed, 60);
+  moon(cr, w * 0.78, h * 0.12, w * 0.09);
+  hauntedHouse(cr, w * 0.25, h * 0.62, w * 0.42);
+  hills(cr, w, h, h * 0.6, pal::night.mix(pal::nightDeep, 0.4));
+  hills(cr, w, h, h * 0.7, pal::nightLight.darker(0.35));
+  const double lw = w * 0.008;
+  tombstone(cr, w * 0.12, h * 0.74, w * 0.09, w * 0.13, lw);
+  tombstone(cr, w * 0.88, h * 0.72, w * 0.08, w * 0.12, lw);
+  tombstone(cr, w * 0.66, h * 0.69, w * 0.06, w * 0.09, lw);
+  pumpkin(cr, w * 0.2, h * 0.8, w * 0.13, true, lw);
+  pumpkin(cr, w * 0.84, h * 0.79, w * 0.11, true, lw);
+  pumpkin(cr, w * 0.52, h * 0.73, w * 0.07, false, lw);
+  cobweb(cr, 0, 0, w * 0.3, 1, 1, 0.35);
+  cobweb(cr, w, 0, w * 0.22, -1, 1, 0.3);
+  Scatter rnd(seed + 5);
+  for (int i = 0; i < 6; ++i) sparkle(cr, rnd.range(0, w), rnd.range(h * 0.2, h * 0.9), w * 0.02, pal::gold, 0.8);
+}
+
+void splash(cairo_t* cr, double w, double h) {
+  graveyard(cr, w, h, 11);
+  glow(cr, w / 2, h * 0.62, w * 0.6, pal::pink, 0.25);
+  drawGirl(cr, w * 0.22, h * 0.58, w * 0.075, {2, false, false});
+  drawGirl(cr, w * 0.78, h * 0.58, w * 0.075, {3, false, true});
+  drawGirl(cr, w * 0.5, h * 0.55, w * 0.09, {1, false, true});
+  text(cr, "Ghoul Glam\nParlor", "Comic Neue Bold 60", w / 2, h * 0.3, pal::pumpkinLight, w * 0.012, w * 0.9);
+  bat(cr, w * 0.2, h * 0.16, w * 0.14, 0.2, w * 0.006);
+  bat(cr, w * 0.83, h * 0.33, w * 0.1, 0.7, w * 0.006);
+}
+
+void mainBackground(cairo_t* cr, double w, double h) { graveyard(cr, w, h, 23); }
+
+void mainPanel(cairo_t* cr, double w, double h) {
+  // A slime-green ledge under the buttons, dripping at its top edge.
+  const double lw = 2.2;
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, h + 10);
+  cairo_line_to(cr, -10, h * 0.3);
+  const int drips = 9;
+  for (int i = 0; i < drips; ++i) {
+    const double x0 = w * i / drips, x1 = w * (i + 1) / drips, xm = (x0 + x1) / 2;
+    const double depth = h * (i % 3 == 1 ? 0.42 : 0.22);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, h * 0.3, xm - 4, h * 0.3 + depth, xm, h * 0.3 + depth);
+    cairo_curve_to(cr, xm + 4, h * 0.3 + depth, x1 - (x1 - x0) * 0.3, h * 0.3, x1, h * 0.3);
+  }
+  cairo_line_to(cr, w + 10, h * 0.3);
+  cairo_line_to(cr, w + 10, h + 10);
+  cairo_close_path(cr);
+  fillOutlined(cr, pal::slime, lw);
+  roundRect(cr, 0, h * 0.05, w, h * 0.28, h * 0.12);
+  fillOutlined(cr, pal::slimeDark.mix(pal::slime, 0.4), lw);
+  Scatter rnd(3);
+  for (int i = 0; i < 14; ++i) {
+    cairo_arc(cr, rnd.range(0, w), rnd.range(h * 0.55, h), rnd.range(1.5, 4), 0, 2 * kPi);
+    setColor(cr, pal::white, 0.25);
+    cairo_fill(cr);
+  }
+}
+
+void mainGirl(cairo_t* cr, double w, double h, int kind, bool closed) {
+  const double r = h / 6.2;
+  glow(cr, w / 2, h * 0.55, w * 0.55, pal::lavender, 0.18);
+  drawGirl(cr, w / 2, r * 1.4, r, {kind, closed, false});
+}
+
+const char* const kTitles[10][2] = {
+    {"Main_Chinese(Simplified).png", "鬼怪美容院"},
+    {"Main_French.png", "Salon Glam\ndes Goules"},
+    {"Main_German.png", "Ghul Glamour\nSalon"},
+    {"Main_Spanish.png", "Salón Glam\nde Monstruos"},
+    {"Main_Russian.png", "Салон Красоты\nГулей"},
+    {"Main_Korean.png", "구울 글램 살롱"},
+    {"Main_Japanese.png", "グール・グラム\nサロン"},
+    {"Main_Dutch.png", "Ghoul Glam\nSalon"},
+    {"Main_Arabic.png", "صالون تجميل\nالغيلان"},
+    {"Main_Hindi.png", "भूतिया ग्लैम\nपार्लर"},
+};
+const char* const kTitleLanguages[10] = {"zh-cn", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi"};
+
+void title(cairo_t* cr, double w, double h, const char* words, const char* language, int shimmer) {
+  // A ribbon with stars behind big outlined letters.
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.04, h * 0.3);
+  cairo_curve_to(cr, w * 0.3, h * 0.18, w * 0.7, h * 0.18, w * 0.96, h * 0.3);
+  cairo_line_to(cr, w * 0.92, h * 0.86);
+  cairo_curve_to(cr, w * 0.7, h * 0.76, w * 0.3, h * 0.76, w * 0.08, h * 0.86);
+  cairo_close_path(cr);
+  fillOutlined(cr, pal::night, 2.2);
+  text(cr, words, "Comic Neue Bold 34", w / 2, h * 0.52, pal::pumpkinLight, 3.2, w * 0.86, pal::outline, language);
+  const double sx[3] = {0.1, 0.5, 0.9};
+  for (int i = 0; i < 3; ++i) {
+    const double k = shimmer < 0 ? 0.8 : (i == shimmer ? 1.3 : 0.6);
+    sparkle(cr, w * sx[i], h * (i == 1 ? 0.12 : 0.2), 9 * k, pal::gold, 0.9);
+  }
+  bat(cr, w * 0.08, h * 0.82, 22, 0.3, 1.2);
+  bat(cr, w * 0.93, h * 0.78, 18, 0.8, 1.2);
+}
+
+void roundFadeMask(cairo_t* cr, double w, double h) {
+  // Opaque black with a small round opening: closed at scale 1, the whole screen seen at 17.
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_arc(cr, w / 2, h / 2, 22, 0, 2 * kPi);
+  setColor(cr, pal::black);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+void addShellPictures(Pictures& out) {
+  out.push_back(stretched("Splash_ipad_Potrait@Normal.png", 320, 568, splash));
+  out.push_back(plain("Main_i-phone.png", 320, 568, mainBackground));
+  out.push_back(stretched("Main_panel.png", 320, 100, mainPanel));
+  for (int f = 1; f <= 6; ++f) {
+    // Six frames of one flap: wings up, down, and back up.
+    const double phase = f <= 3 ? (f - 1) / 2.0 : (6 - f) / 2.0 * 0.8 + 0.1;
+    out.push_back(uniform("Main_bat" + std::to_string(f) + ".png", 52, 36, [phase](cairo_t* cr, double w, double h) {
+      bat(cr, w / 2, h * 0.55, w * 0.96, phase, 1.3);
+    }));
+  }
+  for (int girl = 1; girl <= 2; ++girl) {
+    for (int frame = 1; frame <= 2; ++frame) {
+      const int kind = girl == 1 ? 1 : 2;
+      out.push_back(uniform("Main_girl_" + std::to_string(girl) + "_" + std::to_string(frame) + ".png", 130, 225,
+                            [kind, frame](cairo_t* cr, double w, double h) { mainGirl(cr, w, h, kind, frame == 2); }));
+    }
+  }
+  for (int i = 0; i < 10; ++i) {
+    const char* words = kTitles[i][1];
+    const char* lang = kTitleLanguages[i];
+    out.push_back(stretched(kTitles[i][0], 290, 120,
+                            [words, lang](cairo_t* cr, double w, double h) { title(cr, w, h, words, lang, -1); }));
+  }
+  out.push_back(stretched("Main_English.png", 290, 120,
+                          [](cairo_t* cr, double w, double h) { title(cr, w, h, "Ghoul Glam\nParlor", "en", -1); }));
+  for (int f = 1; f <= 3; ++f) {
+    out.push_back(stretched("Main_English" + std::to_string(f) + ".png", 290, 120, [f](cairo_t* cr, double w, double h) {
+      title(cr, w, h, "Ghoul Glam\nParlor", "en", f - 1);
+    }));
+  }
+  out.push_back(uniform("Main_play.png", 84, 84, [](cairo_t* cr, double w, double) {
+    roundIconButton(cr, w, pal::pumpkin, Icon::Play);
+  }));
+  out.push_back(uniform("Main_multi.png", 54, 54, [](cairo_t* cr, double w, double) {
+    roundIconButton(cr, w, pal::violet, Icon::Globe);
+  }));
+  for (bool off : {false, true}) {
+    out.push_back(uniform(off ? "Main_soudnof.png" : "Main_soudnon.png", 54, 54, [off](cairo_t* cr, double w, double) {
+      roundIconButton(cr, w, pal::slime, Icon::Music, off);
+    }));
+    out.push_back(uniform(off ? "Main_micof.png" : "Main_micon.png", 54, 54, [off](cairo_t* cr, double w, double) {
+      roundIconButton(cr, w, pal::pink, Icon::Mic, off);
+    }));
+  }
+  out.push_back(plain("RoundFadeMask.png", 420, 660, roundFadeMask));
+}
+
+}  // namespace art

@@ -1,0 +1,66 @@
+// The asset generator: draws every picture and particle description the game names into
+// an output directory, at a density in pixels per point, then a contact sheet.
+//   artgen OUTDIR [--density D] [--list]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Canvas.h"
+#include "ContactSheet.h"
+#include "Particles.h"
+#include "Pictures.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: artgen OUTDIR [--density D] [--list]\n");
+    return 2;
+  }
+  const std::string outDir = argv[1];
+  double density = 2;
+  bool listOnly = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--density" && i + 1 < argc) {
+      density = std::atof(argv[++i]);
+    } else if (a == "--list") {
+      listOnly = true;
+    }
+  }
+  if (density <= 0) density = 2;
+
+  art::Pictures pictures;
+  art::addShellPictures(pictures);
+  art::addMenuPictures(pictures);
+  art::addPanelPictures(pictures);
+  if (listOnly) {
+    for (const auto& p : pictures) std::printf("%s\n", p.name.c_str());
+    return 0;
+  }
+  fs::create_directories(outDir);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::string> names;
+  int failures = 0;
+  for (const auto& p : pictures) {
+    art::Canvas canvas(p.width, p.height, density);
+    cairo_save(canvas.cr());
+    cairo_scale(canvas.cr(), p.width / p.drawW, p.height / p.drawH);
+    p.draw(canvas.cr(), p.drawW, p.drawH);
+    cairo_restore(canvas.cr());
+    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS || !canvas.save(outDir + "/" + p.name)) {
+      std::fprintf(stderr, "artgen: cannot draw %s\n", p.name.c_str());
+      ++failures;
+    }
+    names.push_back(p.name);
+  }
+  const auto particles = art::writeParticleDescriptions(outDir, density);
+  art::writeContactSheet(outDir, names, outDir + "/contact-sheet.png");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("artgen: %zu pictures and %zu particle descriptions in %.1f s\n", names.size(), particles.size(),
+              seconds);
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,149 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/EventLog.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+const fs::path kAssets = GGP_ASSET_DIR;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (!line.empty()) out.push_back(line);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return out;
+}
+
+std::set<std::string> manifest() {
+  const auto text = FileUtils::readFile(GGP_MANIFEST);
+  EXPECT_TRUE(text) << "the project's copy of the asset manifest";
+  const auto names = lines(text.value_or(""));
+  return {names.begin(), names.end()};
+}
+
+std::vector<std::string> generatedPictures() {
+  std::string out;
+  FILE* p = popen((std::string(GGP_ARTGEN) + " /nonexistent --list").c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  if (p) pclose(p);
+  return lines(out);
+}
+
+std::vector<std::string> withSuffix(const std::set<std::string>& names, const std::string& suffix) {
+  std::vector<std::string> out;
+  for (const auto& n : names) {
+    if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(n);
+  }
+  return out;
+}
+
+TEST(Assets, EveryGeneratedPictureIsInTheManifestAndDecodes) {
+  const auto names = manifest();
+  const auto pictures = generatedPictures();
+  ASSERT_GT(pictures.size(), 60u);
+  for (const auto& name : pictures) {
+    EXPECT_TRUE(names.count(name)) << name << " is drawn but the game does not name it";
+    const auto image = Image::loadFile((kAssets / name).string());
+    ASSERT_TRUE(image) << name;
+    EXPECT_GE(image->width, 16) << name;
+    int opaque = 0;
+    for (size_t i = 3; i < image->pixels.size(); i += 4) opaque += image->pixels[i] > 0;
+    EXPECT_GT(opaque, 0) << name << " is empty";
+  }
+}
+
+TEST(Assets, EverySoundDecodesWithAPlausibleLength) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  const auto sounds = withSuffix(manifest(), ".mp3");
+  EXPECT_EQ(sounds.size(), 96u);
+  for (const auto& name : sounds) {
+    Mix_Chunk* chunk = Mix_LoadWAV((kAssets / name).string().c_str());
+    ASSERT_TRUE(chunk) << name << ": " << Mix_GetError();
+    const double seconds = chunk->alen / (44100.0 * 2 * 2);
+    const bool music = name.find("MUSIC") != std::string::npos;
+    EXPECT_GE(seconds, music ? 20.0 : 0.04) << name;
+    EXPECT_LE(seconds, music ? 40.0 : 6.0) << name;
+    Mix_FreeChunk(chunk);
+  }
+  Mix_CloseAudio();
+  SDL_Quit();
+}
+
+TEST(Assets, ParticleDescriptionsLoadWithTheirOwnPictures) {
+  Director::reset();
+  std::vector<std::string> problems;
+  EventLog::setSink([&](const Event& e) { problems.push_back(e.toJson()); });
+  FileUtils::instance().addSearchPath(kAssets.string(), true);
+  auto plists = withSuffix(manifest(), ".plist");
+  EXPECT_EQ(plists.size(), 12u);
+  for (const auto& name : plists) {
+    if (name == "MultiLanguage.plist") continue;
+    std::string error;
+    const auto text = FileUtils::readFile((kAssets / name).string());
+    ASSERT_TRUE(text) << name;
+    const auto v = Plist::parse(*text, &error);
+    ASSERT_TRUE(v) << name << ": " << error;
+    for (const char* key : {"maxParticles", "particleLifespan", "startParticleSize", "textureImageData"}) {
+      EXPECT_TRUE(v->has(key)) << name << " lacks " << key;
+    }
+    auto system = ParticleSystem::create(name);
+    ASSERT_TRUE(system) << name;
+    EXPECT_FALSE(system->texture()->isPlaceholder()) << name;
+  }
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EventLog::setSink(nullptr);
+  TextureCache::instance().clear();
+  Director::reset();
+}
+
+TEST(Assets, LocalisationTableAndFonts) {
+  const auto text = FileUtils::readFile((kAssets / "MultiLanguage.plist").string());
+  ASSERT_TRUE(text);
+  const auto table = Plist::parse(*text);
+  ASSERT_TRUE(table);
+  for (int i = 1; i <= 4; ++i) {
+    const Value& names = (*table)["LevelName_" + std::to_string(i)];
+    ASSERT_EQ(names.size(), 11u) << i;
+    for (size_t lang = 0; lang < 11; ++lang) EXPECT_FALSE(names[lang].asString().empty()) << i << " " << lang;
+    EXPECT_EQ(names[10].asString(), std::vector<std::string>({"Hair Salon", "Face Spa", "Make Up", "Dress Up"})[i - 1]);
+  }
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const char* font : {"BD_Cartoon_Shout.ttf", "Fallback_CJK.ttf", "Fallback_Cyrillic.ttf", "Fallback_Arabic.ttf",
+                           "Fallback_Devanagari.ttf"}) {
+    TTF_Font* f = TTF_OpenFont((kAssets / font).string().c_str(), 20);
+    EXPECT_TRUE(f) << font;
+    if (f) TTF_CloseFont(f);
+    const std::string licence = std::string(font).substr(0, std::string(font).size() - 4) + ".LICENSE.txt";
+    EXPECT_TRUE(fs::exists(kAssets / licence)) << licence;
+  }
+  TTF_Quit();
+}
+
+}  // namespace
