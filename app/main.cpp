@@ -9,6 +9,7 @@
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/platform/headless/ScriptRunner.h"
+#include "Classes/GameApp.h"
 #include "engine/platform/sandbox/SandboxApp.h"
 #include "engine/storage/FileUtils.h"
 
@@ -22,7 +23,10 @@ void addAssetPaths() {
   files.addSearchPath(GGP_BUILD_ASSETS);
 }
 
-std::unique_ptr<engine::Application> makeApp() { return std::make_unique<engine::SandboxApp>(); }
+std::unique_ptr<engine::Application> makeApp(const engine::LaunchOptions& options) {
+  if (options.app == "sandbox") return std::make_unique<engine::SandboxApp>();
+  return std::make_unique<GameApp>();
+}
 
 // Scripted runs draw offscreen when they can, and still run (without screenshots) when not.
 std::unique_ptr<engine::Display> openOffscreen(engine::Size window) {

@@ -7,6 +7,13 @@
 namespace engine {
 namespace {
 
+// Folds into `start` whatever moved the node since this action last placed it.
+void stacked(Node* target, Vec2& start, Vec2& previous, Vec2 offset) {
+  start += target->position() - previous;
+  previous = start + offset;
+  target->setPosition(previous);
+}
+
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 uint8_t lerpByte(int a, int b, float t) {
@@ -18,10 +25,10 @@ uint8_t lerpByte(int a, int b, float t) {
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = target->position();
+  start_ = previous_ = target->position();
 }
 
-void MoveBy::update(float t) { target()->setPosition(start_ + delta_ * t); }
+void MoveBy::update(float t) { stacked(target(), start_, previous_, delta_ * t); }
 
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
@@ -30,13 +37,13 @@ void MoveTo::startWithTarget(Node* target) {
 
 void JumpBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = target->position();
+  start_ = previous_ = target->position();
 }
 
 void JumpBy::update(float t) {
   const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
   const float hop = height_ * 4 * frac * (1 - frac);
-  target()->setPosition(start_ + Vec2{delta_.x * t, delta_.y * t + hop});
+  stacked(target(), start_, previous_, Vec2{delta_.x * t, delta_.y * t + hop});
 }
 
 void JumpTo::startWithTarget(Node* target) {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+// Moves and jumps stack: each one adds its own change to whatever else moves the node at
+// the same time (a hop while sliding in, a bob while being pressed).
 class MoveBy : public ActionInterval {
  public:
   MoveBy(double d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
@@ -19,6 +21,7 @@ class MoveBy : public ActionInterval {
 
  protected:
   Vec2 start_;
+  Vec2 previous_;
   Vec2 delta_;
 };
 
@@ -45,6 +48,7 @@ class JumpBy : public ActionInterval {
 
  protected:
   Vec2 start_;
+  Vec2 previous_;
   Vec2 delta_;
   float height_;
   unsigned jumps_;

@@ -8,9 +8,11 @@ namespace engine {
 
 void TouchDispatcher::add(std::shared_ptr<Handler> handler) {
   removeDelegate(handler->delegate);
+  // Among equal priorities the newest comes first: what was added last (a popup over a
+  // screen) lies on top and must be asked first.
   const int p = handler->priority;
-  const auto at = std::upper_bound(handlers_.begin(), handlers_.end(), p,
-                                   [](int value, const std::shared_ptr<Handler>& h) { return value < h->priority; });
+  const auto at = std::lower_bound(handlers_.begin(), handlers_.end(), p,
+                                   [](const std::shared_ptr<Handler>& h, int value) { return h->priority < value; });
   handlers_.insert(at, std::move(handler));
 }
 

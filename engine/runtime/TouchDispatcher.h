@@ -11,7 +11,7 @@ namespace engine {
 
 class Node;
 
-// Targeted delegates first, by priority (lower first, ties in registration order); a
+// Targeted delegates first, by priority (lower first; of equal ones the newest first); a
 // swallowing delegate that claimed a touch keeps it from everyone after it. Then the
 // all-at-once delegates get what is left. Delegates added during a dispatch take part
 // from the next one; removed ones get nothing more.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/TouchDelegate.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -60,7 +60,8 @@ dump before.json
 back
 wait 1.5
 dump after.json
-)");
+)",
+                                  "--app sandbox");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.log.find(R"({"t":0,"event":"scene","name":"SandboxLayer"})"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find(R"("event":"log","text":"sandbox button pressed"})"), std::string::npos) << run.log;

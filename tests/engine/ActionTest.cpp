@@ -55,6 +55,18 @@ TEST_F(ActionTest, IntervalActionsFollowTheirFormulasFrameByFrame) {
   EXPECT_EQ(node->color(), (Color3B{0, 128, 255}));
 }
 
+TEST_F(ActionTest, MovesAndJumpsOnOneNodeAddUp) {
+  node->setPosition({0, 0});
+  node->runAction(MoveTo::create(1, {60, 0}));
+  node->runAction(JumpBy::create(1, {0, 0}, 10, 2));
+  steps(15);  // a quarter: half of the first hop, at its top
+  EXPECT_NEAR(node->position().x, 15, 1e-3);
+  EXPECT_NEAR(node->position().y, 10, 1e-3);
+  steps(45);
+  EXPECT_NEAR(node->position().x, 60, 1e-3) << "the move still ends where it was sent";
+  EXPECT_NEAR(node->position().y, 0, 1e-3);
+}
+
 TEST_F(ActionTest, EasedActionsFollowTheirCurves) {
   struct Case {
     const char* name;

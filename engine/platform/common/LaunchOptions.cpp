@@ -49,6 +49,12 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
       o.outDir = value;
     } else if (flag == "--writable") {
       o.writableDir = value;
+    } else if (flag == "--app") {
+      if (value != "game" && value != "sandbox") {
+        error = "--app is game or sandbox";
+        return std::nullopt;
+      }
+      o.app = value;
     } else if (flag == "--size") {
       if (!parseSize(value, o.windowSize)) {
         error = "--size wants WIDTHxHEIGHT in pixels, for example 640x1136";

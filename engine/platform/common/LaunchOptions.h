@@ -18,6 +18,8 @@ struct LaunchOptions {
   std::string language;
   uint64_t seed = 1;
   std::string writableDir;
+  // Which application to drive: "game", or the engine's own "sandbox".
+  std::string app = "game";
 
   // Unknown options and bad values fail with a message.
   static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

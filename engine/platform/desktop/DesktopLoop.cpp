@@ -113,7 +113,8 @@ class Loop {
 
 }  // namespace
 
-int runDesktop(const LaunchOptions& options, const std::function<std::unique_ptr<Application>()>& makeApp) {
+int runDesktop(const LaunchOptions& options,
+               const std::function<std::unique_ptr<Application>(const LaunchOptions&)>& makeApp) {
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "play: SDL cannot start: %s\n", SDL_GetError());
     return 1;
@@ -132,7 +133,7 @@ int runDesktop(const LaunchOptions& options, const std::function<std::unique_ptr
   Device::setLanguageCode(options.language);
   Director::instance().setWindowSize(display->drawableSize());
   {
-    auto app = makeApp();
+    auto app = makeApp(options);
     app->applicationDidFinishLaunching();
     Loop(*display, *app).run();
   }

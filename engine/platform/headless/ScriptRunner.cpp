@@ -32,8 +32,7 @@ void ScriptRunner::record(const Event& event) {
   if (!log_) return;
   const std::string json = event.toJson();
   // {"t":..., then the event's own fields.
-  std::fprintf(log_, "{\"t\":%s,%s\n", json::number(std::round(frameCount_ * kStep * 1e4) / 1e4).c_str(),
-               json.c_str() + 1);
+  std::fprintf(log_, "{\"t\":%s,%s\n", json::number(std::round(clock_ * 1e4) / 1e4).c_str(), json.c_str() + 1);
   std::fflush(log_);
 }
 
@@ -59,7 +58,7 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
 
   Director& director = Director::instance();
   director.setWindowSize(options_.windowSize);
-  app_ = makeApp();
+  app_ = makeApp(options_);
   if (app_) app_->applicationDidFinishLaunching();
 
   bool ok = true;
@@ -68,10 +67,13 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
 }
 
 void ScriptRunner::frame() {
+  // What happens while a frame is computed happens at the end of its time step.
+  clock_ = static_cast<double>(frameCount_ + 1) * kStep;
   Director& director = Director::instance();
   director.step(kStep);
   if (director.isAnimating()) display_->present(director);
   ++frameCount_;
+  clock_ = static_cast<double>(frameCount_) * kStep;
 }
 
 void ScriptRunner::frames(double seconds) {

@@ -18,7 +18,7 @@ namespace engine {
 // event log, screenshots and node dumps.
 class ScriptRunner {
  public:
-  using AppFactory = std::function<std::unique_ptr<Application>()>;
+  using AppFactory = std::function<std::unique_ptr<Application>(const LaunchOptions&)>;
   static constexpr double kStep = 1.0 / 60;
   // Script points are on this canvas, whatever the window size.
   static constexpr float kCanvasWidth = 768;
@@ -47,6 +47,7 @@ class ScriptRunner {
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
   uint64_t frameCount_ = 0;
+  double clock_ = 0;  // seconds since start, as the log shows them
 };
 
 }  // namespace engine

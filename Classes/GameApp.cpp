@@ -1,0 +1,84 @@
+#include "GameApp.h"
+
+#include "GameGlobals.h"
+#include "GoogleAnalytics.h"
+#include "LanguageSettler.h"
+#include "SplashScreen.h"
+#include "ViewScaler.h"
+#include "demoClass.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/HostRequests.h"
+#include "engine/storage/KeyValueStore.h"
+
+#ifndef GGP_ANALYTICS_TRACKING_ID
+#define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
+#endif
+
+GameApp::GameApp() {
+  engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+}
+
+GameApp::~GameApp() { engine::HostRequests::clear(); }
+
+void GameApp::ClassifyWindow(engine::Size px) {
+  const float w = px.width, h = px.height;
+  auto is = [&](float a, float b) { return w == a && h == b; };
+  if (w > h) {
+    if (is(480, 320) || is(960, 640)) {
+      isIphone = true;
+    } else if (is(568, 320) || is(1136, 640)) {
+      isIphone5 = true;
+      I5_Width = 44;
+    } else if (is(1334, 750) || is(2208, 1242)) {
+      isIphone6 = isIphone5 = true;
+      I5_Width = 44;
+    }
+    return;
+  }
+  if (is(320, 480) || is(640, 960)) {
+    isIphone = true;
+  } else if (is(320, 568) || is(640, 1136)) {
+    isIphone5 = true;
+    I5_Height = 44;
+  } else if (is(750, 1334) || is(1242, 2208)) {
+    isIphone6 = isIphone5 = true;
+    I5_Height = 44;
+  } else if (w != 1536 && h != 2048 && w <= 1000 && h <= 1000) {
+    isIphone = true;
+  }
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+  GoogleAnalytics::setTrackerWithTrackingId(GGP_ANALYTICS_TRACKING_ID);
+  engine::Director& director = engine::Director::instance();
+  ClassifyWindow(director.windowSize());
+  My_ScreenSize = {320, 568};
+  isIphone5 = true;
+  director.setDesignSize(My_ScreenSize);
+
+  auto& store = engine::KeyValueStore::instance();
+  store.setFloat(kKeyScaleRatio, 1.0f);
+  store.setBool(kKeyAdGravityBottom, true);
+
+  LanguageSettler::Settle();
+  demoClass::My_LanguageCodeIs(LanguageID);
+
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60);
+  director.runWithScene(SplashScreen::scene());
+
+  demoClass::Initialize_AdmobBanner();
+  demoClass::LoadORBPromotion();
+  return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+  engine::Director::instance().stopAnimation();
+  engine::AudioPlayer::instance().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+  engine::Director::instance().startAnimation();
+  engine::AudioPlayer::instance().resumeBackgroundMusic();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/runtime/Application.h"
+
+// The application object: classifies the window, fixes the design size, settles the
+// language, reports to the host and runs the splash.
+class GameApp : public engine::Application {
+ public:
+  GameApp();
+  ~GameApp() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+
+  // The device-class flags a window of w x h pixels sets (the table of launch step 4).
+  static void ClassifyWindow(engine::Size pixels);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// Where the game's calls to the Android host go: a static Java method by class, name and
+// signature. The JNI backend calls it; elsewhere the calls are logged.
+class HostBridge {
+ public:
+  virtual ~HostBridge() = default;
+  // `arg` is passed as a Java string to "(Ljava/lang/String;)V" methods. False when the
+  // class or the method could not be found (reported by the backend).
+  virtual bool callStatic(const char* javaClass, const char* method, const char* signature,
+                          const std::string& arg) = 0;
+
+  static HostBridge& current();
+  static void install(std::unique_ptr<HostBridge> bridge);
+};
+
+// Logs every call as a "host" event; the runner records them, the desktop prints them.
+class LoggingHostBridge : public HostBridge {
+ public:
+  bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) override;
+};

@@ -1,0 +1,188 @@
+#include "LevelSelection.h"
+
+#include "CharacterSelection.h"
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "GoogleAnalytics.h"
+#include "LanguageSelection.h"
+#include "MenuAnimations.h"
+#include "OrbMultiLanguageString.h"
+#include "ParticleSetup.h"
+#include "RoundFadeTransition.h"
+#include "ViewScaler.h"
+#include "demoClass.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace DesignSpace;
+
+namespace {
+
+struct Tile {
+  const char* activity;
+  float x, y, labelX, labelY;
+};
+constexpr Tile kTiles[5] = {{}, {"HairSalon", 225, 680, 222, 533}, {"halloween_spa", 565, 680, 564, 533},
+                            {"P3_MakeUp_View", 225, 275, 220, 127}, {"P4_DressUp", 565, 275, 562, 127}};
+
+AudioPlayer& audio() { return AudioPlayer::instance(); }
+
+}  // namespace
+
+std::shared_ptr<LevelSelection> LevelSelection::create() {
+  auto layer = makeNode<LevelSelection>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> LevelSelection::scene() {
+  auto s = Scene::create();
+  s->addChild(create());
+  return s;
+}
+
+std::shared_ptr<Scene> LevelSelection::ActivityScene(int /*index*/) { return nullptr; }
+
+bool LevelSelection::init() {
+  GoogleAnalytics::sendScreen("GhoulGlamParlor_LevelSelection");
+  scheduleOnce("setkeyback", [this](float) { setkeyback(); }, 2.0f);
+  setTouchEnabled(true);
+  isMainScreen = false;
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+  addChild(ParticleSetup::create(), 1000);
+  log("Levelscreen_Tapped_1");
+  I5_Height = 0;
+  addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
+  log("Levelscreen_Tapped_1");
+  if (auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist")) {
+    lantern->setPosition({W() / 2, H() / 2});
+    lantern->setScale(S());
+    addChild(std::move(lantern));
+  }
+  MenuAnimations::AddBats(this);
+
+  auto button = [&](const char* picture, Vec2 at, std::function<void()> action) {
+    auto item = MenuItemImage::create(picture, picture, [action](MenuItem*) { action(); });
+    item->setScale(S());
+    item->setPosition(at);
+    item->runAction(MenuAnimations::Bobbing(1.6));
+    MenuItemImage* raw = item.get();
+    addChild(Menu::create(std::move(item)), 20);
+    return raw;
+  };
+  multi_ = button("Level_multi.png", pos(180, 960), [this] { Multilanguage(); });
+  back_ = button("previous_button.png", pos(60, 960), [this] { Back(); });
+
+  for (int i = 1; i <= 4; ++i) {
+    tiles_[i] = addChild(Sprite::create("Level_" + std::to_string(i) + ".png"), 5);
+    tiles_[i]->setPosition(pos(kTiles[i].x, kTiles[i].y));
+    tiles_[i]->setScaleX(sx());
+    tiles_[i]->setScaleY(sy());
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const float size = (i == 1 && (LanguageID == 4 || LanguageID == 1)) ? 18 : 30;
+    labels_[i] = addChild(Label::create(OrbMultiLanguageString("LevelName_" + std::to_string(i)),
+                                        "BD_Cartoon_Shout.ttf", size),
+                          6);
+    labels_[i]->setPosition(pos(kTiles[i].labelX, kTiles[i].labelY));
+    labels_[i]->setScaleX(sx());
+    labels_[i]->setScaleY(sy());
+  }
+  scheduleOnce("fullAddShow", [this](float) { fullAddShow(); }, 1.5f);
+  schedule("ScaleMyView", [this](float) { ScaleMyView(); });
+  ScaleMyView_Init();
+  return true;
+}
+
+void LevelSelection::ScaleMyView() { ViewScaler::ScaleMyView(this); }
+void LevelSelection::ScaleMyView_Init() { ViewScaler::ScaleMyView_Init(this); }
+
+void LevelSelection::fullAddShow() {
+  demoClass::ShowFullScreenAd();
+  demoClass::ORBPromotion_ShowMoreButton();
+}
+
+void LevelSelection::Back() {
+  back_->runAction(MenuAnimations::Pulse(S(), 0.3));
+  audio().playEffect("other sound.mp3");
+  Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+}
+
+void LevelSelection::Multilanguage() {
+  Level_multi = addChild(LanguageSelection::create(), 100);
+  multi_->runAction(MenuAnimations::Pulse(S(), 0.3));
+  audio().playEffect("other sound.mp3");
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+}
+
+void LevelSelection::touchesBegan(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+}
+
+void LevelSelection::touchesMoved(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+}
+
+void LevelSelection::touchesEnded(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  for (int i = 1; i <= 4; ++i) {
+    if (tiles_[i]->boundingBox().contains(lastTouch_)) {
+      openTile(i);
+      return;
+    }
+  }
+}
+
+void LevelSelection::openTile(int i) {
+  setTouchEnabled(false);
+  setKeypadEnabled(false);
+  tiles_[i]->runAction(MenuAnimations::ButtonPress());
+  labels_[i]->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect("particle 1.mp3");
+  if (auto burst = ParticleSystem::create("ToolCompleteParticle.plist")) {
+    burst->setScaleX(sx());
+    burst->setScaleY(sy());
+    burst->setPosition(tiles_[i]->position());
+    addChild(std::move(burst), 10000);
+  }
+  unschedule("fullAddShow");
+  demoClass::ORBPromotion_HideMoreButton();
+  if (auto activity = ActivityScene(i)) {
+    Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(activity)));
+    return;
+  }
+  // That activity is not in the game yet: stay here and hand the controls back once the
+  // press animation is over.
+  logf("activity %s is not available yet", kTiles[i].activity);
+  tiles_[i]->runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] {
+                                          setTouchEnabled(true);
+                                          setKeypadEnabled(true);
+                                        })));
+}
+
+void LevelSelection::keyBackClicked() {
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+  if (!isMultiLanguagePopupOpen) {
+    audio().playEffect("other sound.mp3");
+    Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+    return;
+  }
+  setTouchEnabled(true);
+  demoClass::ORBPromotion_ShowMoreButton();
+  isMultiLanguagePopupOpen = false;
+  isMainScreen = false;
+  removeChild(Level_multi);
+  Level_multi = nullptr;
+  audio().playEffect("other sound.mp3");
+  log("Back Key Click in tag");
+}

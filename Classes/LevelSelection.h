@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class Sprite;
+}  // namespace engine
+
+// The four activity tiles with their localised names; a tile opens its activity.
+class LevelSelection : public engine::Layer {
+ public:
+  static std::shared_ptr<LevelSelection> create();
+  static std::shared_ptr<engine::Scene> scene();
+  const char* className() const override { return "LevelSelection"; }
+
+  void Back();
+  void Multilanguage();
+  void fullAddShow();
+  void setkeyback() { setKeypadEnabled(true); }
+  void ScaleMyView();
+  void ScaleMyView_Init();
+
+  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void keyBackClicked() override;
+
+  // The activity scene of tile 1 to 4, or null while that activity is not in the game yet.
+  static std::shared_ptr<engine::Scene> ActivityScene(int index);
+
+ private:
+  bool init();
+  void openTile(int index);
+
+  engine::Sprite* tiles_[5] = {};
+  engine::Label* labels_[5] = {};
+  engine::MenuItemImage* multi_ = nullptr;
+  engine::MenuItemImage* back_ = nullptr;
+  engine::Vec2 lastTouch_;
+};

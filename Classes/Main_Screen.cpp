@@ -1,0 +1,274 @@
+#include "Main_Screen.h"
+
+#include "CharacterSelection.h"
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "GoogleAnalytics.h"
+#include "LanguageSelection.h"
+#include "LanguageSettler.h"
+#include "MenuAnimations.h"
+#include "ParticleSetup.h"
+#include "RoundFadeTransition.h"
+#include "ViewScaler.h"
+#include "demoClass.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace DesignSpace;
+
+namespace {
+
+constexpr const char* kTitles[10] = {"Main_Chinese(Simplified).png", "Main_French.png", "Main_German.png",
+                                     "Main_Spanish.png",             "Main_Russian.png", "Main_Korean.png",
+                                     "Main_Japanese.png",            "Main_Dutch.png",   "Main_Arabic.png",
+                                     "Main_Hindi.png"};
+
+AudioPlayer& audio() { return AudioPlayer::instance(); }
+
+// Three times (or `times`): a bouncy grow to 1.2 S and back.
+std::unique_ptr<ActionInterval> titlePops(uint64_t times) {
+  return Repeat::create(Sequence::create(EaseBounceOut::create(ScaleTo::create(0.1, 1.2f * S())),
+                                         DelayTime::create(0.05), ScaleTo::create(0.1, S()), DelayTime::create(0.3)),
+                        times);
+}
+
+void setPicture(Sprite* sprite, const char* file) { sprite->setTexture(TextureCache::instance().get(file)); }
+
+}  // namespace
+
+std::shared_ptr<Main_Screen> Main_Screen::create() {
+  auto layer = makeNode<Main_Screen>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> Main_Screen::scene() {
+  auto s = Scene::create();
+  s->addChild(create());
+  return s;
+}
+
+bool Main_Screen::init() {
+  ClearMakeUpChoices();
+  GoogleAnalytics::sendScreen("GhoulGlamParlor_Main_Screen");
+  setKeypadEnabled(true);
+  setTouchEnabled(true);
+  setPosition({0, static_cast<float>(I5_Height)});
+  isMainScreen = true;
+  addChild(ParticleSetup::create(), 1000);
+  scheduleOnce("customPopup", [this](float) { customPopup(); }, 1.0f);
+  if (sound_flag_bg) {
+    audio().stopBackgroundMusic();
+    audio().playBackgroundMusic("MAIN SCREEN MUSIC.mp3", true);
+    audio().setBackgroundMusicVolume(1);
+  }
+
+  Sprite* background = addChild(Sprite::create("Main_i-phone.png"), 0);
+  background->setPosition({W() / 2, H() / 2});
+  Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
+  panel->setPosition({W() / 2, 50 * sy() - static_cast<float>(I5_Height)});
+  panel->setScaleX(sx());
+  panel->setScaleY(sy());
+  if (auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist")) {
+    lantern->setPosition({W() / 2, H() / 2});
+    lantern->setScale(S());
+    addChild(std::move(lantern), 0);
+  }
+  MenuAnimations::AddBats(this);
+
+  const bool stored = LanguageSettler::Settle();
+  logf("LanguageID IsLocalAppLanguage %s %d", stored ? "true" : "false", LanguageID);
+  addTitle();
+  addButtons();
+  addGirls();
+
+  titleBusy_ = true;
+  audio().playEffect("ghoul glam parlor.mp3");
+  scheduleOnce("titlereset", [this](float) { titlereset(); }, 2.0f);
+  schedule("ScaleMyView", [this](float) { ScaleMyView(); });
+  return true;
+}
+
+void Main_Screen::addTitle() {
+  const bool still = LanguageID >= 0 && LanguageID <= 9;
+  title_ = addChild(Sprite::create(still ? kTitles[LanguageID] : "Main_English.png"), 2);
+  if (!still) {
+    const Animation shine = Animation::fromFiles({"Main_English1.png", "Main_English2.png", "Main_English3.png",
+                                                  "Main_English3.png", "Main_English2.png", "Main_English1.png"},
+                                                 0.1);
+    title_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(5), Animate::create(shine))));
+  }
+  title_->setPosition(pos(384, 1500));
+  title_->setScaleX(sx());
+  title_->setScaleY(sy());
+  title_->runAction(Sequence::create(
+      DelayTime::create(0.1), EaseBackInOut::create(MoveTo::create(0.5, pos(384, 830))),
+      Spawn::create(JumpBy::create(1.5, {0, 0}, 15 * sx(), 15),
+                    Sequence::create(RotateTo::create(0.3, -10), RotateTo::create(0.5, 10), RotateTo::create(0.3, 0)),
+                    titlePops(2))));
+  title_->runAction(MenuAnimations::Bobbing(2.2));
+}
+
+void Main_Screen::addButtons() {
+  struct Button {
+    Sprite** slot;
+    const char* picture;
+    float startX, delay, targetX;
+  };
+  const Button buttons[] = {
+      {&play_, "Main_play.png", 384, 0.5f, 384},
+      {&multi_, "Main_multi.png", -85, 1.5f, 85},
+      {&music_, "Main_soudnon.png", 1078, 1.0f, 568},
+      {&sound_, "Main_micon.png", 1168, 1.5f, 683},
+  };
+  const auto lift = static_cast<float>(I5_Height);
+  for (const Button& b : buttons) {
+    Sprite* button = addChild(Sprite::create(b.picture), 15);
+    *b.slot = button;
+    button->setScale(S());
+    button->setPosition({b.startX * sx(), -300 * sy() - lift});
+    button->runAction(Sequence::create(DelayTime::create(b.delay),
+                                       EaseBackInOut::create(MoveTo::create(0.5, {b.targetX * sx(), 100 * sy() - lift})),
+                                       MenuAnimations::ButtonPress()));
+    button->runAction(MenuAnimations::Bobbing(1.6));
+  }
+  if (!sound_flag) setPicture(sound_, "Main_micof.png");
+  if (sound_flag_bg) {
+    audio().setBackgroundMusicVolume(1);
+  } else {
+    audio().setBackgroundMusicVolume(0);
+    setPicture(music_, "Main_soudnof.png");
+  }
+}
+
+void Main_Screen::addGirls() {
+  const auto lift = static_cast<float>(I5_Height);
+  auto girl = [&](const char* still, const char* blink, float x, float y, double delay) {
+    Sprite* s = addChild(Sprite::create(still), 5);
+    s->setScale(S());
+    s->setPosition({x * sx(), y * sy() - lift});
+    s->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(delay), Animate::create(Animation::fromFiles({blink, still}, 0.1)))));
+    return s;
+  };
+  girl1_ = girl("Main_girl_1_1.png", "Main_girl_1_2.png", 196, 357, 4.0);
+  girl2_ = girl("Main_girl_2_1.png", "Main_girl_2_2.png", 584, 358, 4.5);
+}
+
+void Main_Screen::customPopup() {
+  demoClass::ORBPromotion_ShowHomeScreenPopup(true);
+  demoClass::ORBPromotion_ShowMoreButton();
+}
+
+void Main_Screen::ScaleMyView() { ViewScaler::ScaleMyView(this); }
+
+void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  const Vec2 p = lastTouch_;
+  if (play_->boundingBox().contains(p)) {
+    tapPlay();
+  } else if (multi_->boundingBox().contains(p)) {
+    tapLanguage();
+  } else if (music_->boundingBox().contains(p)) {
+    tapMusic();
+  } else if (sound_->boundingBox().contains(p)) {
+    tapSound();
+  } else if (title_->boundingBox().contains(p) && !titleBusy_) {
+    tapTitle();
+  }
+}
+
+void Main_Screen::touchesMoved(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+}
+
+void Main_Screen::touchesEnded(const std::vector<Touch*>& touches) {
+  lastTouch_ = convertToNodeSpace(touches.front()->location);
+}
+
+void Main_Screen::tapPlay() {
+  play_->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect("particle 1.mp3");
+  if (auto burst = ParticleSystem::create("ToolCompleteParticle.plist")) {
+    burst->setScaleX(sx());
+    burst->setScaleY(sy());
+    burst->setPosition(play_->position());
+    addChild(std::move(burst), 10000);
+  }
+  Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+}
+
+void Main_Screen::tapLanguage() {
+  multi_->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect("other sound.mp3");
+  language = addChild(LanguageSelection::create(), 1000);
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+}
+
+void Main_Screen::tapMusic() {
+  music_->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect("other sound.mp3");
+  if (!sound_flag_bg) {
+    audio().setBackgroundMusicVolume(1);
+    setPicture(music_, "Main_soudnon.png");
+    sound_flag_bg = true;
+  } else {
+    sound_flag_bg = false;
+    audio().setBackgroundMusicVolume(0);
+    setPicture(music_, "Main_soudnof.png");
+  }
+  audio().playEffect("other sound.mp3");
+}
+
+void Main_Screen::tapSound() {
+  sound_->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect("other sound.mp3");
+  if (sound_flag) {
+    sound_flag = false;
+    audio().setEffectsVolume(0);
+    setPicture(sound_, "Main_micof.png");
+  } else {
+    sound_flag = true;
+    audio().setEffectsVolume(1);
+    setPicture(sound_, "Main_micon.png");
+  }
+  audio().playEffect("other sound.mp3");
+}
+
+void Main_Screen::tapTitle() {
+  title_->runAction(Spawn::create(
+      JumpBy::create(2, {0, 0}, 15 * sx(), 20),
+      Sequence::create(RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0),
+                       RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0)),
+      titlePops(3)));
+  titleBusy_ = true;
+  scheduleOnce("titlereset", [this](float) { titlereset(); }, 2.0f);
+  audio().playEffect("ghoul glam parlor.mp3");
+}
+
+void Main_Screen::keyBackClicked() {
+  if (isMultiLanguagePopupOpen) {
+    demoClass::ORBPromotion_ShowHomeScreenPopup(true);
+    setTouchEnabled(true);
+    isMainScreen = true;
+    demoClass::ORBPromotion_ShowMoreButton();
+    isMultiLanguagePopupOpen = false;
+    removeChild(language);
+    language = nullptr;
+    log("Back Key Click in tag");
+    audio().playEffect("other sound.mp3");
+    return;
+  }
+  audio().playEffect("other sound.mp3");
+  demoClass::getInstance();
+  log("Back Key Click");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The title screen: bats, two blinking girls, the localised title and the play, language,
+// music and sound buttons.
+class Main_Screen : public engine::Layer {
+ public:
+  static std::shared_ptr<Main_Screen> create();
+  static std::shared_ptr<engine::Scene> scene();
+  const char* className() const override { return "Main_Screen"; }
+
+  void customPopup();
+  void titlereset() { titleBusy_ = false; }
+  void ScaleMyView();
+
+  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void keyBackClicked() override;
+
+ private:
+  bool init();
+  void addTitle();
+  void addButtons();
+  void addGirls();
+  void tapPlay();
+  void tapLanguage();
+  void tapMusic();
+  void tapSound();
+  void tapTitle();
+
+  engine::Sprite* title_ = nullptr;
+  engine::Sprite* play_ = nullptr;
+  engine::Sprite* multi_ = nullptr;
+  engine::Sprite* music_ = nullptr;
+  engine::Sprite* sound_ = nullptr;
+  engine::Sprite* girl1_ = nullptr;
+  engine::Sprite* girl2_ = nullptr;
+  engine::Vec2 lastTouch_;
+  bool titleBusy_ = false;
+};

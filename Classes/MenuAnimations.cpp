@@ -1,0 +1,56 @@
+#include "MenuAnimations.h"
+
+#include "DesignSpace.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace MenuAnimations {
+namespace {
+
+// a + (b - a) * u for a uniform 32-bit u scaled into [0, 1).
+float between(float a, float b) {
+  const double u = Random::shared().next() * (1.0 / 4294967296.0);
+  return static_cast<float>(a + (b - a) * u);
+}
+
+std::unique_ptr<ActionInterval> wobble() {
+  return Sequence::create(RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0));
+}
+
+}  // namespace
+
+std::unique_ptr<ActionInterval> ButtonPress() {
+  return Spawn::create(JumpBy::create(1.0, {0, 0}, 15 * DesignSpace::sx(), 10), wobble());
+}
+
+std::unique_ptr<Action> Bobbing(double delay) {
+  return RepeatForever::create(Sequence::create(DelayTime::create(delay), JumpBy::create(5, {0, 0}, 10, 3)));
+}
+
+std::unique_ptr<ActionInterval> Pulse(float scale, double half) {
+  return Sequence::create(ScaleTo::create(half, 1.1f * scale), ScaleTo::create(half, scale));
+}
+
+void AddBats(Layer* layer) {
+  std::vector<std::string> frames;
+  for (int i = 1; i <= 6; ++i) frames.push_back("Main_bat" + std::to_string(i) + ".png");
+  const Animation flap = Animation::fromFiles(frames, 0.16667);
+  for (int n = 1; n <= 4; ++n) {
+    Sprite* bat = layer->addChild(Sprite::create("Main_bat1.png"), 0);
+    bat->setScale(DesignSpace::S());
+    bat->setPosition(DesignSpace::pos(between(-200, -100), between(500, 1000)));
+    const Vec2 left = DesignSpace::pos(between(-500, -100), between(500, 1000));
+    const Vec2 right = DesignSpace::pos(between(800, 1100), between(500, 1000));
+    const bool odd = n % 2 == 1;
+    auto leg = [&](Vec2 to) { return Spawn::create(MoveTo::create(3, to), Repeat::create(Animate::create(flap), 3)); };
+    bat->runAction(Repeat::create(Sequence::create(leg(odd ? left : right), leg(odd ? right : left)), 999999999));
+  }
+}
+
+}  // namespace MenuAnimations

@@ -1,0 +1,21 @@
+#include "OrbMultiLanguageString.h"
+
+#include "GameGlobals.h"
+#include "engine/base/EventLog.h"
+#include "engine/storage/Plist.h"
+
+std::string OrbMultiLanguageString(const std::string& key) {
+  const engine::Value table = engine::Plist::load("MultiLanguage.plist");
+  const engine::Value& texts = table[key];
+  const bool known = texts.type() == engine::Value::Type::Array && LanguageID >= 0 &&
+                     static_cast<size_t>(LanguageID) < texts.size() &&
+                     texts[static_cast<size_t>(LanguageID)].type() == engine::Value::Type::String;
+  if (!known) {
+    engine::logf("MultiLanguage.plist has no text for %s in language %d", key.c_str(), LanguageID);
+    return key;
+  }
+  const std::string text = texts[static_cast<size_t>(LanguageID)].asString();
+  engine::logf("String %s", text.c_str());
+  engine::logf("LanguageID %d", LanguageID);
+  return text;
+}

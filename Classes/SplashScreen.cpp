@@ -1,0 +1,34 @@
+#include "SplashScreen.h"
+
+#include "DesignSpace.h"
+#include "Main_Screen.h"
+#include "demoClass.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+std::shared_ptr<SplashScreen> SplashScreen::create() {
+  auto layer = makeNode<SplashScreen>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> SplashScreen::scene() {
+  auto s = Scene::create();
+  s->addChild(create());
+  return s;
+}
+
+bool SplashScreen::init() {
+  setTouchEnabled(true);
+  demoClass::ORBPromotion_HideMoreButton();
+  Sprite* picture = addChild(Sprite::create("Splash_ipad_Potrait@Normal.png"));
+  picture->setPosition(DesignSpace::pos(384, 512));
+  picture->setScaleX(DesignSpace::sx());
+  picture->setScaleY(DesignSpace::sy());
+  scheduleOnce("RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
+  return true;
+}
+
+void SplashScreen::RunMyScene() { Director::instance().replaceScene(Main_Screen::scene()); }

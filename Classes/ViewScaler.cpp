@@ -1,0 +1,53 @@
+#include "ViewScaler.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "GameGlobals.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/EventLog.h"
+#include "engine/scene/Node.h"
+
+namespace ViewScaler {
+namespace {
+
+// The anchor and the percentage the current request asks for.
+float anchorAndPercent(engine::Node* layer) {
+  if (ScalePixels < 0) {
+    layer->setAnchorPoint({0.5f, 0});
+    return -ScalePixels;
+  }
+  layer->setAnchorPoint({0.5f, 1});
+  return ScalePixels;
+}
+
+}  // namespace
+
+void ScaleMyView(engine::Node* layer, double factor) {
+  if (!IsScaleWithAnimation) return;
+  const double p = anchorAndPercent(layer);
+  layer->runAction(engine::ScaleTo::create(0.5, 1.0f, static_cast<float>(p / 100.0 * factor)));
+  IsScaleWithAnimation = false;
+}
+
+void ScaleMyView_Init(engine::Node* layer, double factor) {
+  const double p = anchorAndPercent(layer);
+  layer->setScaleY(static_cast<float>(p / 100.0 * factor));
+  IsScaleWithAnimation = false;
+}
+
+void HostRequest(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end == text.c_str() || *end != '\0' || errno == ERANGE || n < INT_MIN + 1 || n > INT_MAX - 1) {
+    engine::logf("ScaleMyView: \"%s\" is not a whole number; ignored", text.c_str());
+    return;
+  }
+  ScalePixels = static_cast<float>(n + 1);
+  IsScaleWithAnimation = true;
+  engine::logf("%d View Scale", static_cast<int>(n));
+}
+
+}  // namespace ViewScaler
