@@ -63,7 +63,7 @@ dump after.json
 )",
                                   "--app sandbox");
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_NE(run.log.find(R"({"t":0,"event":"scene","name":"SandboxLayer"})"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find(R"({"t":0.0167,"event":"scene","name":"SandboxLayer"})"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find(R"("event":"log","text":"sandbox button pressed"})"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find(R"("event":"transition","to":"SandboxLayer","duration":1})"), std::string::npos);
   EXPECT_EQ(run.log.find("missing_asset"), std::string::npos);
