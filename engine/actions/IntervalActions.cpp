@@ -32,7 +32,16 @@ void MoveBy::update(float t) { stacked(target(), start_, previous_, delta_ * t);
 
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
+  origin_ = start_;
   delta_ = to_ - start_;
+}
+
+void MoveTo::update(float t) {
+  MoveBy::update(t);
+  if (t >= 1 && start_ == origin_) {
+    previous_ = to_;
+    target()->setPosition(to_);
+  }
 }
 
 void JumpBy::startWithTarget(Node* target) {

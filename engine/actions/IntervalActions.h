@@ -30,9 +30,12 @@ class MoveTo : public MoveBy {
   MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
   static std::unique_ptr<MoveTo> create(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
   void startWithTarget(Node* target) override;
+  // Lands exactly on the target (not a rounding error away) unless something else moved the node.
+  void update(float t) override;
 
  private:
   Vec2 to_;
+  Vec2 origin_;
 };
 
 // Hops along a straight line: `jumps` parabolas of `height` over the move.

@@ -6,7 +6,7 @@ namespace engine {
 
 void Menu::setTouchPriority(int priority) {
   priority_ = priority;
-  if (isRunning()) Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, true);
+  if (isRunning()) Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
 }
 
 void Menu::setOpacity(uint8_t o) {
@@ -21,12 +21,12 @@ void Menu::setColor(Color3B c) {
 
 void Menu::onEnter() {
   Node::onEnter();
-  Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, true);
+  Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
 }
 
 void Menu::onExit() {
   Director::instance().touchDispatcher().removeDelegate(this);
-  if (selectedItem_) selectedItem_->unselected();
+  if (selectedItem_ && holds(selectedItem_)) selectedItem_->unselected();
   selectedItem_ = nullptr;
   tracking_ = false;
   Node::onExit();

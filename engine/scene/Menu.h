@@ -37,6 +37,11 @@ class Menu : public Node, public TouchDelegate {
   void touchCancelled(Touch* touch) override;
 
  protected:
+  // Whether a touch this menu takes is kept from every later handler.
+  virtual bool swallowsTouches() const { return true; }
+  void setDefaultPriority(int priority) { priority_ = priority; }
+  bool isTracking() const { return tracking_; }
+  void setTracking(bool t) { tracking_ = t; }
   // The topmost visible, enabled item under a design-space point.
   MenuItem* itemForTouch(const Touch* touch) const;
   // Items may be removed while a touch is on them.

@@ -6,42 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "RunScript.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string log;
-  std::string errors;
-  fs::path out;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the game binary headless on a script and collects its log, stderr and outputs.
-RunResult runScript(const std::string& script, const std::string& extra = "") {
-  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "script.txt") << script;
-  RunResult run;
-  run.out = dir / "out";
-  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(GGP_BINARY) +
-                          " run --script " + (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() +
-                          " --out " + run.out.string() + " " + extra + " 2>" + (dir / "stderr.txt").string();
-  const int raw = std::system(cmd.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.log = slurp(dir / "log.jsonl");
-  run.errors = slurp(dir / "stderr.txt");
-  return run;
-}
+using namespace e2e;
 
 TEST(Runner, ScriptDrivesTheSandboxAndWritesLogAndDumps) {
   const RunResult run = runScript(R"(# every command once

@@ -1,0 +1,67 @@
+#pragma once
+
+// Runs the game binary headless on a script and collects what it wrote.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string log;
+  std::string errors;
+  fs::path out;
+};
+
+inline std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the game binary headless on a script and collects its log, stderr and outputs.
+inline RunResult runScript(const std::string& script, const std::string& extra = "") {
+  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << script;
+  RunResult run;
+  run.out = dir / "out";
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(GGP_BINARY) +
+                          " run --script " + (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() +
+                          " --out " + run.out.string() + " " + extra + " 2>" + (dir / "stderr.txt").string();
+  const int raw = std::system(cmd.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.log = slurp(dir / "log.jsonl");
+  run.errors = slurp(dir / "stderr.txt");
+  return run;
+}
+
+
+// The lines of a log that contain every one of the given fragments.
+inline std::vector<std::string> linesWith(const std::string& log, std::initializer_list<std::string> parts) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    bool all = true;
+    for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
+    if (all) out.push_back(line);
+  }
+  return out;
+}
+
+// The "t" of a log line.
+inline double timeOf(const std::string& line) { return std::stod(line.substr(line.find(':') + 1)); }
+
+}  // namespace e2e
