@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameGlobals.h"
+#include "HostBridge.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace gametest {
+
+// A fresh process as far as the game can tell: initial globals, an empty store, the
+// generated assets, a 640 x 1136 window showing the 320 x 568 design size.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr double kStep = 1.0 / 60;
+
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Director::reset();
+    ResetGameGlobals();
+    My_ScreenSize = {320, 568};
+    isIphone5 = true;
+    engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
+    auto& d = engine::Director::instance();
+    d.setWindowSize({640, 1136});
+    d.setDesignSize({320, 568});
+    writable = std::filesystem::temp_directory_path() /
+               ("ggp-game-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(writable);
+    auto& files = engine::FileUtils::instance();
+    files.setWritablePath(writable.string());
+    files.setSearchPaths({GGP_ASSET_DIR});
+    engine::KeyValueStore::instance().reload();
+    engine::Device::setLanguageCode("en");
+    HostBridge::install(nullptr);
+  }
+
+  void TearDown() override {
+    engine::Director::reset();
+    engine::TextureCache::instance().clear();
+    engine::AudioPlayer::instance().shutdown();
+    engine::EventLog::setSink(nullptr);
+    engine::KeyValueStore::instance().reload();
+    std::filesystem::remove_all(writable);
+  }
+
+  // Makes `scene` the running scene at once.
+  static void run(std::shared_ptr<engine::Scene> scene) {
+    engine::Director::instance().runWithScene(std::move(scene));
+    engine::Director::instance().step(0);
+  }
+
+  static void steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().step(kStep);
+  }
+  static void seconds(double s) { steps(static_cast<int>(s * 60 + 0.5)); }
+
+  static void touch(engine::TouchPhase phase, engine::Vec2 design) {
+    auto& d = engine::Director::instance();
+    const engine::Vec2 px{design.x * 2, (568 - design.y) * 2};
+    d.handleTouches(phase, {{0, px}});
+  }
+  static void tap(engine::Vec2 design) {
+    touch(engine::TouchPhase::Began, design);
+    touch(engine::TouchPhase::Ended, design);
+  }
+
+  size_t count(const std::string& fragment) const {
+    size_t n = 0;
+    for (const auto& e : events) n += e.find(fragment) != std::string::npos;
+    return n;
+  }
+
+  std::vector<std::string> events;
+  std::filesystem::path writable;
+};
+
+}  // namespace gametest
