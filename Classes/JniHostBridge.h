@@ -1,0 +1,21 @@
+#pragma once
+
+#include <jni.h>
+
+#include "HostBridge.h"
+
+// Calls the host's static Java methods through JNI. A class or method that cannot be
+// found is one log line and nothing else: no exception is left pending, and every local
+// reference a call makes is deleted before it returns.
+class JniHostBridge : public HostBridge {
+ public:
+  explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
+  bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) override;
+
+ private:
+  JNIEnv* env();
+  // Clears a pending exception; true if there was one.
+  static bool clearException(JNIEnv* env);
+
+  JavaVM* vm_;
+};

@@ -1,0 +1,167 @@
+// The host bridge against a real JVM: Java stand-ins of the host classes, in their packages,
+// with the method names and signatures the host must have.
+
+#include <gtest/gtest.h>
+#include <jni.h>
+#include <jvmti.h>
+
+#include <string>
+
+#include "GameGlobals.h"
+#include "GoogleAnalytics.h"
+#include "HostBridge.h"
+#include "demoClass.h"
+#include "engine/base/EventLog.h"
+
+namespace {
+
+JavaVM* g_vm = nullptr;
+
+// Local references made and deleted through the JNI function table, counted.
+long g_made = 0;
+long g_deleted = 0;
+const JNINativeInterface_* g_original = nullptr;
+
+jclass JNICALL countingFindClass(JNIEnv* env, const char* name) {
+  jclass c = g_original->FindClass(env, name);
+  g_made += c != nullptr;
+  return c;
+}
+jstring JNICALL countingNewStringUTF(JNIEnv* env, const char* text) {
+  jstring s = g_original->NewStringUTF(env, text);
+  g_made += s != nullptr;
+  return s;
+}
+jobject JNICALL countingCallStaticObjectMethodV(JNIEnv* env, jclass c, jmethodID m, va_list args) {
+  jobject o = g_original->CallStaticObjectMethodV(env, c, m, args);
+  g_made += o != nullptr;
+  return o;
+}
+void JNICALL countingDeleteLocalRef(JNIEnv* env, jobject o) {
+  g_deleted += o != nullptr;
+  g_original->DeleteLocalRef(env, o);
+}
+
+class JvmEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string classPath = "-Djava.class.path=" GGP_JVM_CLASSES;
+    std::string library = "-Dghoulglam.library=" GGP_BRIDGE_LIBRARY;
+    JavaVMOption options[] = {{classPath.data(), nullptr}, {library.data(), nullptr}};
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 2;
+    args.options = options;
+    JNIEnv* env = nullptr;
+    ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+    // Loading the bridge class loads the game's library, whose load hook keeps the VM.
+    jclass bridge = env->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
+    ASSERT_TRUE(bridge) << "the stand-in classes are on the class path";
+    env->DeleteLocalRef(bridge);
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
+
+JNIEnv* env() {
+  JNIEnv* e = nullptr;
+  g_vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_4);
+  return e;
+}
+
+std::string recorded() {
+  JNIEnv* e = env();
+  jclass recorder = e->FindClass("com/kestrix/ghoulglamparlor/Recorder");
+  auto text = static_cast<jstring>(
+      e->CallStaticObjectMethod(recorder, e->GetStaticMethodID(recorder, "calls", "()Ljava/lang/String;")));
+  const char* chars = e->GetStringUTFChars(text, nullptr);
+  std::string out = chars;
+  e->ReleaseStringUTFChars(text, chars);
+  e->CallStaticVoidMethod(recorder, e->GetStaticMethodID(recorder, "clear", "()V"));
+  e->DeleteLocalRef(text);
+  e->DeleteLocalRef(recorder);
+  return out;
+}
+
+TEST(Bridge, EveryGameToHostCallArrivesWithItsArgument) {
+  recorded();
+  demoClass::ORBPromotion_ShowMoreButton();
+  demoClass::ORBPromotion_HideMoreButton();
+  demoClass::ORBPromotion_ShowHomeScreenPopup(true);
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+  demoClass::My_LanguageCodeIs(5);
+  demoClass::getInstance();
+  demoClass::ShowFullScreenAd();
+  demoClass::Open_Share_Sheet();
+  GoogleAnalytics::setTrackerWithTrackingId("UA-12345-6");
+  GoogleAnalytics::sendScreen("GhoulGlamParlor_Main_Screen");
+  EXPECT_EQ(recorded(),
+            "showMore|hideMore|mainScreenTrue|mainScreenFalse|call_multilang:5|getInstance|showInterstitialAd|"
+            "SaveImageAndroidJNI|setTrackerWithTrackingId:UA-12345-6|sendScreen:GhoulGlamParlor_Main_Screen");
+  EXPECT_FALSE(env()->ExceptionCheck());
+}
+
+TEST(Bridge, MissingClassesAndMethodsAreOneLogLineAndNoPendingException) {
+  std::vector<std::string> lines;
+  engine::EventLog::setSink([&](const engine::Event& e) { lines.push_back(e.toJson()); });
+  HostBridge& bridge = HostBridge::current();
+  EXPECT_FALSE(bridge.callStatic("com/kestrix/ghoulglamparlor/NoSuchClass", "showMore", "()V", ""));
+  EXPECT_FALSE(env()->ExceptionCheck());
+  EXPECT_FALSE(bridge.callStatic(demoClass::kMainActivity, "noSuchMethod", demoClass::kActivitySignature, ""));
+  EXPECT_FALSE(env()->ExceptionCheck());
+  EXPECT_FALSE(bridge.callStatic(demoClass::kMainActivity, "showMore", "()V", "")) << "wrong signature";
+  EXPECT_FALSE(env()->ExceptionCheck());
+  EXPECT_EQ(lines.size(), 3u);
+  GoogleAnalytics::sendScreen("x");  // found: no failure line
+  EXPECT_EQ(lines.size(), 4u);
+  engine::EventLog::setSink(nullptr);
+  recorded();
+}
+
+TEST(Bridge, TenThousandCallsLeaveNoLocalReferencesBehind) {
+  jvmtiEnv* jvmti = nullptr;
+  ASSERT_EQ(g_vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2), JNI_OK);
+  jniNativeInterface* table = nullptr;
+  ASSERT_EQ(jvmti->GetJNIFunctionTable(&table), JVMTI_ERROR_NONE);
+  static JNINativeInterface_ original = *table;
+  g_original = &original;
+  JNINativeInterface_ counting = *table;
+  counting.FindClass = countingFindClass;
+  counting.NewStringUTF = countingNewStringUTF;
+  counting.CallStaticObjectMethodV = countingCallStaticObjectMethodV;
+  counting.DeleteLocalRef = countingDeleteLocalRef;
+  ASSERT_EQ(jvmti->SetJNIFunctionTable(&counting), JVMTI_ERROR_NONE);
+  g_made = g_deleted = 0;
+  engine::EventLog::setSink([](const engine::Event&) {});  // the missing-method lines
+  for (int i = 0; i < 2500; ++i) {
+    demoClass::ORBPromotion_ShowMoreButton();  // returns an object
+    demoClass::My_LanguageCodeIs(i % 11);      // passes a string
+    demoClass::ShowFullScreenAd();             // neither
+    HostBridge::current().callStatic(demoClass::kMainActivity, "missing", "()V", "");
+  }
+  engine::EventLog::setSink(nullptr);
+  jvmti->SetJNIFunctionTable(&original);
+  jvmti->Deallocate(reinterpret_cast<unsigned char*>(table));
+  EXPECT_GT(g_made, 10000);
+  EXPECT_EQ(g_made, g_deleted) << "every local reference made was deleted";
+  recorded();
+}
+
+TEST(Bridge, TheHostsScaleRequestReachesTheGame) {
+  JNIEnv* e = env();
+  jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
+  jmethodID scale = e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V");
+  ASSERT_TRUE(scale) << "the native is declared with this signature";
+  jstring text = e->NewStringUTF("-91");
+  e->CallStaticVoidMethod(bridge, scale, text);
+  EXPECT_FALSE(e->ExceptionCheck()) << "the native is exported under its JNI name";
+  EXPECT_EQ(ScalePixels, -90.0f);
+  EXPECT_TRUE(IsScaleWithAnimation);
+  e->CallStaticVoidMethod(bridge, scale, nullptr);  // no text: ignored
+  EXPECT_FALSE(e->ExceptionCheck());
+  EXPECT_EQ(ScalePixels, -90.0f);
+  e->DeleteLocalRef(text);
+  e->DeleteLocalRef(bridge);
+}
+
+}  // namespace
