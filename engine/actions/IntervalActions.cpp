@@ -38,7 +38,7 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
   MoveBy::update(t);
-  if (t >= 1 && start_ == origin_) {
+  if (t == 1 && start_ == origin_) {
     previous_ = to_;
     target()->setPosition(to_);
   }
