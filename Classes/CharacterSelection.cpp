@@ -72,7 +72,7 @@ bool CharacterSelection::init() {
   }
   MenuAnimations::AddBats(this);
 
-  auto button = [&](const char* picture, Vec2 at, std::function<void()> action) {
+  auto button = [&](const char* picture, Vec2 at, const std::function<void()>& action) {
     auto item = MenuItemImage::create(picture, picture, [action](MenuItem*) { action(); });
     item->setScale(S());
     item->setPosition(at);

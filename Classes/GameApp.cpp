@@ -36,16 +36,14 @@ void GameApp::ClassifyWindow(engine::Size px) {
     }
     return;
   }
-  if (is(320, 480) || is(640, 960)) {
-    isIphone = true;
-  } else if (is(320, 568) || is(640, 1136)) {
+  if (is(320, 568) || is(640, 1136)) {
     isIphone5 = true;
     I5_Height = 44;
   } else if (is(750, 1334) || is(1242, 2208)) {
     isIphone6 = isIphone5 = true;
     I5_Height = 44;
-  } else if (w != 1536 && h != 2048 && w <= 1000 && h <= 1000) {
-    isIphone = true;
+  } else if (is(320, 480) || is(640, 960) || (w != 1536 && h != 2048 && w <= 1000 && h <= 1000)) {
+    isIphone = true;  // the small phones, and every other small portrait window
   }
 }
 

@@ -71,7 +71,7 @@ bool LevelSelection::init() {
   }
   MenuAnimations::AddBats(this);
 
-  auto button = [&](const char* picture, Vec2 at, std::function<void()> action) {
+  auto button = [&](const char* picture, Vec2 at, const std::function<void()>& action) {
     auto item = MenuItemImage::create(picture, picture, [action](MenuItem*) { action(); });
     item->setScale(S());
     item->setPosition(at);

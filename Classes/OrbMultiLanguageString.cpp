@@ -14,7 +14,7 @@ std::string OrbMultiLanguageString(const std::string& key) {
     engine::logf("MultiLanguage.plist has no text for %s in language %d", key.c_str(), LanguageID);
     return key;
   }
-  const std::string text = texts[static_cast<size_t>(LanguageID)].asString();
+  std::string text = texts[static_cast<size_t>(LanguageID)].asString();
   engine::logf("String %s", text.c_str());
   engine::logf("LanguageID %d", LanguageID);
   return text;

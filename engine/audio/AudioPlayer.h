@@ -5,7 +5,7 @@
 #include <string>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name for its music type
 
 namespace engine {
 

@@ -44,7 +44,7 @@ void logf(const char* format, ...) {
   char buf[1024];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buf, sizeof buf, format, args);
+  std::vsnprintf(buf, sizeof buf, format, args);  // NOLINT(clang-analyzer-valist.Uninitialized): started above
   va_end(args);
   log(buf);
 }
