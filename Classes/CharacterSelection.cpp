@@ -1,5 +1,6 @@
 #include "CharacterSelection.h"
 
+#include "ButtonMenu.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
@@ -15,9 +16,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -43,11 +42,7 @@ std::shared_ptr<CharacterSelection> CharacterSelection::create() {
   return layer->init() ? layer : nullptr;
 }
 
-std::shared_ptr<Scene> CharacterSelection::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> CharacterSelection::scene() { return Scene::wrapping(create()); }
 
 bool CharacterSelection::init() {
   GoogleAnalytics::sendScreen("GhoulGlamParlor_CharacterSelection");
@@ -65,24 +60,13 @@ bool CharacterSelection::init() {
   panel->setPosition({W() / 2, 50 * sy()});
   panel->setScaleX(sx());
   panel->setScaleY(sy());
-  if (auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist")) {
-    lantern->setPosition({W() / 2, H() / 2});
-    lantern->setScale(S());
-    addChild(std::move(lantern));
-  }
+  MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);
 
-  auto button = [&](const char* picture, Vec2 at, const std::function<void()>& action) {
-    auto item = MenuItemImage::create(picture, picture, [action](MenuItem*) { action(); });
-    item->setScale(S());
-    item->setPosition(at);
-    MenuItemImage* raw = item.get();
-    addChild(Menu::create(std::move(item)), 20);
-    return raw;
-  };
-  home_ = button("home_button.png", pos(60, 960), [this] { home(); });
-  next_ = button("Character_next.png", pos(700, 360), [this] { Next(); });
-  pre_ = button("Character_pre.png", pos(60, 360), [this] { Pre(); });
+  const Vec2 scale{S(), S()};
+  home_ = ButtonMenu::Add(this, "home_button.png", pos(60, 960), scale, 20, [this](MenuItem*) { home(); });
+  next_ = ButtonMenu::Add(this, "Character_next.png", pos(700, 360), scale, 20, [this](MenuItem*) { Next(); });
+  pre_ = ButtonMenu::Add(this, "Character_pre.png", pos(60, 360), scale, 20, [this](MenuItem*) { Pre(); });
   pre_->setOpacity(kDimmed);
 
   for (int i = 0; i < 3; ++i) {

@@ -1,12 +1,12 @@
 #include "LanguageSelection.h"
 
+#include "ButtonMenu.h"
 #include "GameGlobals.h"
 #include "Main_Screen.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -25,11 +25,7 @@ std::shared_ptr<LanguageSelection> LanguageSelection::create() {
   return layer->init() ? layer : nullptr;
 }
 
-std::shared_ptr<Scene> LanguageSelection::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> LanguageSelection::scene() { return Scene::wrapping(create()); }
 
 bool LanguageSelection::init() {
   isMultiLanguagePopupOpen = true;
@@ -40,17 +36,11 @@ bool LanguageSelection::init() {
   fy_ = window_.height / 1024;
   I5_Height = 0;
 
-  auto press = [this](MenuItem* item) { Button_TouchMethod(item); };
-  // Each button in a menu of its own, so that each swallows the touches it takes.
   auto addButton = [&](const std::string& picture, int tag, Vec2 at, float scaleX, float scaleY) {
-    auto item = MenuItemImage::create(picture, picture, press);
-    item->setTag(tag);
-    item->setPosition(at);
-    item->setScaleX(scaleX);
-    item->setScaleY(scaleY);
-    MenuItemImage* raw = item.get();
-    addChild(Menu::create(std::move(item)));
-    return raw;
+    MenuItemImage* button = ButtonMenu::Add(this, picture, at, {scaleX, scaleY}, 0,
+                                            [this](MenuItem* item) { Button_TouchMethod(item); });
+    button->setTag(tag);
+    return button;
   };
   MenuItemImage* background =
       addButton("Complete_PopupBg.png", kBackgroundTag, {window_.width / 2, window_.height / 2}, fx_, fy_);

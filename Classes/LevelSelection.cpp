@@ -1,5 +1,6 @@
 #include "LevelSelection.h"
 
+#include "ButtonMenu.h"
 #include "CharacterSelection.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
@@ -18,7 +19,6 @@
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -45,11 +45,7 @@ std::shared_ptr<LevelSelection> LevelSelection::create() {
   return layer->init() ? layer : nullptr;
 }
 
-std::shared_ptr<Scene> LevelSelection::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> LevelSelection::scene() { return Scene::wrapping(create()); }
 
 std::shared_ptr<Scene> LevelSelection::ActivityScene(int /*index*/) { return nullptr; }
 
@@ -64,24 +60,14 @@ bool LevelSelection::init() {
   I5_Height = 0;
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
   log("Levelscreen_Tapped_1");
-  if (auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist")) {
-    lantern->setPosition({W() / 2, H() / 2});
-    lantern->setScale(S());
-    addChild(std::move(lantern));
-  }
+  MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);
 
-  auto button = [&](const char* picture, Vec2 at, const std::function<void()>& action) {
-    auto item = MenuItemImage::create(picture, picture, [action](MenuItem*) { action(); });
-    item->setScale(S());
-    item->setPosition(at);
-    item->runAction(MenuAnimations::Bobbing(1.6));
-    MenuItemImage* raw = item.get();
-    addChild(Menu::create(std::move(item)), 20);
-    return raw;
-  };
-  multi_ = button("Level_multi.png", pos(180, 960), [this] { Multilanguage(); });
-  back_ = button("previous_button.png", pos(60, 960), [this] { Back(); });
+  const Vec2 scale{S(), S()};
+  multi_ = ButtonMenu::Add(this, "Level_multi.png", pos(180, 960), scale, 20, [this](MenuItem*) { Multilanguage(); });
+  back_ = ButtonMenu::Add(this, "previous_button.png", pos(60, 960), scale, 20, [this](MenuItem*) { Back(); });
+  multi_->runAction(MenuAnimations::Bobbing(1.6));
+  back_->runAction(MenuAnimations::Bobbing(1.6));
 
   for (int i = 1; i <= 4; ++i) {
     tiles_[i] = addChild(Sprite::create("Level_" + std::to_string(i) + ".png"), 5);

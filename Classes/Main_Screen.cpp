@@ -51,11 +51,7 @@ std::shared_ptr<Main_Screen> Main_Screen::create() {
   return layer->init() ? layer : nullptr;
 }
 
-std::shared_ptr<Scene> Main_Screen::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> Main_Screen::scene() { return Scene::wrapping(create()); }
 
 bool Main_Screen::init() {
   ClearMakeUpChoices();
@@ -78,11 +74,7 @@ bool Main_Screen::init() {
   panel->setPosition({W() / 2, 50 * sy() - static_cast<float>(I5_Height)});
   panel->setScaleX(sx());
   panel->setScaleY(sy());
-  if (auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist")) {
-    lantern->setPosition({W() / 2, H() / 2});
-    lantern->setScale(S());
-    addChild(std::move(lantern), 0);
-  }
+  MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);
 
   const bool stored = LanguageSettler::Settle();

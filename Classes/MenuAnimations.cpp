@@ -6,6 +6,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -35,6 +36,14 @@ std::unique_ptr<Action> Bobbing(double delay) {
 
 std::unique_ptr<ActionInterval> Pulse(float scale, double half) {
   return Sequence::create(ScaleTo::create(half, 1.1f * scale), ScaleTo::create(half, scale));
+}
+
+void AddLantern(Layer* layer, int z) {
+  auto lantern = ParticleSystem::create("GhostParticale_By_Pale_Lantern.plist");
+  if (!lantern) return;
+  lantern->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  lantern->setScale(DesignSpace::S());
+  layer->addChild(std::move(lantern), z);
 }
 
 void AddBats(Layer* layer) {

@@ -18,6 +18,8 @@ std::unique_ptr<engine::ActionInterval> ButtonPress();
 std::unique_ptr<engine::Action> Bobbing(double delay);
 // A quick grow and shrink back to `scale` (1.1 times, `half` seconds each way).
 std::unique_ptr<engine::ActionInterval> Pulse(float scale, double half);
+// The pale lantern glow drifting over the whole screen, at `z`.
+void AddLantern(engine::Layer* layer, int z);
 // Four bats that flap back and forth across the top half of the screen.
 void AddBats(engine::Layer* layer);
 

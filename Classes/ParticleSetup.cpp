@@ -13,11 +13,7 @@ std::shared_ptr<ParticleSetup> ParticleSetup::create() {
   return layer;
 }
 
-std::shared_ptr<Scene> ParticleSetup::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> ParticleSetup::scene() { return Scene::wrapping(create()); }
 
 void ParticleSetup::record(const std::vector<Touch*>& touches) {
   if (!touches.empty()) lastTouch_ = convertToNodeSpace(touches.front()->location);

@@ -1,5 +1,6 @@
 #include "SettingPanel.h"
 
+#include "ButtonMenu.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "LevelSelection.h"
@@ -42,20 +43,10 @@ std::shared_ptr<SettingPanel> SettingPanel::create() {
   return panel->init() ? panel : nullptr;
 }
 
-std::shared_ptr<Scene> SettingPanel::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> SettingPanel::scene() { return Scene::wrapping(create()); }
 
 MenuItemImage* SettingPanel::addButton(const std::string& picture, int z, Vec2 at, void (SettingPanel::*action)()) {
-  auto item = MenuItemImage::create(picture, picture, [this, action](MenuItem*) { (this->*action)(); });
-  item->setScale(s_);
-  MenuItemImage* raw = item.get();
-  auto menu = engine::Menu::create(std::move(item));
-  menu->setPosition(at);
-  addChild(std::move(menu), z);
-  return raw;
+  return ButtonMenu::Add(this, picture, at, {s_, s_}, z, [this, action](MenuItem*) { (this->*action)(); });
 }
 
 engine::Menu* SettingPanel::menuOf(MenuItemImage* button) const { return static_cast<engine::Menu*>(button->parent()); }
@@ -190,26 +181,23 @@ void SettingPanel::Menu() {
   Director::instance().replaceScene(RoundFadeTransition::create(1.5, LevelSelection::scene()));
 }
 
-void SettingPanel::Sound() {
-  if (!ready(sound_)) return;
-  pressFeedback(sound_);
+void SettingPanel::toggle(MenuItemImage* button, bool& flag, void (AudioPlayer::*setVolume)(float),
+                          const char* onPicture, const char* offPicture) {
+  if (!ready(button)) return;
+  pressFeedback(button);
   audio().playEffect("other sound.mp3");
-  sound_flag = !sound_flag;
-  audio().setEffectsVolume(sound_flag ? 1 : 0);
-  const char* picture = sound_flag ? "vocal_on_button.png" : "vocal_off_button.png";
-  sound_->setNormalImage(picture);
-  sound_->setSelectedImage(picture);
+  flag = !flag;
+  (audio().*setVolume)(flag ? 1 : 0);
+  button->setNormalImage(flag ? onPicture : offPicture);
+  button->setSelectedImage(flag ? onPicture : offPicture);
+}
+
+void SettingPanel::Sound() {
+  toggle(sound_, sound_flag, &AudioPlayer::setEffectsVolume, "vocal_on_button.png", "vocal_off_button.png");
 }
 
 void SettingPanel::Sound_bg() {
-  if (!ready(music_)) return;
-  pressFeedback(music_);
-  audio().playEffect("other sound.mp3");
-  sound_flag_bg = !sound_flag_bg;
-  audio().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0);
-  const char* picture = sound_flag_bg ? "sound_on_button.png" : "sound_off_button.png";
-  music_->setNormalImage(picture);
-  music_->setSelectedImage(picture);
+  toggle(music_, sound_flag_bg, &AudioPlayer::setBackgroundMusicVolume, "sound_on_button.png", "sound_off_button.png");
 }
 
 bool SettingPanel::capture(const std::string& path) {

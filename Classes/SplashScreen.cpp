@@ -14,11 +14,7 @@ std::shared_ptr<SplashScreen> SplashScreen::create() {
   return layer->init() ? layer : nullptr;
 }
 
-std::shared_ptr<Scene> SplashScreen::scene() {
-  auto s = Scene::create();
-  s->addChild(create());
-  return s;
-}
+std::shared_ptr<Scene> SplashScreen::scene() { return Scene::wrapping(create()); }
 
 bool SplashScreen::init() {
   setTouchEnabled(true);

@@ -10,7 +10,7 @@ namespace art {
 
 bool writeContactSheet(const std::string& dir, const std::vector<std::string>& names, const std::string& out) {
   constexpr int kColumns = 6;
-  constexpr double kThumb = 110, kLabel = 26, kPad = 8;
+  const double kThumb = dir.empty() ? 300 : 110, kLabel = 26, kPad = 8;
   const double cellW = kThumb * 2 + kPad * 3, cellH = kThumb + kLabel + kPad * 2;
   const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
   Canvas sheet(cellW * kColumns, cellH * rows, 1);
@@ -19,7 +19,8 @@ bool writeContactSheet(const std::string& dir, const std::vector<std::string>& n
   cairo_paint(cr);
   for (size_t i = 0; i < names.size(); ++i) {
     const double x = (i % kColumns) * cellW, y = (i / kColumns) * cellH;
-    cairo_surface_t* img = cairo_image_surface_create_from_png((dir + "/" + names[i]).c_str());
+    const std::string path = dir.empty() ? names[i] : dir + "/" + names[i];
+    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
     const bool ok = cairo_surface_status(img) == CAIRO_STATUS_SUCCESS;
     for (int half = 0; half < 2; ++half) {
       const double tx = x + kPad + half * (kThumb + kPad), ty = y + kPad;

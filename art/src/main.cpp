@@ -1,6 +1,7 @@
 // The asset generator: draws every picture and particle description the game names into
 // an output directory, at a density in pixels per point, then a contact sheet.
 //   artgen OUTDIR [--density D] [--list]
+//   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: artgen OUTDIR [--density D] [--list]\n");
     return 2;
+  }
+  if (std::string(argv[1]) == "--sheet" && argc >= 4) {
+    std::vector<std::string> files(argv + 3, argv + argc);
+    return art::writeContactSheet("", files, argv[2]) ? 0 : 1;
   }
   const std::string outDir = argv[1];
   double density = 2;

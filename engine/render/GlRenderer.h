@@ -34,6 +34,8 @@ class GlRenderer : public Renderer {
   bool isDrawing() const override { return true; }
 
   static uint32_t contextGeneration();
+  // A new linear-filtered, edge-clamped RGBA texture of that size; `pixels` may be null.
+  static uint32_t createTexture(int width, int height, const void* pixels);
 
  private:
   void bind(Texture* texture);

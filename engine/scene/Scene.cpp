@@ -12,6 +12,12 @@ Scene::Scene() {
   setContentSize(Director::instance().winSize());
 }
 
+std::shared_ptr<Scene> Scene::wrapping(std::shared_ptr<Node> layer) {
+  auto scene = create();
+  scene->addChild(std::move(layer));
+  return scene;
+}
+
 std::string Scene::displayName() const {
   if (std::strcmp(className(), "Scene") != 0 || children().empty()) return className();
   return children().front()->className();

@@ -11,6 +11,8 @@ class Scene : public Node {
  public:
   Scene();
   static std::shared_ptr<Scene> create() { return makeNode<Scene>(); }
+  // A new scene holding `layer`; an empty one when the layer could not be made.
+  static std::shared_ptr<Scene> wrapping(std::shared_ptr<Node> layer);
   const char* className() const override { return "Scene"; }
   // How logs name the scene: a plain scene goes by the class of the layer it wraps.
   std::string displayName() const;

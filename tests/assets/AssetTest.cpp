@@ -47,7 +47,7 @@ std::set<std::string> manifest() {
 
 std::vector<std::string> generatedPictures() {
   std::string out;
-  FILE* p = popen((std::string(GGP_ARTGEN) + " /nonexistent --list").c_str(), "r");
+  FILE* p = popen(("ASAN_OPTIONS=detect_leaks=0 " + std::string(GGP_ARTGEN) + " /nonexistent --list").c_str(), "r");
   char buf[512];
   while (p && fgets(buf, sizeof buf, p)) out += buf;
   if (p) pclose(p);
