@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -138,6 +139,7 @@ int runDesktop(const LaunchOptions& options,
     Loop(*display, *app).run();
   }
   Director::reset();
+  AudioPlayer::instance().shutdown();
   display.reset();
   SDL_Quit();
   return 0;
