@@ -207,7 +207,7 @@ void drawGirl(cairo_t* cr, double cx, double cy, double r, const GirlPose& pose)
     const bool up = pose.wave && side == 1;
     cairo_save(cr);
     cairo_translate(cr, cx + side * r * 0.62, cy + r * 1.35);
-    cairo_rotate(cr, up ? -2.3 : side * 0.35);
+    cairo_rotate(cr, up ? -2.3 : -side * 0.3);  // hands a little away from the dress
     cairo_new_path(cr);
     roundRect(cr, -r * 0.13, 0, r * 0.26, r * 1.25, r * 0.13);
     fillOutlined(cr, look.skin, lw);
