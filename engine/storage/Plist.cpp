@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 #include "engine/base/Base64.h"
@@ -167,15 +168,19 @@ std::optional<Value> Plist::parse(std::string_view xml, std::string* error) {
 }
 
 Value Plist::load(const std::string& name) {
+  // Some files are read again and again (the localisation table): say what is wrong once.
+  static std::set<std::string> reported;
   const auto bytes = FileUtils::instance().read(name);
   if (!bytes) {
-    logf("property list %s not found", name.c_str());
+    if (reported.insert(name).second) logf("property list %s not found", name.c_str());
     return Value::dict();
   }
   std::string error;
   auto value = parse(*bytes, &error);
   if (!value) {
-    logf("property list %s is broken (%s); reading it as empty", name.c_str(), error.c_str());
+    if (reported.insert(name).second) {
+      logf("property list %s is broken (%s); reading it as empty", name.c_str(), error.c_str());
+    }
     return Value::dict();
   }
   return std::move(*value);

@@ -91,7 +91,8 @@ TEST_F(StorageTest, BrokenPropertyListsAreReportedAndReadAsEmpty) {
   const Value v = Plist::load(file.string());
   EXPECT_EQ(v.type(), Value::Type::Dict);
   EXPECT_EQ(v.size(), 0u);
-  EXPECT_EQ(logLines(), before + 1);
+  Plist::load(file.string());
+  EXPECT_EQ(logLines(), before + 1) << "reported once, however often it is read";
   EXPECT_EQ(Plist::load((dir / "missing.plist").string()).size(), 0u);
 }
 

@@ -26,6 +26,8 @@ ScriptRunner::~ScriptRunner() {
   Director::reset();
   EventLog::setSink(nullptr);
   if (log_) std::fclose(log_);
+  std::error_code ec;
+  if (!freshWritable_.empty()) fs::remove_all(freshWritable_, ec);
 }
 
 void ScriptRunner::record(const Event& event) {
@@ -50,7 +52,7 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
 
   if (options_.writableDir.empty()) {
     std::string pattern = (fs::temp_directory_path() / "ggp-run-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) options_.writableDir = pattern;
+    if (::mkdtemp(pattern.data())) options_.writableDir = freshWritable_ = pattern;
   }
   FileUtils::instance().setWritablePath(options_.writableDir);
   Random::shared().reseed(options_.seed);

@@ -48,6 +48,7 @@ class ScriptRunner {
   std::FILE* log_ = nullptr;
   uint64_t frameCount_ = 0;
   double clock_ = 0;  // seconds since start, as the log shows them
+  std::string freshWritable_;  // made for this run, removed after it
 };
 
 }  // namespace engine
