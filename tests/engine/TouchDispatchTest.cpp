@@ -67,6 +67,14 @@ TEST_F(TouchDispatchTest, PriorityThenSwallowThenAllAtOnce) {
   tap({10, 10});
   EXPECT_EQ(calls, (std::vector<std::string>{"early began", "swallower began", "early ended", "swallower ended"}));
 
+  // Of equal priorities the newest is asked first: an overlay added later lies on top.
+  calls.clear();
+  scene->removeAllChildren();
+  targeted("under", -128, true);
+  targeted("overlay", -128, true);
+  tap({10, 10});
+  EXPECT_EQ(calls, (std::vector<std::string>{"overlay began", "overlay ended"}));
+
   calls.clear();
   scene->removeAllChildren();
   standard("layer");
