@@ -15,7 +15,7 @@ class Node;
 // the menu standing at `at`: the way every menu scene places its buttons.
 namespace ButtonMenu {
 
-engine::MenuItemImage* Add(engine::Node* parent, const std::string& picture, engine::Vec2 at, engine::Vec2 scale,
-                           int z, std::function<void(engine::MenuItem*)> callback);
+engine::MenuItemImage* Add(engine::Node* parent, const std::string& picture, engine::Vec2 at, engine::Vec2 scale, int z,
+                           std::function<void(engine::MenuItem*)> callback);
 
 }  // namespace ButtonMenu

@@ -52,7 +52,8 @@ bool CharacterSelection::init() {
   audio().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0);
 
   addChild(ParticleSetup::create(), 1000);
-  scheduleOnce("setkeyback", [this](float) { setkeyback(); }, 2.0f);
+  scheduleOnce(
+      "setkeyback", [this](float) { setkeyback(); }, 2.0f);
   setTouchEnabled(true);
   I5_Height = 0;
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
@@ -87,8 +88,8 @@ void CharacterSelection::ScaleMyView_Init() { ViewScaler::ScaleMyView_Init(this)
 
 void CharacterSelection::flip(int next, float away) {
   girls_[index_]->runAction(edgeOn(away));
-  girls_[next]->runAction(Sequence::create(edgeOn(-away), Spawn::create(ScaleTo::create(0.4, S()),
-                                                                        RotateTo::create(0.4, 0))));
+  girls_[next]->runAction(
+      Sequence::create(edgeOn(-away), Spawn::create(ScaleTo::create(0.4, S()), RotateTo::create(0.4, 0))));
 }
 
 void CharacterSelection::Next() {

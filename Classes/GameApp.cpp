@@ -15,9 +15,7 @@
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
 #endif
 
-GameApp::GameApp() {
-  engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
-}
+GameApp::GameApp() { engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest); }
 
 GameApp::~GameApp() { engine::HostRequests::clear(); }
 

@@ -10,8 +10,7 @@ class HostBridge {
   virtual ~HostBridge() = default;
   // `arg` is passed as a Java string to "(Ljava/lang/String;)V" methods. False when the
   // class or the method could not be found (reported by the backend).
-  virtual bool callStatic(const char* javaClass, const char* method, const char* signature,
-                          const std::string& arg) = 0;
+  virtual bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) = 0;
 
   static HostBridge& current();
   static void install(std::unique_ptr<HostBridge> bridge);

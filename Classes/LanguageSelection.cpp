@@ -37,8 +37,8 @@ bool LanguageSelection::init() {
   I5_Height = 0;
 
   auto addButton = [&](const std::string& picture, int tag, Vec2 at, float scaleX, float scaleY) {
-    MenuItemImage* button = ButtonMenu::Add(this, picture, at, {scaleX, scaleY}, 0,
-                                            [this](MenuItem* item) { Button_TouchMethod(item); });
+    MenuItemImage* button =
+        ButtonMenu::Add(this, picture, at, {scaleX, scaleY}, 0, [this](MenuItem* item) { Button_TouchMethod(item); });
     button->setTag(tag);
     return button;
   };

@@ -33,8 +33,11 @@ struct Tile {
   const char* activity;
   float x, y, labelX, labelY;
 };
-constexpr Tile kTiles[5] = {{}, {"HairSalon", 225, 680, 222, 533}, {"halloween_spa", 565, 680, 564, 533},
-                            {"P3_MakeUp_View", 225, 275, 220, 127}, {"P4_DressUp", 565, 275, 562, 127}};
+constexpr Tile kTiles[5] = {{},
+                            {"HairSalon", 225, 680, 222, 533},
+                            {"halloween_spa", 565, 680, 564, 533},
+                            {"P3_MakeUp_View", 225, 275, 220, 127},
+                            {"P4_DressUp", 565, 275, 562, 127}};
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -51,7 +54,8 @@ std::shared_ptr<Scene> LevelSelection::ActivityScene(int /*index*/) { return nul
 
 bool LevelSelection::init() {
   GoogleAnalytics::sendScreen("GhoulGlamParlor_LevelSelection");
-  scheduleOnce("setkeyback", [this](float) { setkeyback(); }, 2.0f);
+  scheduleOnce(
+      "setkeyback", [this](float) { setkeyback(); }, 2.0f);
   setTouchEnabled(true);
   isMainScreen = false;
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
@@ -77,14 +81,14 @@ bool LevelSelection::init() {
   }
   for (int i = 1; i <= 4; ++i) {
     const float size = (i == 1 && (LanguageID == 4 || LanguageID == 1)) ? 18 : 30;
-    labels_[i] = addChild(Label::create(OrbMultiLanguageString("LevelName_" + std::to_string(i)),
-                                        "BD_Cartoon_Shout.ttf", size),
-                          6);
+    labels_[i] = addChild(
+        Label::create(OrbMultiLanguageString("LevelName_" + std::to_string(i)), "BD_Cartoon_Shout.ttf", size), 6);
     labels_[i]->setPosition(pos(kTiles[i].labelX, kTiles[i].labelY));
     labels_[i]->setScaleX(sx());
     labels_[i]->setScaleY(sy());
   }
-  scheduleOnce("fullAddShow", [this](float) { fullAddShow(); }, 1.5f);
+  scheduleOnce(
+      "fullAddShow", [this](float) { fullAddShow(); }, 1.5f);
   schedule("ScaleMyView", [this](float) { ScaleMyView(); });
   ScaleMyView_Init();
   return true;

@@ -28,9 +28,15 @@ using namespace DesignSpace;
 
 namespace {
 
-constexpr const char* kTitles[10] = {"Main_Chinese(Simplified).png", "Main_French.png", "Main_German.png",
-                                     "Main_Spanish.png",             "Main_Russian.png", "Main_Korean.png",
-                                     "Main_Japanese.png",            "Main_Dutch.png",   "Main_Arabic.png",
+constexpr const char* kTitles[10] = {"Main_Chinese(Simplified).png",
+                                     "Main_French.png",
+                                     "Main_German.png",
+                                     "Main_Spanish.png",
+                                     "Main_Russian.png",
+                                     "Main_Korean.png",
+                                     "Main_Japanese.png",
+                                     "Main_Dutch.png",
+                                     "Main_Arabic.png",
                                      "Main_Hindi.png"};
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
@@ -61,7 +67,8 @@ bool Main_Screen::init() {
   setPosition({0, static_cast<float>(I5_Height)});
   isMainScreen = true;
   addChild(ParticleSetup::create(), 1000);
-  scheduleOnce("customPopup", [this](float) { customPopup(); }, 1.0f);
+  scheduleOnce(
+      "customPopup", [this](float) { customPopup(); }, 1.0f);
   if (sound_flag_bg) {
     audio().stopBackgroundMusic();
     audio().playBackgroundMusic("MAIN SCREEN MUSIC.mp3", true);
@@ -85,7 +92,8 @@ bool Main_Screen::init() {
 
   titleBusy_ = true;
   audio().playEffect("ghoul glam parlor.mp3");
-  scheduleOnce("titlereset", [this](float) { titlereset(); }, 2.0f);
+  scheduleOnce(
+      "titlereset", [this](float) { titlereset(); }, 2.0f);
   schedule("ScaleMyView", [this](float) { ScaleMyView(); });
   return true;
 }
@@ -128,9 +136,9 @@ void Main_Screen::addButtons() {
     *b.slot = button;
     button->setScale(S());
     button->setPosition({b.startX * sx(), -300 * sy() - lift});
-    button->runAction(Sequence::create(DelayTime::create(b.delay),
-                                       EaseBackInOut::create(MoveTo::create(0.5, {b.targetX * sx(), 100 * sy() - lift})),
-                                       MenuAnimations::ButtonPress()));
+    button->runAction(Sequence::create(
+        DelayTime::create(b.delay), EaseBackInOut::create(MoveTo::create(0.5, {b.targetX * sx(), 100 * sy() - lift})),
+        MenuAnimations::ButtonPress()));
     button->runAction(MenuAnimations::Bobbing(1.6));
   }
   if (!sound_flag) setPicture(sound_, "Main_micof.png");
@@ -237,13 +245,14 @@ void Main_Screen::tapSound() {
 }
 
 void Main_Screen::tapTitle() {
-  title_->runAction(Spawn::create(
-      JumpBy::create(2, {0, 0}, 15 * sx(), 20),
-      Sequence::create(RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0),
-                       RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0)),
-      titlePops(3)));
+  title_->runAction(
+      Spawn::create(JumpBy::create(2, {0, 0}, 15 * sx(), 20),
+                    Sequence::create(RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0),
+                                     RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0)),
+                    titlePops(3)));
   titleBusy_ = true;
-  scheduleOnce("titlereset", [this](float) { titlereset(); }, 2.0f);
+  scheduleOnce(
+      "titlereset", [this](float) { titlereset(); }, 2.0f);
   audio().playEffect("ghoul glam parlor.mp3");
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 class Layer;
 class ActionInterval;
-}
+}  // namespace engine
 
 // Animations the menu scenes share.
 namespace MenuAnimations {

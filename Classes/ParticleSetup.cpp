@@ -22,7 +22,8 @@ void ParticleSetup::record(const std::vector<Touch*>& touches) {
 void ParticleSetup::ResetParticle(bool isPhase, Vec2 position, float delay) {
   isPhase_ = isPhase;
   burstPosition_ = position;
-  scheduleOnce("ResetTimer", [this](float) { ResetTimer(); }, delay);
+  scheduleOnce(
+      "ResetTimer", [this](float) { ResetTimer(); }, delay);
 }
 
 void ParticleSetup::ResetTimer() {

@@ -31,10 +31,9 @@ void RoundFadeTransition::onEnter() {
   inScene()->setVisible(false);
   addChild(std::move(mask), 2, kMaskTag);
   const double half = duration() / 2;
-  getChildByTag(kMaskTag)->runAction(Sequence::create(ScaleTo::create(half, 1.0f),
-                                                      CallFunc::create([this] { hideOutShowIn(); }),
-                                                      ScaleTo::create(half, 17.0f),
-                                                      CallFunc::create([this] { finish(); })));
+  getChildByTag(kMaskTag)->runAction(
+      Sequence::create(ScaleTo::create(half, 1.0f), CallFunc::create([this] { hideOutShowIn(); }),
+                       ScaleTo::create(half, 17.0f), CallFunc::create([this] { finish(); })));
 }
 
 void RoundFadeTransition::onExit() {

@@ -59,7 +59,8 @@ bool SettingPanel::init() {
   setting_ = addButton("setting_button.png", 505, home, &SettingPanel::Setting);
   menu_ = addButton("menu_button.png", 504, home, &SettingPanel::Menu);
   sound_ = addButton(sound_flag ? "vocal_on_button.png" : "vocal_off_button.png", 503, home, &SettingPanel::Sound);
-  music_ = addButton(sound_flag_bg ? "sound_on_button.png" : "sound_off_button.png", 502, home, &SettingPanel::Sound_bg);
+  music_ =
+      addButton(sound_flag_bg ? "sound_on_button.png" : "sound_off_button.png", 502, home, &SettingPanel::Sound_bg);
   share_ = addButton("share_button.png", 501, home, &SettingPanel::Share);
   next_ = addButton("next_button.png", 502, {static_cast<float>(I5_Width) + W() - x0_, y0_}, &SettingPanel::Next);
   prev_ = addButton("previous_button.png", 502, {x0_, y0_ - 120 * sx()}, &SettingPanel::Prev);
@@ -96,8 +97,8 @@ bool SettingPanel::ready(MenuItemImage* button) const {
 }
 
 void SettingPanel::pressFeedback(MenuItemImage* button) {
-  button->runAction(Sequence::create(DelayTime::create(0), ScaleTo::create(0.2, s_ - 0.1f * S()),
-                                     ScaleTo::create(0.25, s_)));
+  button->runAction(
+      Sequence::create(DelayTime::create(0), ScaleTo::create(0.2, s_ - 0.1f * S()), ScaleTo::create(0.25, s_)));
 }
 
 void SettingPanel::fun_settingTouchOn() {
@@ -135,11 +136,11 @@ void SettingPanel::unfold() {
       {share_, 0.1, 0.4, 0.5, 0.5, -50},
   };
   for (const auto& st : steps) {
-    menuOf(st.button)->runAction(Sequence::create(
-        DelayTime::create(st.delay),
-        Spawn::create(JumpBy::create(st.jump, {0, 0}, st.height, 1),
-                      EaseBounceOut::create(MoveTo::create(st.move, {unfoldedX(st.button), y0_}))),
-        JumpBy::create(st.jump, {0, 0}, -45 * sy(), 1)));
+    menuOf(st.button)->runAction(
+        Sequence::create(DelayTime::create(st.delay),
+                         Spawn::create(JumpBy::create(st.jump, {0, 0}, st.height, 1),
+                                       EaseBounceOut::create(MoveTo::create(st.move, {unfoldedX(st.button), y0_}))),
+                         JumpBy::create(st.jump, {0, 0}, -45 * sy(), 1)));
     st.button->runAction(Sequence::create(DelayTime::create(st.delay), RotateBy::create(st.spin, 360)));
   }
   fun_settingTouchOn();
@@ -161,14 +162,15 @@ void SettingPanel::fold() {
       {share_, 0.7, 0.5, -55 * sy()},
   };
   for (const auto& st : steps) {
-    menuOf(st.button)->runAction(Sequence::create(
-        DelayTime::create(st.delay), JumpBy::create(0, {0, 0}, st.height, 1),
-        Spawn::create(RotateBy::create(0, 360), MoveTo::create(st.move, {x0_, y0_}))));
+    menuOf(st.button)->runAction(
+        Sequence::create(DelayTime::create(st.delay), JumpBy::create(0, {0, 0}, st.height, 1),
+                         Spawn::create(RotateBy::create(0, 360), MoveTo::create(st.move, {x0_, y0_}))));
     st.button->runAction(Sequence::create(DelayTime::create(st.delay), RotateBy::create(st.move, 360)));
   }
   unschedule("fun_settingTouchOn");
   unschedule("fun_settingTouchOff");
-  scheduleOnce("fun_settingTouchOff", [this](float) { fun_settingTouchOff(); }, 0);
+  scheduleOnce(
+      "fun_settingTouchOff", [this](float) { fun_settingTouchOff(); }, 0);
 }
 
 void SettingPanel::Menu() {
@@ -275,8 +277,8 @@ void SettingPanel::SettingShow() {
 }
 
 void SettingPanel::level_finish_action() {
-  next_->runAction(Repeat::create(Sequence::create(ScaleTo::create(0.5, s_ - 0.1f * S()), ScaleTo::create(0.5, s_)),
-                                  1316134911));
+  next_->runAction(
+      Repeat::create(Sequence::create(ScaleTo::create(0.5, s_ - 0.1f * S()), ScaleTo::create(0.5, s_)), 1316134911));
 }
 
 void SettingPanel::DressupDone() {

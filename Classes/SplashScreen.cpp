@@ -23,7 +23,8 @@ bool SplashScreen::init() {
   picture->setPosition(DesignSpace::pos(384, 512));
   picture->setScaleX(DesignSpace::sx());
   picture->setScaleY(DesignSpace::sy());
-  scheduleOnce("RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
+  scheduleOnce(
+      "RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
   return true;
 }
 

@@ -14,7 +14,9 @@ void activityCall(const char* method) {
 
 void demoClass::ORBPromotion_ShowMoreButton() { activityCall("showMore"); }
 void demoClass::ORBPromotion_HideMoreButton() { activityCall("hideMore"); }
-void demoClass::ORBPromotion_ShowHomeScreenPopup(bool show) { activityCall(show ? "mainScreenTrue" : "mainScreenFalse"); }
+void demoClass::ORBPromotion_ShowHomeScreenPopup(bool show) {
+  activityCall(show ? "mainScreenTrue" : "mainScreenFalse");
+}
 
 void demoClass::My_LanguageCodeIs(int id) {
   HostBridge::current().callStatic(kMainActivity, "call_multilang", "(Ljava/lang/String;)V", std::to_string(id));
@@ -22,6 +24,8 @@ void demoClass::My_LanguageCodeIs(int id) {
 
 void demoClass::getInstance() { activityCall("getInstance"); }
 
-void demoClass::ShowFullScreenAd() { HostBridge::current().callStatic(kEngineActivity, "showInterstitialAd", "()V", ""); }
+void demoClass::ShowFullScreenAd() {
+  HostBridge::current().callStatic(kEngineActivity, "showInterstitialAd", "()V", "");
+}
 
 void demoClass::Open_Share_Sheet() { HostBridge::current().callStatic(kAndroidJNI, "SaveImageAndroidJNI", "()V", ""); }

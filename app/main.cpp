@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameApp.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/platform/headless/ScriptRunner.h"
-#include "Classes/GameApp.h"
 #include "engine/platform/sandbox/SandboxApp.h"
 #include "engine/storage/FileUtils.h"
 

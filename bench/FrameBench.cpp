@@ -69,7 +69,8 @@ int main() {
   director.setDesignSize({320, 568});
   auto& cache = TextureCache::instance();
   const uint8_t colours[4][3] = {{240, 130, 30}, {120, 200, 80}, {150, 90, 200}, {230, 80, 120}};
-  for (int t = 0; t < 4; ++t) cache.add("bench-" + std::to_string(t), disc(64, colours[t][0], colours[t][1], colours[t][2]));
+  for (int t = 0; t < 4; ++t)
+    cache.add("bench-" + std::to_string(t), disc(64, colours[t][0], colours[t][1], colours[t][2]));
 
   auto scene = Scene::create();
   Random random(7);

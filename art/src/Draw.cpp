@@ -102,8 +102,8 @@ void bat(cairo_t* cr, double cx, double cy, double size, double phase, double ou
   cairo_new_path(cr);
   for (int side : {-1, 1}) {
     cairo_move_to(cr, cx + side * s * 0.18, cy - s * 0.05);
-    cairo_curve_to(cr, cx + side * s * 0.5, cy - s * (0.25 + lift * 0.6), cx + side * s * 0.8,
-                   cy - s * (0.2 + lift), cx + side * s, cy - s * (0.05 + lift));
+    cairo_curve_to(cr, cx + side * s * 0.5, cy - s * (0.25 + lift * 0.6), cx + side * s * 0.8, cy - s * (0.2 + lift),
+                   cx + side * s, cy - s * (0.05 + lift));
     cairo_curve_to(cr, cx + side * s * 0.85, cy + s * 0.15 - s * lift * 0.3, cx + side * s * 0.72,
                    cy + s * 0.1 - s * lift * 0.3, cx + side * s * 0.62, cy + s * 0.28 - s * lift * 0.35);
     cairo_curve_to(cr, cx + side * s * 0.5, cy + s * 0.12 - s * lift * 0.2, cx + side * s * 0.38,

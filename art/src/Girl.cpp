@@ -76,8 +76,8 @@ void hairFront(cairo_t* cr, double cx, double cy, double r, int kind, Rgb hair, 
   for (int i = 0; i < locks; ++i) {
     const double x1 = cx + r * 1.02 - (i + 1) * 2.04 * r / locks;
     const double dip = kind == 3 ? 0.25 : 0.45;
-    cairo_curve_to(cr, cx + r * 1.02 - (i + 0.3) * 2.04 * r / locks, cy - r * dip,
-                   x1 + r * 0.15, cy - r * (dip + 0.15), x1, cy - r * (i % 2 ? 0.55 : 0.3));
+    cairo_curve_to(cr, cx + r * 1.02 - (i + 0.3) * 2.04 * r / locks, cy - r * dip, x1 + r * 0.15, cy - r * (dip + 0.15),
+                   x1, cy - r * (i % 2 ? 0.55 : 0.3));
   }
   cairo_close_path(cr);
   fillOutlined(cr, hair, lw);
@@ -112,8 +112,6 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb iris, bool closed, doubl
   // Lashes.
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, lw * 0.9);
-  const int side = x > 0 ? 1 : -1;
-  (void)side;
   cairo_arc(cr, x, y, r * 0.26, kPi * 1.1, kPi * 1.9);
   cairo_stroke(cr);
 }

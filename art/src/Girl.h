@@ -8,9 +8,9 @@ namespace art {
 // 1 a vampire with pink-red hair, 2 a stitched zombie with green hair, 3 a werewolf with
 // purple hair.
 struct GirlPose {
-  int kind = 1;              // 1, 2 or 3
-  bool eyesClosed = false;   // the blink frame
-  bool wave = false;         // one arm raised
+  int kind = 1;             // 1, 2 or 3
+  bool eyesClosed = false;  // the blink frame
+  bool wave = false;        // one arm raised
 };
 
 // Draws the girl with her head centred on (cx, headY); r is the head radius. She spans

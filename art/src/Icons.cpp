@@ -96,7 +96,8 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       cairo_fill(cr);
       break;
     case Icon::Menu:
-      for (int i = 0; i < 3; ++i) roundRect(cr, cx - s * 0.55, cy - s * 0.5 + i * s * 0.38, s * 1.1, s * 0.22, s * 0.11);
+      for (int i = 0; i < 3; ++i)
+        roundRect(cr, cx - s * 0.55, cy - s * 0.5 + i * s * 0.38, s * 1.1, s * 0.22, s * 0.11);
       glyph(cr, lw);
       break;
     case Icon::Share:

@@ -71,8 +71,6 @@ void boutique(cairo_t* cr, double w, double h) {
 void characterGirl(cairo_t* cr, double w, double h, int kind) {
   const double r = h / 6.2;
   drawGirl(cr, w / 2, r * 1.4, r, {kind, false, kind == 2});
-  const char* names[] = {"", "Vampire", "Zombie", "Werewolf"};
-  (void)names;
 }
 
 void tile(cairo_t* cr, double w, double h, int activity) {
@@ -200,7 +198,7 @@ void popupBox(cairo_t* cr, double w, double h) {
   bat(cr, w - 40, h - 36, 34, 0.3, 1.2);
 }
 
-const char* const kLanguageNames[11] = {"中文",  "Français", "Deutsch", "Español", "Русский", "한국어",
+const char* const kLanguageNames[11] = {"中文",   "Français",   "Deutsch", "Español", "Русский", "한국어",
                                         "日本語", "Nederlands", "العربية", "हिन्दी",   "English"};
 const char* const kLanguageCodes[11] = {"zh-cn", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi", "en"};
 
@@ -212,39 +210,33 @@ void addMenuPictures(Pictures& out) {
     out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", 170, 300,
                           [kind](cairo_t* cr, double w, double h) { characterGirl(cr, w, h, kind); }));
   }
-  out.push_back(uniform("Character_next.png", 52, 52, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::pumpkin, Icon::Next);
-  }));
-  out.push_back(uniform("Character_pre.png", 52, 52, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::pumpkin, Icon::Previous);
-  }));
-  out.push_back(uniform("home_button.png", 48, 48, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::violet, Icon::Home);
-  }));
+  out.push_back(uniform("Character_next.png", 52, 52,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::pumpkin, Icon::Next); }));
+  out.push_back(uniform("Character_pre.png", 52, 52,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::pumpkin, Icon::Previous); }));
+  out.push_back(uniform("home_button.png", 48, 48,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::violet, Icon::Home); }));
   for (int a = 1; a <= 4; ++a) {
     out.push_back(stretched("Level_" + std::to_string(a) + ".png", 128, 222,
                             [a](cairo_t* cr, double w, double h) { tile(cr, w, h, a); }));
   }
-  out.push_back(uniform("Level_multi.png", 48, 48, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::teal, Icon::Globe);
-  }));
+  out.push_back(uniform("Level_multi.png", 48, 48,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::teal, Icon::Globe); }));
   out.push_back(stretched("Complete_PopupBg.png", 320, 568, [](cairo_t* cr, double, double) {
     setColor(cr, pal::nightDeep, 0.72);
     cairo_paint(cr);
   }));
   out.push_back(stretched("PopUp_Box.png", 284, 420, popupBox));
-  out.push_back(uniform("PopUp_Close.png", 40, 40, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::red, Icon::Close);
-  }));
+  out.push_back(uniform("PopUp_Close.png", 40, 40,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::red, Icon::Close); }));
   for (int i = 0; i < 11; ++i) {
     const char* name = kLanguageNames[i];
     const char* code = kLanguageCodes[i];
-    out.push_back(uniformScaled("Language_" + std::to_string(i) + ".png", 0.6, 76, 38,
-                                [name, code](cairo_t* cr, double w, double h) {
-                                  candyButton(cr, 2, 2, w - 4, h - 4, pal::violet, h * 0.05);
-                                  text(cr, name, "Comic Neue Bold 30", w / 2, h * 0.46, pal::white, h * 0.035,
-                                       w * 0.82, pal::outline, code);
-                                }));
+    out.push_back(uniformScaled(
+        "Language_" + std::to_string(i) + ".png", 0.6, 76, 38, [name, code](cairo_t* cr, double w, double h) {
+          candyButton(cr, 2, 2, w - 4, h - 4, pal::violet, h * 0.05);
+          text(cr, name, "Comic Neue Bold 30", w / 2, h * 0.46, pal::white, h * 0.035, w * 0.82, pal::outline, code);
+        }));
   }
 }
 

@@ -24,9 +24,8 @@ void addPanelPictures(Pictures& out) {
       {"previous_button.png", pal::pumpkin, Icon::Previous, false},
   };
   for (const Button& b : buttons) {
-    out.push_back(uniform(b.name, 46, 46, [b](cairo_t* cr, double w, double) {
-      roundIconButton(cr, w, b.body, b.icon, b.off);
-    }));
+    out.push_back(
+        uniform(b.name, 46, 46, [b](cairo_t* cr, double w, double) { roundIconButton(cr, w, b.body, b.icon, b.off); }));
   }
 }
 

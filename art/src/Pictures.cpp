@@ -2,7 +2,8 @@
 
 namespace art {
 
-Picture uniformScaled(std::string name, double k, double w, double h, std::function<void(cairo_t*, double, double)> fn) {
+Picture uniformScaled(std::string name, double k, double w, double h,
+                      std::function<void(cairo_t*, double, double)> fn) {
   return {std::move(name), w / (k * kS), h / (k * kS), w, h, std::move(fn)};
 }
 

@@ -13,9 +13,9 @@ namespace art {
 // and mapped onto their canvas, so that they look right once stretched.
 struct Picture {
   std::string name;
-  double width = 0;   // points of the picture
+  double width = 0;  // points of the picture
   double height = 0;
-  double drawW = 0;   // units the draw function works in
+  double drawW = 0;  // units the draw function works in
   double drawH = 0;
   std::function<void(cairo_t*, double w, double h)> draw;
 };

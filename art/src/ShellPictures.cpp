@@ -79,16 +79,11 @@ void mainGirl(cairo_t* cr, double w, double h, int kind, bool closed) {
 }
 
 const char* const kTitles[10][2] = {
-    {"Main_Chinese(Simplified).png", "鬼怪美容院"},
-    {"Main_French.png", "Salon Glam\ndes Goules"},
-    {"Main_German.png", "Ghul Glamour\nSalon"},
-    {"Main_Spanish.png", "Salón Glam\nde Monstruos"},
-    {"Main_Russian.png", "Салон Красоты\nГулей"},
-    {"Main_Korean.png", "구울 글램 살롱"},
-    {"Main_Japanese.png", "グール・グラム\nサロン"},
-    {"Main_Dutch.png", "Ghoul Glam\nSalon"},
-    {"Main_Arabic.png", "صالون تجميل\nالغيلان"},
-    {"Main_Hindi.png", "भूतिया ग्लैम\nपार्लर"},
+    {"Main_Chinese(Simplified).png", "鬼怪美容院"},  {"Main_French.png", "Salon Glam\ndes Goules"},
+    {"Main_German.png", "Ghul Glamour\nSalon"},      {"Main_Spanish.png", "Salón Glam\nde Monstruos"},
+    {"Main_Russian.png", "Салон Красоты\nГулей"},    {"Main_Korean.png", "구울 글램 살롱"},
+    {"Main_Japanese.png", "グール・グラム\nサロン"}, {"Main_Dutch.png", "Ghoul Glam\nSalon"},
+    {"Main_Arabic.png", "صالون تجميل\nالغيلان"},     {"Main_Hindi.png", "भूतिया ग्लैम\nपार्लर"},
 };
 const char* const kTitleLanguages[10] = {"zh-cn", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi"};
 
@@ -149,23 +144,20 @@ void addShellPictures(Pictures& out) {
   out.push_back(stretched("Main_English.png", 290, 120,
                           [](cairo_t* cr, double w, double h) { title(cr, w, h, "Ghoul Glam\nParlor", "en", -1); }));
   for (int f = 1; f <= 3; ++f) {
-    out.push_back(stretched("Main_English" + std::to_string(f) + ".png", 290, 120, [f](cairo_t* cr, double w, double h) {
-      title(cr, w, h, "Ghoul Glam\nParlor", "en", f - 1);
-    }));
+    out.push_back(
+        stretched("Main_English" + std::to_string(f) + ".png", 290, 120,
+                  [f](cairo_t* cr, double w, double h) { title(cr, w, h, "Ghoul Glam\nParlor", "en", f - 1); }));
   }
-  out.push_back(uniform("Main_play.png", 84, 84, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::pumpkin, Icon::Play);
-  }));
-  out.push_back(uniform("Main_multi.png", 54, 54, [](cairo_t* cr, double w, double) {
-    roundIconButton(cr, w, pal::violet, Icon::Globe);
-  }));
+  out.push_back(uniform("Main_play.png", 84, 84,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::pumpkin, Icon::Play); }));
+  out.push_back(uniform("Main_multi.png", 54, 54,
+                        [](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::violet, Icon::Globe); }));
   for (bool off : {false, true}) {
     out.push_back(uniform(off ? "Main_soudnof.png" : "Main_soudnon.png", 54, 54, [off](cairo_t* cr, double w, double) {
       roundIconButton(cr, w, pal::slime, Icon::Music, off);
     }));
-    out.push_back(uniform(off ? "Main_micof.png" : "Main_micon.png", 54, 54, [off](cairo_t* cr, double w, double) {
-      roundIconButton(cr, w, pal::pink, Icon::Mic, off);
-    }));
+    out.push_back(uniform(off ? "Main_micof.png" : "Main_micon.png", 54, 54,
+                          [off](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::pink, Icon::Mic, off); }));
   }
   out.push_back(plain("RoundFadeMask.png", 420, 660, roundFadeMask));
 }

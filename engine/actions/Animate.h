@@ -22,7 +22,9 @@ struct Animation {
 class Animate : public ActionInterval {
  public:
   explicit Animate(Animation animation) : ActionInterval(animation.duration()), animation_(std::move(animation)) {}
-  static std::unique_ptr<Animate> create(Animation animation) { return std::make_unique<Animate>(std::move(animation)); }
+  static std::unique_ptr<Animate> create(Animation animation) {
+    return std::make_unique<Animate>(std::move(animation));
+  }
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;

@@ -36,11 +36,11 @@ class EaseAction : public ActionInterval {
   float rate_;
 };
 
-#define ENGINE_EASE(Name, expr)                                                                  \
-  struct Name {                                                                                  \
-    static std::unique_ptr<EaseAction> create(std::unique_ptr<ActionInterval> inner) {          \
+#define ENGINE_EASE(Name, expr)                                                                   \
+  struct Name {                                                                                   \
+    static std::unique_ptr<EaseAction> create(std::unique_ptr<ActionInterval> inner) {            \
       return std::make_unique<EaseAction>(std::move(inner), [](float t, float) { return expr; }); \
-    }                                                                                            \
+    }                                                                                             \
   };
 ENGINE_EASE(EaseBackIn, easing::backIn(t))
 ENGINE_EASE(EaseBackOut, easing::backOut(t))
@@ -53,12 +53,12 @@ ENGINE_EASE(EaseSineOut, easing::sineOut(t))
 ENGINE_EASE(EaseSineInOut, easing::sineInOut(t))
 #undef ENGINE_EASE
 
-#define ENGINE_RATE_EASE(Name, fn)                                                                    \
-  struct Name {                                                                                       \
-    static std::unique_ptr<EaseAction> create(std::unique_ptr<ActionInterval> inner, float rate) {   \
-      return std::make_unique<EaseAction>(std::move(inner), [](float t, float r) { return fn(t, r); }, \
-                                          rate);                                                      \
-    }                                                                                                 \
+#define ENGINE_RATE_EASE(Name, fn)                                                                 \
+  struct Name {                                                                                    \
+    static std::unique_ptr<EaseAction> create(std::unique_ptr<ActionInterval> inner, float rate) { \
+      return std::make_unique<EaseAction>(                                                         \
+          std::move(inner), [](float t, float r) { return fn(t, r); }, rate);                      \
+    }                                                                                              \
   };
 ENGINE_RATE_EASE(EaseIn, easing::in)
 ENGINE_RATE_EASE(EaseOut, easing::out)

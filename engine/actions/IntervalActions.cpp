@@ -116,8 +116,8 @@ void TintBy::startWithTarget(Node* target) {
 }
 
 void TintBy::update(float t) {
-  target()->setColor({lerpByte(from_.r, from_.r + dr_, t), lerpByte(from_.g, from_.g + dg_, t),
-                      lerpByte(from_.b, from_.b + db_, t)});
+  target()->setColor(
+      {lerpByte(from_.r, from_.r + dr_, t), lerpByte(from_.g, from_.g + dg_, t), lerpByte(from_.b, from_.b + db_, t)});
 }
 
 void Blink::startWithTarget(Node* target) {

@@ -73,9 +73,7 @@ class ScaleTo : public ActionInterval {
  public:
   ScaleTo(double d, float sx, float sy) : ActionInterval(d), endX_(sx), endY_(sy) {}
   static std::unique_ptr<ScaleTo> create(double d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
-  static std::unique_ptr<ScaleTo> create(double d, float sx, float sy) {
-    return std::make_unique<ScaleTo>(d, sx, sy);
-  }
+  static std::unique_ptr<ScaleTo> create(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
@@ -89,9 +87,7 @@ class ScaleBy : public ScaleTo {
  public:
   ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), factorX_(sx), factorY_(sy) {}
   static std::unique_ptr<ScaleBy> create(double d, float s) { return std::make_unique<ScaleBy>(d, s, s); }
-  static std::unique_ptr<ScaleBy> create(double d, float sx, float sy) {
-    return std::make_unique<ScaleBy>(d, sx, sy);
-  }
+  static std::unique_ptr<ScaleBy> create(double d, float sx, float sy) { return std::make_unique<ScaleBy>(d, sx, sy); }
   void startWithTarget(Node* target) override;
 
  private:
@@ -102,9 +98,7 @@ class ScaleBy : public ScaleTo {
 class RotateTo : public ActionInterval {
  public:
   RotateTo(double d, float degrees) : ActionInterval(d), to_(degrees) {}
-  static std::unique_ptr<RotateTo> create(double d, float degrees) {
-    return std::make_unique<RotateTo>(d, degrees);
-  }
+  static std::unique_ptr<RotateTo> create(double d, float degrees) { return std::make_unique<RotateTo>(d, degrees); }
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
@@ -117,9 +111,7 @@ class RotateTo : public ActionInterval {
 class RotateBy : public ActionInterval {
  public:
   RotateBy(double d, float degrees) : ActionInterval(d), delta_(degrees) {}
-  static std::unique_ptr<RotateBy> create(double d, float degrees) {
-    return std::make_unique<RotateBy>(d, degrees);
-  }
+  static std::unique_ptr<RotateBy> create(double d, float degrees) { return std::make_unique<RotateBy>(d, degrees); }
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

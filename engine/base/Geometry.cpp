@@ -12,8 +12,8 @@ AffineTransform AffineTransform::rotation(float degrees) {
 }
 
 AffineTransform AffineTransform::operator*(const AffineTransform& in) const {
-  return {a * in.a + c * in.b,         b * in.a + d * in.b,         a * in.c + c * in.d,
-          b * in.c + d * in.d,         a * in.tx + c * in.ty + tx,  b * in.tx + d * in.ty + ty};
+  return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 AffineTransform AffineTransform::inverse() const {
@@ -24,8 +24,8 @@ AffineTransform AffineTransform::inverse() const {
 }
 
 Rect AffineTransform::apply(const Rect& r) const {
-  const Vec2 p[4] = {apply(Vec2{r.minX(), r.minY()}), apply(Vec2{r.maxX(), r.minY()}),
-                     apply(Vec2{r.minX(), r.maxY()}), apply(Vec2{r.maxX(), r.maxY()})};
+  const Vec2 p[4] = {apply(Vec2{r.minX(), r.minY()}), apply(Vec2{r.maxX(), r.minY()}), apply(Vec2{r.minX(), r.maxY()}),
+                     apply(Vec2{r.maxX(), r.maxY()})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (const Vec2& q : p) {
     x0 = std::min(x0, q.x);

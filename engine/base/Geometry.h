@@ -44,9 +44,7 @@ struct Rect {
   constexpr float minY() const { return origin.y; }
   constexpr float maxX() const { return origin.x + size.width; }
   constexpr float maxY() const { return origin.y + size.height; }
-  constexpr bool contains(Vec2 p) const {
-    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-  }
+  constexpr bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
   constexpr bool intersects(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }

@@ -73,8 +73,12 @@ bool GlRenderer::init() {
   std::vector<uint16_t> indices(kMaxQuads * 6);
   for (size_t q = 0; q < kMaxQuads; ++q) {
     const auto v = static_cast<uint16_t>(q * 4);
-    const uint16_t quad[6] = {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2),
-                              static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 3)};
+    const uint16_t quad[6] = {v,
+                              static_cast<uint16_t>(v + 1),
+                              static_cast<uint16_t>(v + 2),
+                              static_cast<uint16_t>(v + 2),
+                              static_cast<uint16_t>(v + 1),
+                              static_cast<uint16_t>(v + 3)};
     std::memcpy(&indices[q * 6], quad, sizeof quad);
   }
   glGenBuffers(1, &indexBuffer_);
@@ -147,7 +151,8 @@ void GlRenderer::setAlphaOnly(bool alphaOnly) {
 }
 
 void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
-  if (!vertices_.empty() && (texture != batchTexture_ || !(blend == batchBlend_) || vertices_.size() >= kMaxQuads * 4)) {
+  if (!vertices_.empty() &&
+      (texture != batchTexture_ || !(blend == batchBlend_) || vertices_.size() >= kMaxQuads * 4)) {
     flush();
   }
   batchTexture_ = texture;

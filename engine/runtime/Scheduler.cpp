@@ -7,8 +7,8 @@ constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
-void Scheduler::schedule(Node* target, const std::string& key, Callback callback, double interval,
-                         unsigned repeat, double delay, bool paused) {
+void Scheduler::schedule(Node* target, const std::string& key, Callback callback, double interval, unsigned repeat,
+                         double delay, bool paused) {
   unschedule(target, key);
   auto timer = std::make_shared<Timer>();
   timer->key = key;

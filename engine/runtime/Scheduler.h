@@ -15,8 +15,8 @@ class Scheduler {
   using Callback = std::function<void(float)>;
 
   // interval 0 = every frame; repeat = extra firings after the first (kRepeatForever = no end).
-  void schedule(Node* target, const std::string& key, Callback callback, double interval, unsigned repeat,
-                double delay, bool paused);
+  void schedule(Node* target, const std::string& key, Callback callback, double interval, unsigned repeat, double delay,
+                bool paused);
   void unschedule(Node* target, const std::string& key);
   void unscheduleAllForTarget(Node* target);
   bool isScheduled(const Node* target, const std::string& key) const;

@@ -89,8 +89,6 @@ class TargetRegistry {
     if (passDepth_ == 0) sweep();
   }
 
-  const std::vector<std::unique_ptr<Target>>& targets() const { return targets_; }
-
  private:
   bool isLive(Target* t) const { return index_.count(t->node) && index_.at(t->node) == t; }
 

@@ -178,17 +178,13 @@ void Node::resumeSchedulerAndActions() {
 }
 
 void Node::scheduleUpdate() {
-  updateScheduled_ = true;
-  scheduler().schedule(this, kUpdateKey, [this](float dt) { update(dt); }, 0, kRepeatForever, 0, !running_);
+  scheduler().schedule(
+      this, kUpdateKey, [this](float dt) { update(dt); }, 0, kRepeatForever, 0, !running_);
 }
 
-void Node::unscheduleUpdate() {
-  updateScheduled_ = false;
-  scheduler().unschedule(this, kUpdateKey);
-}
+void Node::unscheduleUpdate() { scheduler().unschedule(this, kUpdateKey); }
 
-void Node::schedule(const std::string& key, TimerCallback callback, float interval, unsigned repeat,
-                    float delay) {
+void Node::schedule(const std::string& key, TimerCallback callback, float interval, unsigned repeat, float delay) {
   scheduler().schedule(this, key, std::move(callback), interval, repeat, delay, !running_);
 }
 
@@ -197,10 +193,7 @@ void Node::scheduleOnce(const std::string& key, TimerCallback callback, float de
 }
 
 void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
-void Node::unscheduleAllSelectors() {
-  updateScheduled_ = false;
-  scheduler().unscheduleAllForTarget(this);
-}
+void Node::unscheduleAllSelectors() { scheduler().unscheduleAllForTarget(this); }
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(this, key); }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

@@ -128,8 +128,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void scheduleUpdate();
   void unscheduleUpdate();
   virtual void update(float /*dt*/) {}
-  void schedule(const std::string& key, TimerCallback callback, float interval = 0,
-                unsigned repeat = kRepeatForever, float delay = 0);
+  void schedule(const std::string& key, TimerCallback callback, float interval = 0, unsigned repeat = kRepeatForever,
+                float delay = 0);
   void scheduleOnce(const std::string& key, TimerCallback callback, float delay);
   void unschedule(const std::string& key);
   void unscheduleAllSelectors();
@@ -168,7 +168,6 @@ class Node : public std::enable_shared_from_this<Node> {
   bool ignoreAnchor_ = false;
   bool cascadeOpacity_ = false;
   bool running_ = false;
-  bool updateScheduled_ = false;
 };
 
 }  // namespace engine

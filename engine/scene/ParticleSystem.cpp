@@ -60,9 +60,10 @@ bool ParticleSystem::load(const Value& d, const std::string& name) {
     auto part = [&](const char* p, const char* c, float fallback) {
       return number(d, (std::string(p) + c).c_str(), fallback);
     };
-    return ColorRange{{part(prefix, "Red", 1), part(prefix, "Green", 1), part(prefix, "Blue", 1), part(prefix, "Alpha", 1)},
-                      {part(variancePrefix, "Red", 0), part(variancePrefix, "Green", 0), part(variancePrefix, "Blue", 0),
-                       part(variancePrefix, "Alpha", 0)}};
+    return ColorRange{
+        {part(prefix, "Red", 1), part(prefix, "Green", 1), part(prefix, "Blue", 1), part(prefix, "Alpha", 1)},
+        {part(variancePrefix, "Red", 0), part(variancePrefix, "Green", 0), part(variancePrefix, "Blue", 0),
+         part(variancePrefix, "Alpha", 0)}};
   };
   startColor_ = color("startColor", "startColorVariance");
   endColor_ = color("finishColor", "finishColorVariance");
@@ -218,9 +219,9 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {
       const Vec2 w = centre + Vec2{toWorld.a * rx + toWorld.c * ry, toWorld.b * rx + toWorld.d * ry};
       return Vertex{w.x, w.y, u, v, r, g, b, a};
     };
-    renderer.drawQuad({{corner(-half, -half, 0, 1), corner(half, -half, 1, 1), corner(-half, half, 0, 0),
-                        corner(half, half, 1, 0)}},
-                      texture_.get(), blend_);
+    renderer.drawQuad(
+        {{corner(-half, -half, 0, 1), corner(half, -half, 1, 1), corner(-half, half, 0, 0), corner(half, half, 1, 0)}},
+        texture_.get(), blend_);
   }
 }
 

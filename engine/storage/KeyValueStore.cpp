@@ -64,9 +64,7 @@ bool KeyValueStore::flush() {
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool fallback) { return get(key).asBool(fallback); }
-int KeyValueStore::getInt(const std::string& key, int fallback) {
-  return static_cast<int>(get(key).asInt(fallback));
-}
+int KeyValueStore::getInt(const std::string& key, int fallback) { return static_cast<int>(get(key).asInt(fallback)); }
 float KeyValueStore::getFloat(const std::string& key, float fallback) {
   return static_cast<float>(get(key).asReal(fallback));
 }
@@ -79,8 +77,6 @@ void KeyValueStore::setBool(const std::string& key, bool value) { set(key, Value
 void KeyValueStore::setInt(const std::string& key, int value) { set(key, Value::integer(value)); }
 void KeyValueStore::setFloat(const std::string& key, float value) { set(key, Value::real(value)); }
 void KeyValueStore::setDouble(const std::string& key, double value) { set(key, Value::real(value)); }
-void KeyValueStore::setString(const std::string& key, const std::string& value) {
-  set(key, Value::string(value));
-}
+void KeyValueStore::setString(const std::string& key, const std::string& value) { set(key, Value::string(value)); }
 
 }  // namespace engine

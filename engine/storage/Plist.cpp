@@ -1,10 +1,9 @@
 #include "engine/storage/Plist.h"
 
-#include <pugixml.hpp>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -107,10 +106,14 @@ void writeNode(std::ostringstream& out, const Value& v, int indent) {
   auto escaped = [](const std::string& s) {
     std::string r;
     for (char c : s) {
-      if (c == '&') r += "&amp;";
-      else if (c == '<') r += "&lt;";
-      else if (c == '>') r += "&gt;";
-      else r += c;
+      if (c == '&')
+        r += "&amp;";
+      else if (c == '<')
+        r += "&lt;";
+      else if (c == '>')
+        r += "&gt;";
+      else
+        r += c;
     }
     return r;
   };

@@ -107,8 +107,10 @@ wait 2
   EXPECT_EQ(linesWith(run.log, {R"("file":"Character window flip.mp3")"}).size(), 2u) << "two accepted flips";
   EXPECT_EQ(linesWith(run.log, {R"("event":"log","text":"3")"}).size(), 1u) << "WhichCharacter 3";
   const std::string dump = slurp(run.out / "chars.json");
-  EXPECT_NE(dump.find(R"("texture":"Character_next.png","pos":[0,0],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":100)"),
-            std::string::npos)
+  EXPECT_NE(
+      dump.find(
+          R"("texture":"Character_next.png","pos":[0,0],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":100)"),
+      std::string::npos)
       << "the next arrow is dimmed at the last girl";
   expectNoMissingAssets(run);
 }

@@ -48,7 +48,6 @@ inline RunResult runScript(const std::string& script, const std::string& extra =
   return run;
 }
 
-
 // The lines of a log that contain every one of the given fragments.
 inline std::vector<std::string> linesWith(const std::string& log, std::initializer_list<std::string> parts) {
   std::vector<std::string> out;

@@ -54,12 +54,9 @@ TEST(Runner, MalformedLinesStopTheRunWithStatus2NamingTheLine) {
     const char* script;
     const char* message;
   } cases[] = {
-      {"wait 1\ntap 10\n", "line 2"},
-      {"wait 1\n\n# fine\njump 3 4\n", "line 4: unknown command \"jump\""},
-      {"wait x\n", "line 1: not a number"},
-      {"shot ../escape.png\n", "line 1"},
-      {"host Other 1\n", "line 1"},
-      {"wait -1\n", "line 1"},
+      {"wait 1\ntap 10\n", "line 2"},       {"wait 1\n\n# fine\njump 3 4\n", "line 4: unknown command \"jump\""},
+      {"wait x\n", "line 1: not a number"}, {"shot ../escape.png\n", "line 1"},
+      {"host Other 1\n", "line 1"},         {"wait -1\n", "line 1"},
   };
   for (const auto& c : cases) {
     const RunResult run = runScript(c.script);

@@ -75,7 +75,8 @@ TEST_F(ActionTest, EasedActionsFollowTheirCurves) {
   };
   const Case cases[] = {
       {"back in", EaseBackIn::create, [](float t) { return t * t * (2.70158f * t - 1.70158f); }},
-      {"back out", EaseBackOut::create, [](float t) { return 1 + (t - 1) * (t - 1) * (2.70158f * (t - 1) + 1.70158f); }},
+      {"back out", EaseBackOut::create,
+       [](float t) { return 1 + (t - 1) * (t - 1) * (2.70158f * (t - 1) + 1.70158f); }},
       {"back in-out", EaseBackInOut::create, easing::backInOut},
       {"bounce out", EaseBounceOut::create, easing::bounceOut},
   };
@@ -188,8 +189,8 @@ TEST_F(ActionTest, NodesOutOfTheRunningSceneDoNotAct) {
 
 TEST_F(ActionTest, ACallbackMayStopItsOwnActionsOrRemoveItsNode) {
   Node* child = scene->addChild(Node::create());
-  child->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
-                                    MoveBy::create(1, {10, 0})));
+  child->runAction(
+      Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), MoveBy::create(1, {10, 0})));
   Node* doomed = scene->addChild(Node::create());
   doomed->runAction(Sequence::create(DelayTime::create(0.1), RemoveSelf::create(), MoveBy::create(1, {1, 1})));
   steps(20);

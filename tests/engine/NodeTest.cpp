@@ -92,7 +92,8 @@ TEST_F(NodeTest, LifecycleOrderAndRemovalDuringAPass) {
   Node* in = scene->addChild(std::move(a));
   Node* b = scene->addChild(makeNode<Recorder>(calls, "b"));
   // b removes a during the scheduler's pass; a stays alive until the pass ends.
-  b->scheduleOnce("remove", [in, this](float) { scene->removeChild(in); }, 0);
+  b->scheduleOnce(
+      "remove", [in, this](float) { scene->removeChild(in); }, 0);
   steps(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"a.child enter", "a enter", "b enter", "a exit", "a.child exit"}));
   EXPECT_EQ(scene->getChildByTag(Node::kNoTag), b);

@@ -29,7 +29,8 @@ TEST_F(RenderTest, RotatedScaledTintedHalfTransparentSpriteAndZOrder) {
   bar->setScaleY(2);     // 8 points wide once rotated
   bar->setColor({255, 0, 0});
   bar->setOpacity(128);
-  Sprite* under = scene->addChild(Sprite::create(SpriteFrame::fromFile("blue")), 0);  // drawn first, although added later
+  Sprite* under =
+      scene->addChild(Sprite::create(SpriteFrame::fromFile("blue")), 0);  // drawn first, although added later
   under->setPosition({20, 20});
   under->setScale(0.5f);  // 2 x 2 points in the middle
 
@@ -126,11 +127,16 @@ TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
     const char* text;
     const char* font;
   } cases[] = {
-      {"zh", "美发沙龙", Label::kFallbackCjk},          {"fr", "Salon de coiffure", "BD_Cartoon_Shout.ttf"},
-      {"de", "Friseursalon", "BD_Cartoon_Shout.ttf"},   {"es", "Peluquería", "BD_Cartoon_Shout.ttf"},
-      {"ru", "Парикмахерская", Label::kFallbackCyrillic}, {"ko", "헤어 살롱", Label::kFallbackCjk},
-      {"ja", "ヘアサロン", Label::kFallbackCjk},          {"nl", "Kapsalon", "BD_Cartoon_Shout.ttf"},
-      {"ar", "صالون الشعر", Label::kFallbackArabic},     {"hi", "हेयर सैलून", Label::kFallbackDevanagari},
+      {"zh", "美发沙龙", Label::kFallbackCjk},
+      {"fr", "Salon de coiffure", "BD_Cartoon_Shout.ttf"},
+      {"de", "Friseursalon", "BD_Cartoon_Shout.ttf"},
+      {"es", "Peluquería", "BD_Cartoon_Shout.ttf"},
+      {"ru", "Парикмахерская", Label::kFallbackCyrillic},
+      {"ko", "헤어 살롱", Label::kFallbackCjk},
+      {"ja", "ヘアサロン", Label::kFallbackCjk},
+      {"nl", "Kapsalon", "BD_Cartoon_Shout.ttf"},
+      {"ar", "صالون الشعر", Label::kFallbackArabic},
+      {"hi", "हेयर सैलून", Label::kFallbackDevanagari},
       {"en", "Hair Salon", "BD_Cartoon_Shout.ttf"},
   };
   for (const auto& c : cases) {

@@ -25,9 +25,12 @@ class SchedulerTest : public EngineFixture {
 TEST_F(SchedulerTest, EveryFrameIntervalAndOneShotTimers) {
   int interval = 0, once = 0, limited = 0;
   node->scheduleUpdate();
-  node->schedule("tick", [&](float) { ++interval; }, 0.5f);
-  node->scheduleOnce("once", [&](float) { ++once; }, 2.0f);
-  node->schedule("thrice", [&](float) { ++limited; }, 0.1f, 2);  // the first firing and 2 repeats
+  node->schedule(
+      "tick", [&](float) { ++interval; }, 0.5f);
+  node->scheduleOnce(
+      "once", [&](float) { ++once; }, 2.0f);
+  node->schedule(
+      "thrice", [&](float) { ++limited; }, 0.1f, 2);  // the first firing and 2 repeats
   steps(119);
   EXPECT_EQ(once, 0);
   steps(1);
@@ -43,9 +46,11 @@ TEST_F(SchedulerTest, EveryFrameIntervalAndOneShotTimers) {
 
 TEST_F(SchedulerTest, ReschedulingAPendingOneShotReplacesItsDelay) {
   int fired = 0;
-  node->scheduleOnce("titlereset", [&](float) { ++fired; }, 2.0f);
+  node->scheduleOnce(
+      "titlereset", [&](float) { ++fired; }, 2.0f);
   steps(60);
-  node->scheduleOnce("titlereset", [&](float) { ++fired; }, 2.0f);
+  node->scheduleOnce(
+      "titlereset", [&](float) { ++fired; }, 2.0f);
   steps(119);
   EXPECT_EQ(fired, 0) << "the first request must not fire at 2 s";
   steps(1);

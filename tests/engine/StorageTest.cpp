@@ -71,8 +71,8 @@ TEST_F(StorageTest, ReadsAParticleDescriptionWithEveryValueKind) {
 TEST_F(StorageTest, BrokenPropertyListsAreReportedAndReadAsEmpty) {
   const char* broken[] = {
       "",
-      "<plist><dict><key>a</key><integer>1</integer>",     // truncated
-      "<plist><dict><key>a</key></dict></plist>",          // key without value
+      "<plist><dict><key>a</key><integer>1</integer>",  // truncated
+      "<plist><dict><key>a</key></dict></plist>",       // key without value
       "<plist><dict><key>a</key><integer>x1</integer></dict></plist>",
       "<plist><dict><integer>1</integer></dict></plist>",  // value without key
       "<plist><dict><key>a</key><data>@@@</data></dict></plist>",

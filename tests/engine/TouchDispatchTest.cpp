@@ -51,7 +51,8 @@ class TouchDispatchTest : public EngineFixture {
     return scene->addChild(std::move(layer));
   }
   MenuItemImage* button(Node* parent, Vec2 at) {
-    if (!TextureCache::instance().contains("btn")) TextureCache::instance().add("btn", TextureCache::placeholderImage(1));
+    if (!TextureCache::instance().contains("btn"))
+      TextureCache::instance().add("btn", TextureCache::placeholderImage(1));
     auto item = MenuItemImage::create("btn", "btn", [this](MenuItem*) { calls.push_back("pressed"); });
     item->setPosition(at);
     Menu* menu = parent->addChild(Menu::create(std::move(item)));

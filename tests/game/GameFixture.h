@@ -37,9 +37,9 @@ class GameFixture : public ::testing::Test {
     auto& d = engine::Director::instance();
     d.setWindowSize({640, 1136});
     d.setDesignSize({320, 568});
-    writable = std::filesystem::temp_directory_path() /
-               ("ggp-game-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    writable =
+        std::filesystem::temp_directory_path() / ("ggp-game-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(writable);
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(writable.string());

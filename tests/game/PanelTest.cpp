@@ -164,7 +164,7 @@ TEST_F(PanelTest, HideShowFinishAndDressUpDone) {
   EXPECT_TRUE(panel->menuOf(panel->shareButton())->isEnabled());
   EXPECT_TRUE(panel->nextMenu()->isVisible());
   panel->DressupDone();  // once is enough
-  panel->Menu();          // acts in the done state although its menu is folded away
+  panel->Menu();         // acts in the done state although its menu is folded away
   steps(1);
   EXPECT_EQ(count(R"({"event":"transition","to":"LevelSelection","duration":1.5})"), 1u);
 }

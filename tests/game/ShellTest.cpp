@@ -22,12 +22,12 @@ TEST_F(ShellTest, WindowSizesClassifyTheDevice) {
     int i5w, i5h;
   };
   const Row rows[] = {
-      {480, 320, true, false, 0, 0},     {960, 640, true, false, 0, 0},    {568, 320, false, false, 44, 0},
-      {1136, 640, false, false, 44, 0},  {1334, 750, false, true, 44, 0},  {2208, 1242, false, true, 44, 0},
-      {800, 480, false, false, 0, 0},    {320, 480, true, false, 0, 0},    {640, 960, true, false, 0, 0},
-      {320, 568, false, false, 0, 44},   {640, 1136, false, false, 0, 44}, {750, 1334, false, true, 0, 44},
-      {1242, 2208, false, true, 0, 44},  {480, 800, true, false, 0, 0},    {720, 1280, false, false, 0, 0},
-      {1536, 900, false, false, 0, 0},   {900, 2048, false, false, 0, 0},  {1000, 1000, true, false, 0, 0},
+      {480, 320, true, false, 0, 0},          {960, 640, true, false, 0, 0},    {568, 320, false, false, 44, 0},
+      {1136, 640, false, false, 44, 0},       {1334, 750, false, true, 44, 0},  {2208, 1242, false, true, 44, 0},
+      {800, 480, false, false, 0, 0},         {320, 480, true, false, 0, 0},    {640, 960, true, false, 0, 0},
+      {320, 568, false, false, 0, 44},        {640, 1136, false, false, 0, 44}, {750, 1334, false, true, 0, 44},
+      {1242, 2208, false, true, 0, 44},       {480, 800, true, false, 0, 0},    {720, 1280, false, false, 0, 0},
+      {1536, 900, false, false, 0, 0},        {900, 2048, false, false, 0, 0},  {1000, 1000, true, false, 0, 0},
       {1000.5f, 1000.5f, false, false, 0, 0},
   };
   for (const Row& r : rows) {
@@ -50,9 +50,9 @@ TEST_F(ShellTest, WindowSizesClassifyTheDevice) {
 }
 
 TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
-  const std::pair<const char*, int> devices[] = {{"zh", 0}, {"fr", 1}, {"de", 2}, {"es", 3}, {"ru", 4}, {"ko", 5},
-                                                 {"ja", 6}, {"nl", 7}, {"ar", 8}, {"hi", 9}, {"en", 10}, {"pt", 10},
-                                                 {"it", 10}, {"", 10}, {"zh-cn", 10}, {"ZH", 10}};
+  const std::pair<const char*, int> devices[] = {
+      {"zh", 0}, {"fr", 1}, {"de", 2},  {"es", 3},  {"ru", 4},  {"ko", 5}, {"ja", 6},     {"nl", 7},
+      {"ar", 8}, {"hi", 9}, {"en", 10}, {"pt", 10}, {"it", 10}, {"", 10},  {"zh-cn", 10}, {"ZH", 10}};
   for (const auto& [code, id] : devices) {
     Device::setLanguageCode(code);
     EXPECT_FALSE(LanguageSettler::Settle());
@@ -97,7 +97,9 @@ TEST_F(ShellTest, BannerScalingRequests) {
     Vec2 anchor;
     float scaleY;
   };
-  const Case cases[] = {{"-91", -90, {0.5f, 0}, 0.9f}, {"99", 100, {0.5f, 1}, 1.0f}, {"-1", 0, {0.5f, 1}, 0.0f},
+  const Case cases[] = {{"-91", -90, {0.5f, 0}, 0.9f},
+                        {"99", 100, {0.5f, 1}, 1.0f},
+                        {"-1", 0, {0.5f, 1}, 0.0f},
                         {"49", 50, {0.5f, 1}, 0.5f}};
   for (const Case& c : cases) {
     layer->setScaleY(1);

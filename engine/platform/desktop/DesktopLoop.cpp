@@ -76,9 +76,9 @@ class Loop {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const Size px = display_.drawableSize();
-        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                            : TouchPhase::Moved;
+                                                          : TouchPhase::Moved;
         // Finger ids are large; keep them apart from the mouse's 0.
         const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
         touch(phase, id, {e.tfinger.x * px.width, e.tfinger.y * px.height});

@@ -17,8 +17,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(Size windowPixels, bool visible, co
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
-  display->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(windowPixels.width), static_cast<int>(windowPixels.height), flags);
+  display->window_ =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(windowPixels.width),
+                       static_cast<int>(windowPixels.height), flags);
   if (!display->window_) {
     logf("no window: %s", SDL_GetError());
     return nullptr;

@@ -16,12 +16,18 @@ struct Shape {
 const std::map<std::string, Shape>& shapes() {
   using K = ScriptCommand::Kind;
   static const std::map<std::string, Shape> table = {
-      {"wait", {K::Wait, 1, false}},       {"tap", {K::Tap, 2, false}},
-      {"down", {K::Down, 2, false}},       {"move", {K::Move, 2, false}},
-      {"up", {K::Up, 2, false}},           {"drag", {K::Drag, 5, false}},
-      {"back", {K::Back, 0, false}},       {"host", {K::Host, 0, true}},
-      {"background", {K::Background, 0, false}}, {"foreground", {K::Foreground, 0, false}},
-      {"shot", {K::Shot, 0, true}},        {"dump", {K::Dump, 0, true}},
+      {"wait", {K::Wait, 1, false}},
+      {"tap", {K::Tap, 2, false}},
+      {"down", {K::Down, 2, false}},
+      {"move", {K::Move, 2, false}},
+      {"up", {K::Up, 2, false}},
+      {"drag", {K::Drag, 5, false}},
+      {"back", {K::Back, 0, false}},
+      {"host", {K::Host, 0, true}},
+      {"background", {K::Background, 0, false}},
+      {"foreground", {K::Foreground, 0, false}},
+      {"shot", {K::Shot, 0, true}},
+      {"dump", {K::Dump, 0, true}},
   };
   return table;
 }

@@ -107,9 +107,18 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       touch(TouchPhase::Ended, n[0], n[1]);
       frame();
       break;
-    case K::Down: touch(TouchPhase::Began, n[0], n[1]); frame(); break;
-    case K::Move: touch(TouchPhase::Moved, n[0], n[1]); frame(); break;
-    case K::Up: touch(TouchPhase::Ended, n[0], n[1]); frame(); break;
+    case K::Down:
+      touch(TouchPhase::Began, n[0], n[1]);
+      frame();
+      break;
+    case K::Move:
+      touch(TouchPhase::Moved, n[0], n[1]);
+      frame();
+      break;
+    case K::Up:
+      touch(TouchPhase::Ended, n[0], n[1]);
+      frame();
+      break;
     case K::Drag: {
       touch(TouchPhase::Began, n[0], n[1]);
       frame();
@@ -123,7 +132,10 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       frame();
       break;
     }
-    case K::Back: Director::instance().handleBackKey(); frame(); break;
+    case K::Back:
+      Director::instance().handleBackKey();
+      frame();
+      break;
     case K::Host:
       if (!HostRequests::deliver(cmd.text, cmd.hostArgument)) logf("no handler for the host call %s", cmd.text.c_str());
       frame();

@@ -47,7 +47,7 @@ class ScriptRunner {
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
   uint64_t frameCount_ = 0;
-  double clock_ = 0;  // seconds since start, as the log shows them
+  double clock_ = 0;           // seconds since start, as the log shows them
   std::string freshWritable_;  // made for this run, removed after it
 };
 
