@@ -60,6 +60,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         error = "--size wants WIDTHxHEIGHT in pixels, for example 640x1136";
         return std::nullopt;
       }
+      o.sizeGiven = true;
     } else if (flag == "--lang") {
       if (!isLanguageCode(value)) {
         error = "--lang wants a lower-case language code such as en or ko";

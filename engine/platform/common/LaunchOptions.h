@@ -15,6 +15,7 @@ struct LaunchOptions {
   std::string logPath;
   std::string outDir = ".";
   Size windowSize{640, 1136};
+  bool sizeGiven = false;  // --size was on the command line
   std::string language;
   uint64_t seed = 1;
   std::string writableDir;

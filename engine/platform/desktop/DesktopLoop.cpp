@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/AudioPlayer.h"
@@ -112,6 +113,17 @@ class Loop {
   bool background_ = false;
 };
 
+// The default window shrunk, keeping its shape, to fit the screen it opens on.
+Size fittingWindow(const LaunchOptions& options) {
+  SDL_Rect usable{};
+  if (options.sizeGiven || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return options.windowSize;
+  }
+  const Size want = options.windowSize;
+  const float k = std::min({1.0f, usable.w * 0.95f / want.width, usable.h * 0.92f / want.height});
+  return {std::floor(want.width * k), std::floor(want.height * k)};
+}
+
 }  // namespace
 
 int runDesktop(const LaunchOptions& options,
@@ -120,7 +132,7 @@ int runDesktop(const LaunchOptions& options,
     std::fprintf(stderr, "play: SDL cannot start: %s\n", SDL_GetError());
     return 1;
   }
-  auto display = SdlDisplay::open(options.windowSize, true, "Ghoul Glam Parlor");
+  auto display = SdlDisplay::open(fittingWindow(options), true, "Ghoul Glam Parlor");
   if (!display) {
     std::fprintf(stderr, "play: cannot open a window with OpenGL ES 2 (is a display available?)\n");
     return 1;
