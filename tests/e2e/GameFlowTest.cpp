@@ -182,6 +182,17 @@ wait 0.5
   fs::remove_all(store);
 }
 
+TEST(GameFlow, ARunIsTheSameForTheSameSeed) {
+  const std::string script = "wait 3\ndump a.json\n";
+  const RunResult first = runScript(script, kSmall + " --seed 7");
+  const std::string dump = slurp(first.out / "a.json");
+  const RunResult second = runScript(script, kSmall + " --seed 7");
+  EXPECT_EQ(slurp(second.out / "a.json"), dump) << "bats, particles and all";
+  EXPECT_EQ(second.log, first.log);
+  const RunResult other = runScript(script, kSmall + " --seed 8");
+  EXPECT_NE(slurp(other.out / "a.json"), dump) << "the seed matters";
+}
+
 TEST(GameFlow, ScreenshotsOfEveryMenuScene) {
   const RunResult run = runScript(R"(wait 2
 shot splash.png
