@@ -32,7 +32,11 @@ Shader::~Shader() {
 bool Shader::build(const char* vertex, const char* fragment, const char* attr0, const char* attr1, const char* attr2) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
   const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
-  if (!vs || !fs) return false;
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);

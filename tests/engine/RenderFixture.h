@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "TestPictures.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/TextureCache.h"
 
@@ -42,14 +43,7 @@ class RenderFixture : public EngineFixture {
 
   // A solid picture of w x h pixels, cached under `name`.
   static void solid(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    engine::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-      image.pixels[i] = r;
-      image.pixels[i + 1] = g;
-      image.pixels[i + 2] = b;
-      image.pixels[i + 3] = a;
-    }
-    engine::TextureCache::instance().add(name, std::move(image));
+    testing_pictures::AddSolid(name, w, h, r, g, b, a);
   }
 
   // Compares one pixel (x right, y down from the top-left, in pixels) with a tolerance;

@@ -6,6 +6,7 @@
 #include "MenuTouchDown2.h"
 #include "SettingPanel.h"
 #include "SettingPanelOwner.h"
+#include "TestPictures.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Menu.h"
@@ -40,8 +41,8 @@ class PanelTest : public GameFixture {
     layer->setTouchEnabled(true);
     activity = layer.get();
     scene->addChild(std::move(layer));
-    solid("test-green", 640, 1136, 30, 200, 60);
-    solid("test-red", 100, 100, 220, 20, 20);
+    testing_pictures::AddSolid("test-green", 640, 1136, 30, 200, 60);
+    testing_pictures::AddSolid("test-red", 100, 100, 220, 20, 20);
     activity->addChild(Sprite::create(SpriteFrame::fromFile("test-green")))->setPosition({160, 284});
     activity->sidePanel = activity->addChild(Sprite::create(SpriteFrame::fromFile("test-red")), 5);
     activity->sidePanel->setPosition({260, 100});
@@ -52,16 +53,6 @@ class PanelTest : public GameFixture {
   void TearDown() override {
     GameFixture::TearDown();
     display.reset();
-  }
-  static void solid(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-      image.pixels[i] = r;
-      image.pixels[i + 1] = g;
-      image.pixels[i + 2] = b;
-      image.pixels[i + 3] = 255;
-    }
-    TextureCache::instance().add(name, std::move(image));
   }
   Vec2 at(MenuItemImage* button) const { return panel->menuOf(button)->position(); }
 
