@@ -5,6 +5,7 @@
 #include "LanguageSettler.h"
 #include "SplashScreen.h"
 #include "ViewScaler.h"
+#include "activity/ActivityRegistry.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
@@ -57,6 +58,7 @@ bool GameApp::applicationDidFinishLaunching() {
   store.setFloat(kKeyScaleRatio, 1.0f);
   store.setBool(kKeyAdGravityBottom, true);
 
+  ActivityRegistry::RegisterActivities();
   LanguageSettler::Settle();
   demoClass::My_LanguageCodeIs(LanguageID);
 

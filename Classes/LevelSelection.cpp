@@ -11,6 +11,7 @@
 #include "ParticleSetup.h"
 #include "RoundFadeTransition.h"
 #include "ViewScaler.h"
+#include "activity/ActivityRegistry.h"
 #include "demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -30,14 +31,9 @@ using namespace DesignSpace;
 namespace {
 
 struct Tile {
-  const char* activity;
   float x, y, labelX, labelY;
 };
-constexpr Tile kTiles[5] = {{},
-                            {"HairSalon", 225, 680, 222, 533},
-                            {"halloween_spa", 565, 680, 564, 533},
-                            {"P3_MakeUp_View", 225, 275, 220, 127},
-                            {"P4_DressUp", 565, 275, 562, 127}};
+constexpr Tile kTiles[5] = {{}, {225, 680, 222, 533}, {565, 680, 564, 533}, {225, 275, 220, 127}, {565, 275, 562, 127}};
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -49,8 +45,6 @@ std::shared_ptr<LevelSelection> LevelSelection::create() {
 }
 
 std::shared_ptr<Scene> LevelSelection::scene() { return Scene::wrapping(create()); }
-
-std::shared_ptr<Scene> LevelSelection::ActivityScene(int /*index*/) { return nullptr; }
 
 bool LevelSelection::init() {
   GoogleAnalytics::sendScreen("GhoulGlamParlor_LevelSelection");
@@ -147,13 +141,13 @@ void LevelSelection::openTile(int i) {
   }
   unschedule("fullAddShow");
   demoClass::ORBPromotion_HideMoreButton();
-  if (auto activity = ActivityScene(i)) {
+  if (auto activity = ActivityRegistry::SceneFor(i)) {
     Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(activity)));
     return;
   }
   // That activity is not in the game yet: stay here and hand the controls back once the
   // press animation is over.
-  logf("activity %s is not available yet", kTiles[i].activity);
+  logf("activity %s is not available yet", ActivityRegistry::NameOf(i));
   tiles_[i]->runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] {
                                           setTouchEnabled(true);
                                           setKeypadEnabled(true);

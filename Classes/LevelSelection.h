@@ -27,9 +27,6 @@ class LevelSelection : public engine::Layer {
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void keyBackClicked() override;
 
-  // The activity scene of tile 1 to 4, or null while that activity is not in the game yet.
-  static std::shared_ptr<engine::Scene> ActivityScene(int index);
-
  private:
   bool init();
   void openTile(int index);

@@ -4,6 +4,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "LevelSelection.h"
+#include "activity/ActivityRegistry.h"
 #include "RoundFadeTransition.h"
 #include "SettingPanelOwner.h"
 #include "demoClass.h"
@@ -241,7 +242,7 @@ void SettingPanel::Share() {
 }
 
 void SettingPanel::openActivity(int activity, MenuItemImage* pressed) {
-  if (auto next = LevelSelection::ActivityScene(activity)) {
+  if (auto next = ActivityRegistry::SceneFor(activity)) {
     Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(next)));
     return;
   }

@@ -38,5 +38,10 @@ Picture plain(std::string name, double w, double h, std::function<void(cairo_t*,
 void addShellPictures(Pictures& out);
 void addMenuPictures(Pictures& out);
 void addPanelPictures(Pictures& out);
+// The activities' pictures, one folder each under art/src/.
+void addSalonPictures(Pictures& out);
+void addSpaPictures(Pictures& out);
+void addMakeUpPictures(Pictures& out);
+void addDressUpPictures(Pictures& out);
 
 }  // namespace art

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   art::addShellPictures(pictures);
   art::addMenuPictures(pictures);
   art::addPanelPictures(pictures);
+  art::addSalonPictures(pictures);
+  art::addSpaPictures(pictures);
+  art::addMakeUpPictures(pictures);
+  art::addDressUpPictures(pictures);
   if (listOnly) {
     for (const auto& p : pictures) std::printf("%s\n", p.name.c_str());
     return 0;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+class ParticleSetup;
+class SettingPanel;
+
+// What every activity scene does the same way: the analytics screen, `RunningView`, its
+// settings panel (kept in the activity's handle global, cleared when the scene goes), the
+// particle layer where it has one, the touch and back-key locks, the back key to the level
+// selection, the hiding of the panel's buttons during a drag, and the banner scaling.
+// An activity derives from it, calls beginActivity() first and finishActivity() last in its
+// init, and keeps its own class name and interface.
+class ActivityLayer : public engine::Layer {
+ public:
+  struct Setup {
+    int runningView = 0;                   // 1 hair salon, 2 spa, 3 make-up, 4 dress-up
+    const char* analyticsScreen = "";      // "GhoulGlamParlor_..."
+    SettingPanel** panelHandle = nullptr;  // the activity's handle global
+    int panelZ = 100;
+    ParticleSetup** particleHandle = nullptr;  // where the activity keeps a burst layer, or null
+    int particleZ = 1000;
+    double backKeyDelay = 2.0;  // the back key works this long after creation
+    double viewFactor = 1.0;    // the banner scaling factor of the scene's layout
+  };
+
+  void setkeyback() { setKeypadEnabled(true); }
+  void layerTouchOn() { setTouchEnabled(true); }
+  void layerTouchOff() { setTouchEnabled(false); }
+  void ScaleMyView();
+  void ScaleMyView_Init();
+
+  // Back key: no promotion popup, every effect stopped, the click, and the level selection.
+  void keyBackClicked() override;
+  void onExit() override;
+
+  SettingPanel* settingPanel() const { return panel_; }
+  ParticleSetup* particles() const { return particles_; }
+
+ protected:
+  // The shared first steps of creation: analytics, promotion popup off, `RunningView`, the
+  // panel (and burst layer), the back-key lock; touches on.
+  bool beginActivity(const Setup& setup);
+  // The shared last steps: the banner scaling every frame and once now.
+  void finishActivity();
+  // No touches for `seconds` (a scene's start-up lock).
+  void lockTouchesFor(double seconds);
+
+  // A tool is being dragged: the panel's buttons go (every move that works a tool calls it).
+  void toolDragMoved();
+  // The finger lifted: the panel's buttons come back.
+  void toolDragEnded();
+
+  // The first touch of an event in this layer's space, kept as the last touch point.
+  engine::Vec2 trackTouch(const std::vector<engine::Touch*>& touches);
+  engine::Vec2 lastTouch() const { return lastTouch_; }
+
+ private:
+  Setup setup_;
+  SettingPanel* panel_ = nullptr;
+  ParticleSetup* particles_ = nullptr;
+  engine::Vec2 lastTouch_;
+};

@@ -1,0 +1,20 @@
+#include "SceneChange.h"
+
+#include "RoundFadeTransition.h"
+#include "Sounds.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Director.h"
+
+namespace SceneChange {
+
+void FadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
+  if (!next) return;
+  engine::Director::instance().replaceScene(RoundFadeTransition::create(seconds, std::move(next)));
+}
+
+void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
+  engine::AudioPlayer::instance().playEffect(Sounds::kClick);
+  FadeTo(std::move(next), seconds);
+}
+
+}  // namespace SceneChange

@@ -1,0 +1,26 @@
+#include "VoiceLinePlayer.h"
+
+#include "engine/audio/AudioPlayer.h"
+
+bool VoiceLinePlayer::hasLine(int index) const {
+  return index >= 0 && static_cast<size_t>(index) < lines_.size() && !lines_[index].empty();
+}
+
+bool VoiceLinePlayer::Play(int index, const char* sparkle) {
+  if (!hasLine(index)) return false;
+  PlayFile(lines_[index], sparkle);
+  return true;
+}
+
+void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
+  auto& audio = engine::AudioPlayer::instance();
+  StopAll();
+  if (sparkle) audio.playEffect(sparkle);
+  id_ = audio.playEffect(file);
+}
+
+void VoiceLinePlayer::StopAll() {
+  auto& audio = engine::AudioPlayer::instance();
+  if (id_) audio.stopEffect(id_);
+  audio.stopAllEffects();
+}

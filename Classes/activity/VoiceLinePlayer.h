@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Spoken lines of an activity: a new line stops every effect and the line before it, may be
+// preceded by a sparkle sound, and keeps its id so that the next one can stop it.
+class VoiceLinePlayer {
+ public:
+  VoiceLinePlayer() = default;
+  // `lines[i]` is the file of line i; an empty entry (or an index outside the table) is no line.
+  explicit VoiceLinePlayer(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // Plays line `index` after `sparkle` (when not null); returns whether a line played.
+  bool Play(int index, const char* sparkle = nullptr);
+  // Plays `file` the same way.
+  void PlayFile(const std::string& file, const char* sparkle = nullptr);
+  // Stops every effect and the line playing.
+  void StopAll();
+  unsigned currentId() const { return id_; }
+  bool hasLine(int index) const;
+
+ private:
+  std::vector<std::string> lines_;
+  unsigned id_ = 0;
+};
