@@ -4,9 +4,9 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "LevelSelection.h"
-#include "activity/ActivityRegistry.h"
 #include "RoundFadeTransition.h"
 #include "SettingPanelOwner.h"
+#include "activity/ActivityRegistry.h"
 #include "demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -207,7 +207,8 @@ bool SettingPanel::capture(const std::string& path) {
   Node* activity = parent();
   if (!activity) return false;
   auto canvas = RenderTexture::create(320, 568);
-  if (!canvas) return false;
+  // Without a drawing context the canvas reads back empty: that is no picture to hand on.
+  if (!canvas || !canvas->sprite()->texture()->glName()) return false;
   canvas->setPosition({160, 284});
   std::vector<Node*> hidden;
   for (MenuItemImage* b : {setting_, menu_, sound_, music_, share_, next_, prev_}) hidden.push_back(menuOf(b));
@@ -231,6 +232,10 @@ void SettingPanel::Share() {
   share_->runAction(MoveBy::create(0.5, {0, 0}));
   pressFeedback(share_);
   audio().playEffect("other sound.mp3");
+  SavePictureAndShare();
+}
+
+void SettingPanel::SavePictureAndShare() {
   TextureCache::instance().clear();
   const std::string path = FileUtils::instance().writablePath() + kShareFile;
   if (!capture(path)) {

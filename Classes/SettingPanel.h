@@ -31,6 +31,9 @@ class SettingPanel : public engine::Layer {
   void SettingShow();
   void level_finish_action();
   void DressupDone();
+  // The activity without this panel's buttons and what it keeps out of shared pictures, saved
+  // as kShareFile in the writable folder and offered to the host's share sheet once saved.
+  void SavePictureAndShare();
   void fun_settingTouchOn();
   void fun_settingTouchOff();
 

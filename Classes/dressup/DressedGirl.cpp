@@ -1,0 +1,110 @@
+#include "DressedGirl.h"
+
+#include <cstdio>
+#include <string>
+
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "activity/MakeUpChoices.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+
+using namespace engine;
+using namespace dressup;
+using MakeUpChoices::Choice;
+
+namespace {
+
+std::string named(const char* pattern, int a, int b = 0) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, pattern, a, b);
+  return buf;
+}
+
+Vec2 vec(Point p) { return {p.x, p.y}; }
+
+int girl() { return WhichCharacter >= 1 && WhichCharacter <= 3 ? WhichCharacter : 1; }
+
+}  // namespace
+
+Sprite* DressedGirl::addPart(const char* picture, const Part& part) {
+  Sprite* sprite = body_->addChild(Sprite::create(picture), part.z);
+  sprite->setPosition(vec(part.at));
+  return sprite;
+}
+
+void DressedGirl::build(Node* layer) {
+  const int g = girl();
+  body_ = layer->addChild(Sprite::create(named(kBodyPicture, g)), kBodyZ);
+  body_->setPosition(DesignSpace::pos(kBodyAt.x, kBodyAt.y));
+  body_->setScale(DesignSpace::S());
+
+  const std::string eyeBall = named(kMakeUpPicture, kEyeBallLayer, MakeUpChoices::Read(Choice::kEyeBall));
+  addPart(named(kEarLeftPicture, g).c_str(), kEarLeft);
+  addPart(named(kEarRightPicture, g).c_str(), kEarRight);
+  addPart(kEyeBackPicture, kEyeBack);
+  addPart(named(kMakeUpPicture, kShadowLayer, MakeUpChoices::Read(Choice::kEyeShadow)).c_str(), kEyeShadow);
+  addPart(named(kMakeUpPicture, kLashesLayer, MakeUpChoices::Read(Choice::kEyeLashes)).c_str(), kEyeLashes);
+  addPart(named(kMakeUpPicture, kLipsLayer, MakeUpChoices::Read(Choice::kLips)).c_str(), kLips);
+  addPart(kTeethPicture, kTeeth);
+  addPart(named(kMakeUpPicture, kBlushLayer, MakeUpChoices::Read(Choice::kBlush)).c_str(), kBlush);
+  addPart(kEyeBrowPicture, kEyeBrows);
+  eyeLeft_ = addPart(eyeBall.c_str(), kEyeBallLeft);
+  eyeLeft_->setScale(kEyeBallScale);
+  eyeRight_ = addPart(eyeBall.c_str(), kEyeBallRight);
+  eyeRight_->setScale(kEyeBallScale);
+  eyeRight_->setFlipX(true);
+  addPart(kEyeLinePicture, kEyeLine);
+  addPart(named(kFacePicture, g).c_str(), kFace);
+
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    layers_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, worn(c))), kOutfitBuildZ);
+    flying_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, 0)), kFlyingZ);
+    flying_[c]->setScale(0);
+    tint(layers_[c], c);
+    tint(flying_[c], c);
+  }
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    body_->reorderChild(layers_[c], kCategories[c].layerZ);
+    layers_[c]->setPosition(vec(kCategories[c].layer));
+  }
+}
+
+void DressedGirl::tint(Sprite* sprite, int category) const {
+  if (category != kHairCategory) return;
+  const Rgb8 c = kHairTint[girl()];
+  sprite->setColor({c.r, c.g, c.b});
+}
+
+Vec2 DressedGirl::toBody(Vec2 world) const { return body_->convertToNodeSpace(world); }
+
+int DressedGirl::worn(int category) { return MakeUpChoices::DressUpItem(category, kCategories[category].items); }
+
+void DressedGirl::showWorn(int category) {
+  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, worn(category))));
+}
+
+void DressedGirl::flyOn(int category, int item, Vec2 from) {
+  Sprite* copy = flying_[category];
+  copy->stopAllActions();
+  copy->setPosition(from);
+  copy->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, item)));
+  copy->runAction(Sequence::create(
+      Spawn::create(ScaleTo::create(kFlySeconds, 1), MoveTo::create(kFlySeconds, layers_[category]->position())),
+      ScaleTo::create(0, 0)));
+}
+
+void DressedGirl::glance(Vec2 bodyPoint) {
+  const Vec2 reference{DesignSpace::W() / 2, DesignSpace::H() / 2 + kGlanceLift};
+  const Vec2 d{(bodyPoint.x - reference.x) * kGlanceFactor, (bodyPoint.y - reference.y) * kGlanceFactor};
+  eyeLeft_->setPosition({kEyeBallLeft.at.x + d.x, kEyeBallLeft.at.y + d.y});
+  eyeRight_->setPosition({kEyeBallRight.at.x + d.x, kEyeBallRight.at.y + d.y});
+}
+
+void DressedGirl::lookBack() {
+  if (eyeLeft_->isRunningAction()) return;
+  eyeLeft_->runAction(MoveTo::create(kGlanceBackSeconds, vec(kEyeBallLeft.at)));
+  eyeRight_->runAction(MoveTo::create(kGlanceBackSeconds, vec(kEyeBallRight.at)));
+}
