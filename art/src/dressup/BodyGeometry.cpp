@@ -1,6 +1,8 @@
 #include "BodyGeometry.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "Draw.h"
 
@@ -14,6 +16,44 @@ Picture bodyPicture(std::string name, ::dressup::Point centre, double w, double 
   });
 }
 
+namespace {
+
+// The box of what a recording really covers. Its ink extents will not do: a group painted
+// into it counts as covering everything.
+bool coveredBox(cairo_surface_t* recording, double& x, double& y, double& w, double& h) {
+  constexpr int kMargin = 100, kScale = 1;
+  const int width = static_cast<int>(kBodyW) + 2 * kMargin, height = static_cast<int>(kBodyH) + 2 * kMargin;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * kScale, height * kScale);
+  cairo_t* cr = cairo_create(image);
+  cairo_scale(cr, kScale, kScale);
+  cairo_set_source_surface(cr, recording, kMargin, kMargin);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  int x0 = width * kScale, y0 = height * kScale, x1 = -1, y1 = -1;
+  for (int py = 0; py < height * kScale; ++py) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
+    for (int px = 0; px < width * kScale; ++px) {
+      if ((row[px] >> 24) == 0) continue;
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+  }
+  cairo_surface_destroy(image);
+  if (x1 < 0) return false;
+  x = static_cast<double>(x0) / kScale - kMargin;
+  y = static_cast<double>(y0) / kScale - kMargin;
+  w = static_cast<double>(x1 - x0 + 1) / kScale;
+  h = static_cast<double>(y1 - y0 + 1) / kScale;
+  return true;
+}
+
+}  // namespace
+
 void drawFitted(cairo_t* cr, double x, double y, double w, double h, const std::function<void(cairo_t*)>& fn) {
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* rc = cairo_create(recording);
@@ -22,8 +62,7 @@ void drawFitted(cairo_t* cr, double x, double y, double w, double h, const std::
   fn(rc);
   cairo_destroy(rc);
   double ix, iy, iw, ih;
-  cairo_recording_surface_ink_extents(recording, &ix, &iy, &iw, &ih);
-  if (iw > 0 && ih > 0) {
+  if (coveredBox(recording, ix, iy, iw, ih)) {
     const double k = std::min(w / iw, h / ih);
     cairo_save(cr);
     cairo_translate(cr, x + (w - iw * k) / 2, y + (h - ih * k) / 2);

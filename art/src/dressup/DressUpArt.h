@@ -29,7 +29,7 @@ void outfit(cairo_t* cr, int category, int item);
 // The pale colour hair is drawn in before the scene tints it with the girl's colour.
 inline constexpr Rgb kPaleHair = {0.96, 0.95, 0.97};
 
-void hair(cairo_t* cr, int item);
+void hair(cairo_t* cr, int item, Rgb colour = kPaleHair);
 void earrings(cairo_t* cr, int item, bool bothSides = true);
 void carried(cairo_t* cr, int item);
 

@@ -92,6 +92,8 @@ void addThumbnails(Pictures& out) {
                             drawFitted(cr, w * 0.2, w * 0.18, w * 0.6, w * 0.62, [c, shown](cairo_t* rc) {
                               if (c == 4) {
                                 da::earrings(rc, 4, false);
+                              } else if (c == layout::kHairCategory) {
+                                da::hair(rc, shown[c], pal::violet);
                               } else {
                                 da::outfit(rc, c, shown[c]);
                               }

@@ -14,7 +14,8 @@ using namespace draw;
 using namespace dressup_body;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHx = kHead.x, kHy = kHead.y;
-const Rgb kHair = kPaleHair;
+// The colour the hair is drawn in: pale for the tinted pictures, strong for the category button.
+Rgb hairTone = kPaleHair;
 const Rgb kTie = hex(0xd8d0e6);
 
 void headPath(cairo_t* cr) { ellipse(cr, kHx, kHy + 2, kHeadRx - 1, kHeadRy - 1); }
@@ -49,7 +50,7 @@ void braidShapes(cairo_t* cr);
 void spikeShape(cairo_t* cr);
 
 void strands(cairo_t* cr, double x, double y0, double y1, double bend) {
-  setColor(cr, kHair.darker(0.22));
+  setColor(cr, hairTone.darker(0.22));
   cairo_set_line_width(cr, 2);
   cairo_move_to(cr, x, y0);
   cairo_curve_to(cr, x + bend, (y0 * 2 + y1) / 3, x + bend, (y0 + y1 * 2) / 3, x + bend * 0.4, y1);
@@ -64,12 +65,12 @@ void backHairShape(cairo_t* cr, double length, double half, Ends ends) {
     for (int i = 0; i < 14; ++i) {
       const double a = kPi * (0.85 + 1.3 * i / 13.0);
       ellipse(cr, kHx + std::cos(a) * 78, kHy - 4 + std::sin(a) * 78, 26, 26);
-      fillOutlined(cr, kHair, kLine);
+      fillOutlined(cr, hairTone, kLine);
     }
     for (int side : {-1, 1}) {
       for (int i = 0; i < 5; ++i) {
         ellipse(cr, kHx + side * (84 + (i % 2) * 10), kHy + 30 + i * 26, 24, 22);
-        fillOutlined(cr, kHair, kLine);
+        fillOutlined(cr, hairTone, kLine);
       }
     }
     return;
@@ -92,7 +93,7 @@ void backHairShape(cairo_t* cr, double length, double half, Ends ends) {
   }
   cairo_curve_to(cr, kHx - half - 4, length - 60, kHx - half, kHy + 40, kHx - 80, kHy - 6);
   cairo_close_path(cr);
-  fillOutlined(cr, kHair, kLine);
+  fillOutlined(cr, hairTone, kLine);
   for (int side : {-1, 1}) strands(cr, kHx + side * (half - 14), kHy + 20, length - 10, side * 6);
 }
 
@@ -122,7 +123,7 @@ void frontLockShapes(cairo_t* cr, double length, double width, bool wavy) {
     }
     cairo_curve_to(cr, outer + side * (width - 44), kHy + 60, inner + side * 2, kHy, inner - side * 6, kHy - 30);
     cairo_close_path(cr);
-    fillOutlined(cr, kHair, kLine);
+    fillOutlined(cr, hairTone, kLine);
     strands(cr, outer + side * 4, kHy, length - 16, side * 4);
   }
 }
@@ -161,7 +162,7 @@ void bangs(cairo_t* cr, Fringe fringe) {
       break;
   }
   cairo_close_path(cr);
-  fillOutlined(cr, kHair, kLine);
+  fillOutlined(cr, hairTone, kLine);
   // A glossy streak.
   setColor(cr, pal::white, 0.45);
   cairo_set_line_width(cr, 5);
@@ -178,7 +179,7 @@ void tails(cairo_t* cr) {
     cairo_curve_to(cr, tx + side * 60, ty - 10, tx + side * 60, ty + 140, tx + side * 30, ty + 230);
     cairo_curve_to(cr, tx + side * 30, ty + 150, tx + side * 2, ty + 80, tx - side * 4, ty + 20);
     cairo_close_path(cr);
-    fillOutlined(cr, kHair, kLine);
+    fillOutlined(cr, hairTone, kLine);
     strands(cr, tx + side * 24, ty + 20, ty + 180, side * 10);
     ellipse(cr, tx, ty + 6, 9, 9);
     fillOutlined(cr, kTie, 3);
@@ -192,7 +193,7 @@ void ponytail(cairo_t* cr) {
   cairo_curve_to(cr, tx + 60, ty - 50, tx + 110, ty + 60, tx + 80, ty + 250);
   cairo_curve_to(cr, tx + 70, ty + 170, tx + 50, ty + 80, tx + 8, ty + 14);
   cairo_close_path(cr);
-  fillOutlined(cr, kHair, kLine);
+  fillOutlined(cr, hairTone, kLine);
   strands(cr, tx + 50, ty + 30, ty + 200, 12);
   ellipse(cr, tx, ty + 6, 11, 9);
   fillOutlined(cr, kTie, 3);
@@ -202,8 +203,8 @@ void buns(cairo_t* cr) {
   for (int side : {-1, 1}) {
     const double bx = kHx + side * 52, by = kHy - 76;
     ellipse(cr, bx, by, 26, 24);
-    fillOutlined(cr, kHair, kLine);
-    setColor(cr, kHair.darker(0.22));
+    fillOutlined(cr, hairTone, kLine);
+    setColor(cr, hairTone.darker(0.22));
     cairo_set_line_width(cr, 2);
     cairo_new_path(cr);
     cairo_arc(cr, bx, by, 14, 0, kPi * 1.5);
@@ -220,7 +221,7 @@ void braidShapes(cairo_t* cr) {
     for (int i = 0; i < 8; ++i) {
       const double x = kHx + side * (70 + i * 1.5), y = kHy + 10 + i * 26;
       ellipse(cr, x, y, 15 - i * 0.5, 17);
-      fillOutlined(cr, kHair, kLine);
+      fillOutlined(cr, hairTone, kLine);
     }
     const double ex = kHx + side * 82, ey = kHy + 10 + 8 * 26;
     ellipse(cr, ex, ey - 6, 8, 6);
@@ -230,7 +231,7 @@ void braidShapes(cairo_t* cr) {
     cairo_line_to(cr, ex + 8, ey);
     cairo_line_to(cr, ex + side * 4, ey + 22);
     cairo_close_path(cr);
-    fillOutlined(cr, kHair, kLine);
+    fillOutlined(cr, hairTone, kLine);
   }
 }
 
@@ -251,7 +252,7 @@ void spikeShape(cairo_t* cr) {
       cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
-  fillOutlined(cr, kHair, kLine);
+  fillOutlined(cr, hairTone, kLine);
 }
 
 void drawHair(cairo_t* cr, int item) {
@@ -570,16 +571,53 @@ void carry(cairo_t* cr, int item) {
 
 }  // namespace
 
-void hair(cairo_t* cr, int item) { drawHair(cr, item); }
+void hair(cairo_t* cr, int item, Rgb colour) {
+  hairTone = colour;
+  drawHair(cr, item);
+  hairTone = kPaleHair;
+}
+
+namespace {
+
+void stud(cairo_t* cr, double x, double y) {
+  ellipse(cr, x, y + 3, 3.2, 3.2);
+  fillOutlined(cr, pal::lavender, 1.4, false);
+}
+
+}  // namespace
 
 void earrings(cairo_t* cr, int item, bool bothSides) {
-  if (item == 0) return;
+  if (item == 0) {  // the plain look: small studs
+    stud(cr, kLobeL.x, kLobeL.y);
+    stud(cr, kLobeR.x, kLobeR.y);
+    return;
+  }
   charm(cr, item, kLobeL.x, kLobeL.y);
   if (bothSides) charm(cr, item, kLobeR.x, kLobeR.y);
 }
 
 void carried(cairo_t* cr, int item) {
-  if (item > 0) carry(cr, item);
+  if (item > 0) {
+    carry(cr, item);
+    return;
+  }
+  // The plain look: a ribbon bow at her waist.
+  for (int side : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kCx, kWaistY);
+    cairo_line_to(cr, kCx + side * 16, kWaistY - 9);
+    cairo_line_to(cr, kCx + side * 16, kWaistY + 9);
+    cairo_close_path(cr);
+    fillOutlined(cr, pal::pinkLight, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kCx + side * 2, kWaistY + 2);
+    cairo_line_to(cr, kCx + side * 10, kWaistY + 20);
+    cairo_line_to(cr, kCx + side * 4, kWaistY + 18);
+    cairo_close_path(cr);
+    fillOutlined(cr, pal::pinkLight, 2);
+  }
+  ellipse(cr, kCx, kWaistY, 4, 4);
+  fillOutlined(cr, pal::pink, 2);
 }
 
 }  // namespace art::dressup_art

@@ -56,8 +56,9 @@ void lashes(int value, cairo_t* cr) {
 }
 
 void shadow(int value, cairo_t* cr) {
-  if (value == 0) return;
-  const Rgb c = kShadowColours[value - 1];
+  // The plain look is the lid's own soft shade.
+  const Rgb c = value == 0 ? hex(0x8a6a9a) : kShadowColours[value - 1];
+  const double strength = value == 0 ? 0.22 : 0.95;
   for (int side : {-1, 1}) {
     const P e = side < 0 ? kEyeL : kEyeR;
     cairo_new_path(cr);
@@ -73,8 +74,8 @@ void shadow(int value, cairo_t* cr) {
     cairo_restore(cr);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, e.y - kSocketRy - 10, 0, e.y - 2);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.25);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.25 * strength);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, strength);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);

@@ -295,8 +295,25 @@ void dress(cairo_t* cr, int item) {
   }
 }
 
+void ankleSocks(cairo_t* cr) {
+  for (int side : {-1, 1}) {
+    const double cx = (side < 0 ? kLegLX : kLegRX) + side * 3;
+    cairo_new_path(cr);
+    roundRect(cr, cx - kAnkleHalf - 3, kAnkleY - 22, 2 * kAnkleHalf + 6, 26, 5);
+    fillOutlined(cr, pal::white, 3);
+    cairo_move_to(cr, cx - kAnkleHalf - 2, kAnkleY - 16);
+    cairo_line_to(cr, cx + kAnkleHalf + 2, kAnkleY - 16);
+    setColor(cr, pal::pinkLight);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+}
+
 void stockings(cairo_t* cr, int item) {
-  if (item == 0) return;
+  if (item == 0) {  // the plain look: little ankle socks
+    ankleSocks(cr);
+    return;
+  }
   struct Look {
     Rgb a, b;
     int pattern;  // 0 stripes, 1 fishnet, 2 dots, 3 plain with drips, 4 web
