@@ -43,9 +43,7 @@ std::shared_ptr<CharacterSelection> CharacterSelection::create() {
 std::shared_ptr<Scene> CharacterSelection::scene() { return Scene::wrapping(create()); }
 
 bool CharacterSelection::init() {
-  Start start;
-  start.analyticsScreen = "GhoulGlamParlor_CharacterSelection";
-  startScene(start);
+  startScene({.analyticsScreen = "GhoulGlamParlor_CharacterSelection"});
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   audio().stopBackgroundMusic();
   audio().playBackgroundMusic("LEVEL SCREEN MUSIC.mp3", true);

@@ -45,9 +45,7 @@ std::shared_ptr<LevelSelection> LevelSelection::create() {
 std::shared_ptr<Scene> LevelSelection::scene() { return Scene::wrapping(create()); }
 
 bool LevelSelection::init() {
-  Start start;
-  start.analyticsScreen = "GhoulGlamParlor_LevelSelection";
-  startScene(start);
+  startScene({.analyticsScreen = "GhoulGlamParlor_LevelSelection"});
   isMainScreen = false;
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   log("Levelscreen_Tapped_1");

@@ -66,11 +66,8 @@ std::shared_ptr<Scene> Main_Screen::scene() { return Scene::wrapping(create()); 
 
 bool Main_Screen::init() {
   ClearMakeUpChoices();
-  Start start;
-  start.analyticsScreen = "GhoulGlamParlor_Main_Screen";
-  start.backKeyDelay = 0;
-  start.phoneLayout = false;  // the title screen stands raised on tall phones
-  startScene(start);
+  // The back key works at once here, and the title screen stands raised on tall phones.
+  startScene({.analyticsScreen = "GhoulGlamParlor_Main_Screen", .backKeyDelay = 0, .phoneLayout = false});
   setPosition({0, static_cast<float>(I5_Height)});
   isMainScreen = true;
   scheduleOnce(

@@ -13,13 +13,11 @@ using namespace engine;
 
 bool ActivityLayer::beginActivity(const Setup& setup) {
   setup_ = setup;
-  Start start;
-  start.analyticsScreen = setup.analyticsScreen;
-  start.backKeyDelay = setup.backKeyDelay;
-  start.particles = setup.particleHandle != nullptr;
-  start.particleZ = setup.particleZ;
-  start.viewFactor = setup.viewFactor;
-  particles_ = startScene(start);
+  particles_ = startScene({.analyticsScreen = setup.analyticsScreen,
+                           .backKeyDelay = setup.backKeyDelay,
+                           .particles = setup.particleHandle != nullptr,
+                           .particleZ = setup.particleZ,
+                           .viewFactor = setup.viewFactor});
   if (setup.particleHandle) *setup.particleHandle = particles_;
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   RunningView = setup.runningView;

@@ -239,7 +239,7 @@ wait 2
   }
 }
 
-TEST(MenuBehaviour, TitleFollowsEveryLanguageAndTheFirstLevelNameShrinksForFrenchAndRussian) {
+TEST(MenuBehaviour, TitleFollowsEveryLanguage) {
   // Each language picked in the popup restarts the main screen with its title. The popup
   // takes the phone layout, so only the first main screen stands raised.
   const float popupButtons[11][2] = {{180, 740}, {380, 740}, {580, 740}, {180, 570}, {380, 570}, {580, 570},
@@ -282,8 +282,10 @@ TEST(MenuBehaviour, TitleFollowsEveryLanguageAndTheFirstLevelNameShrinksForFrenc
   ASSERT_EQ(stored.status, 0) << stored.errors;
   EXPECT_EQ(numbersOf(slurp(stored.out / "main.json"), R"("z":2,"texture":"Main_English.png")", "running_actions"),
             std::vector<float>{3});
+}
 
-  // The level names: the first one at 18 points for French and Russian, all at 30 otherwise.
+TEST(MenuBehaviour, FirstLevelNameIsSmallerInFrenchAndRussian) {
+  // 18 points against 30 for the others; every name at 30 in other languages.
   const struct {
     const char* lang;
     bool small;
