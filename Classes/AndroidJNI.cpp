@@ -75,7 +75,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 // Where the game writes (the app's files folder) and where its assets were unpacked.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeInit(JNIEnv* env, jclass /*cls*/,
-                                                                           jstring writableDir, jstring assetDir) {
+                                                                              jstring writableDir, jstring assetDir) {
   auto& files = engine::FileUtils::instance();
   const std::string writable = text(env, writableDir);
   const std::string assets = text(env, assetDir);
@@ -84,27 +84,26 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeInit(JN
 }
 
 JNIEXPORT jboolean JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceCreated(JNIEnv* /*env*/,
-                                                                                         jclass /*cls*/, jint width,
-                                                                                         jint height) {
+                                                                                            jclass /*cls*/, jint width,
+                                                                                            jint height) {
   if (!loop().started()) engine::Device::setLanguageCode(deviceLanguage());
   return loop().surfaceCreated(width, height) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceChanged(JNIEnv* /*env*/,
-                                                                                    jclass /*cls*/, jint width,
-                                                                                    jint height) {
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceChanged(JNIEnv* /*env*/, jclass /*cls*/,
+                                                                                        jint width, jint height) {
   loop().surfaceChanged(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDrawFrame(JNIEnv* /*env*/, jclass /*cls*/,
-                                                                               jdouble seconds) {
+                                                                                   jdouble seconds) {
   loop().drawFrame(seconds);
 }
 
 // phase: 0 down, 1 move, 2 up, 3 cancel; x, y in surface pixels from the top-left corner.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeTouch(JNIEnv* /*env*/, jclass /*cls*/,
-                                                                           jint phase, jint pointerId, jfloat x,
-                                                                           jfloat y) {
+                                                                               jint phase, jint pointerId, jfloat x,
+                                                                               jfloat y) {
   loop().touch(phaseOf(phase), pointerId, x, y);
 }
 

@@ -19,7 +19,7 @@ bool JniHostBridge::clearException(JNIEnv* env) {
 }
 
 JniHostBridge::Target JniHostBridge::lookUp(JNIEnv* e, const char* javaClass, const char* method,
-                                           const char* signature) {
+                                            const char* signature) {
   jclass cls = e->FindClass(javaClass);
   if (clearException(e) || !cls) {
     engine::logf("host call %s.%s: class not found", javaClass, method);

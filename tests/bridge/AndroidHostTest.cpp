@@ -38,9 +38,18 @@ bool makeHeadlessContext() {
   setenv("EGL_PLATFORM", "surfaceless", 0);
   EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
-  const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                  EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-                                  EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      8,
+  const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES2_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_ALPHA_SIZE,
+                                  8,
                                   EGL_NONE};
   EGLConfig config;
   EGLint count = 0;
@@ -50,8 +59,7 @@ bool makeHeadlessContext() {
   eglBindAPI(EGL_OPENGL_ES_API);
   const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
-  return surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT &&
-         eglMakeCurrent(display, surface, surface, context);
+  return surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT && eglMakeCurrent(display, surface, surface, context);
 }
 
 class HostEnvironment : public ::testing::Environment {
@@ -117,8 +125,8 @@ void tap(float x, float y) {
 }
 
 size_t count(const std::string& fragment) {
-  return static_cast<size_t>(
-      std::count_if(g_events.begin(), g_events.end(), [&](const std::string& e) { return e.find(fragment) != e.npos; }));
+  return static_cast<size_t>(std::count_if(g_events.begin(), g_events.end(),
+                                           [&](const std::string& e) { return e.find(fragment) != e.npos; }));
 }
 
 std::string eventsText() {
