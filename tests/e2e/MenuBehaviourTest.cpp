@@ -68,7 +68,6 @@ tap 384 40       # the play button's lower edge, below the raised layer
 host ScaleMyView -51
 wait 0.6
 tap 384 40       # and with the main screen squeezed to half its height
-tap 384 1000
 dump popup.json
 back             # closes the popup
 tap 384 100      # play works again
