@@ -82,10 +82,8 @@ void LevelSelection::onEnterTransitionDidFinish() {
   SceneLayer::onEnterTransitionDidFinish();
   // Counted from here rather than from creation: during the round fade the tiles take no
   // touches, so a count from creation would leave no moment in which a tile could cancel it.
-  if (!tileChosen_) {
-    scheduleOnce(
-        TimerKey::kFullScreenAd, [this](float) { fullAddShow(); }, 1.5f);
-  }
+  scheduleOnce(
+      TimerKey::kFullScreenAd, [this](float) { fullAddShow(); }, 1.5f);
 }
 
 void LevelSelection::fullAddShow() {
@@ -122,7 +120,6 @@ void LevelSelection::openTile(int i) {
   labels_[i]->runAction(MenuAnimations::ButtonPress());
   audio().playEffect(Sounds::kSparkle);
   ParticleSetup::Burst(this, "ToolCompleteParticle.plist", tiles_[i]->position());
-  tileChosen_ = true;
   unschedule(TimerKey::kFullScreenAd);
   demoClass::ORBPromotion_HideMoreButton();
   if (auto activity = ActivityRegistry::SceneFor(i)) {

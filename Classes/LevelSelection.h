@@ -32,5 +32,4 @@ class LevelSelection : public SceneLayer {
   engine::Label* labels_[5] = {};
   engine::MenuItemImage* multi_ = nullptr;
   engine::MenuItemImage* back_ = nullptr;
-  bool tileChosen_ = false;
 };
