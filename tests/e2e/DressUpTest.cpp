@@ -59,45 +59,49 @@ void expectNoMissingAssets(const RunResult& run) {
   EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
-TEST(DressUp, EachGirlIsDressedInEveryCategoryFinishedSharedAndSentBack) {
-  for (int girl = 1; girl <= 3; ++girl) {
-    std::string script = toDressUp(girl) + "shot plain.png\n";
-    for (int c = 1; c <= 6; ++c) script += thumb(c) + "wait 1\n" + item(2) + "wait 0.8\n";
-    script += "wait 0.5\nshot dressed.png\ndump dressed.json\n" + kDone + "wait 1.5\nshot finished.png\n";
-    script += kShare + "wait 0.3\n" + kShare + "wait 0.2\nshot shared.png\n" + kMenu + "wait 1\n";
-    const fs::path writable = fs::temp_directory_path() / ("ggp-e2e-dressup-" + std::to_string(::getpid()));
-    fs::remove_all(writable);
-    const RunResult run = runScript(script, kWindow + " --writable " + writable.string());
-    ASSERT_EQ(run.status, 0) << run.errors;
-    expectNoMissingAssets(run);
-    const std::string dump = slurp(run.out / "dressed.json");
-    for (int c = 1; c <= 6; ++c) EXPECT_NE(dump.find(outfit(c, 2)), std::string::npos) << "girl " << girl << " " << c;
-    EXPECT_NE(dump.find("P4_Char" + std::to_string(girl) + "_body.png"), std::string::npos);
-    EXPECT_EQ(countOf(run.log, "Image Captured Successfully"), 1u) << "the second share came within 0.5 s";
-    EXPECT_EQ(countOf(run.log, R"("method":"SaveImageAndroidJNI")"), 1u);
-    EXPECT_EQ(countOf(run.log, R"("transition","to":"LevelSelection","duration":0.5})"), 1u);
-    EXPECT_NE(linesWith(run.log, {R"("event":"scene")"}).back().find("LevelSelection"), std::string::npos);
+class DressUpGirl : public ::testing::TestWithParam<int> {};
 
-    // The saved picture: the girl in her dress, and none of the buttons the screen shows.
-    const auto saved = engine::Image::loadFile((writable / "Image_Save.png").string());
-    const auto screen = engine::Image::loadFile((run.out / "shared.png").string());
-    ASSERT_TRUE(saved && screen);
-    ASSERT_EQ(saved->width, 640) << "two pixels a point, as the window";
-    ASSERT_EQ(saved->height, 1136);
-    const uint8_t* skirt = saved->at(292, 645);
-    EXPECT_GT(skirt[0], 180) << "the pumpkin dress, girl " << girl;
-    EXPECT_GT(skirt[0] - skirt[2], 80) << "girl " << girl;
-    const struct {
-      int x, y;
-      const char* what;
-    } buttons[] = {{46, 61, "menu"}, {129, 61, "share"}, {46, 194, "the panel's previous button"}};
-    for (const auto& b : buttons) {
-      const uint8_t *a = saved->at(b.x, b.y), *s = screen->at(b.x, b.y);
-      EXPECT_GT(std::abs(a[0] - s[0]) + std::abs(a[1] - s[1]) + std::abs(a[2] - s[2]), 120) << b.what;
-    }
-    fs::remove_all(writable);
+TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
+  const int girl = GetParam();
+  std::string script = toDressUp(girl) + "shot plain.png\n";
+  for (int c = 1; c <= 6; ++c) script += thumb(c) + "wait 1\n" + item(2) + "wait 0.8\n";
+  script += "wait 0.5\nshot dressed.png\ndump dressed.json\n" + kDone + "wait 1.5\nshot finished.png\n";
+  script += kShare + "wait 0.3\n" + kShare + "wait 0.2\nshot shared.png\n" + kMenu + "wait 1\n";
+  const fs::path writable =
+      fs::temp_directory_path() / ("ggp-e2e-dressup-" + std::to_string(::getpid()) + "-" + std::to_string(girl));
+  fs::remove_all(writable);
+  const RunResult run = runScript(script, kWindow + " --writable " + writable.string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  expectNoMissingAssets(run);
+  const std::string dump = slurp(run.out / "dressed.json");
+  for (int c = 1; c <= 6; ++c) EXPECT_NE(dump.find(outfit(c, 2)), std::string::npos) << "girl " << girl << " " << c;
+  EXPECT_NE(dump.find("P4_Char" + std::to_string(girl) + "_body.png"), std::string::npos);
+  EXPECT_EQ(countOf(run.log, "Image Captured Successfully"), 1u) << "the second share came within 0.5 s";
+  EXPECT_EQ(countOf(run.log, R"("method":"SaveImageAndroidJNI")"), 1u);
+  EXPECT_EQ(countOf(run.log, R"("transition","to":"LevelSelection","duration":0.5})"), 1u);
+  EXPECT_NE(linesWith(run.log, {R"("event":"scene")"}).back().find("LevelSelection"), std::string::npos);
+
+  // The saved picture: the girl in her dress, and none of the buttons the screen shows.
+  const auto saved = engine::Image::loadFile((writable / "Image_Save.png").string());
+  const auto screen = engine::Image::loadFile((run.out / "shared.png").string());
+  ASSERT_TRUE(saved && screen);
+  ASSERT_EQ(saved->width, 640) << "two pixels a point, as the window";
+  ASSERT_EQ(saved->height, 1136);
+  const uint8_t* skirt = saved->at(292, 645);
+  EXPECT_GT(skirt[0], 180) << "the pumpkin dress, girl " << girl;
+  EXPECT_GT(skirt[0] - skirt[2], 80) << "girl " << girl;
+  const struct {
+    int x, y;
+    const char* what;
+  } buttons[] = {{46, 61, "menu"}, {129, 61, "share"}, {46, 194, "the panel's previous button"}};
+  for (const auto& b : buttons) {
+    const uint8_t *a = saved->at(b.x, b.y), *s = screen->at(b.x, b.y);
+    EXPECT_GT(std::abs(a[0] - s[0]) + std::abs(a[1] - s[1]) + std::abs(a[2] - s[2]), 120) << b.what;
   }
+  fs::remove_all(writable);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachGirl, DressUpGirl, ::testing::Values(1, 2, 3));
 
 TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
   const std::string script = toDressUp(1) + thumb(1) + "wait 0.2\ndump same.json\n" +  // the current category
@@ -106,7 +110,7 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
                              item(1) + "wait 0.7\n" + item(1) + "wait 0.7\ndump off.json\n" +     // on, off
                              item(2) + "wait 0.7\n" + item(3) + "wait 0.7\n" + item(4) + "wait 0.7\n" + item(5) +
                              "wait 0.7\n" + item(1) + "wait 0.7\ndump on.json\n";
-  const RunResult run = runScript(script, kWindow);
+  const RunResult run = runScript(script, "--size 320x568");
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
 
