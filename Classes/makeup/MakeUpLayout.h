@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "activity/MakeUpChoices.h"
+#include "../activity/MakeUpChoices.h"
 
 namespace MakeUpLayout {
 
