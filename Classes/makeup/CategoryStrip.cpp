@@ -27,7 +27,7 @@ Vec2 at(Point p) { return DesignSpace::pos(p.x, p.y); }
 
 }  // namespace
 
-void CategoryStrip::build(Node* scene, Choose choose) {
+void CategoryStrip::build(Node* scene, const Choose& choose) {
   const float S = DesignSpace::S();
   next_ =
       ButtonMenu::Add(scene, "next_dummy.png", at(kNextPageAt), {S, S}, kPageButtonZ, [this](MenuItem*) { Next(); });

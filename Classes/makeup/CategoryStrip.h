@@ -20,7 +20,7 @@ class CategoryStrip {
 
   // Adds the page buttons and the three pages to `scene`; a button press calls `choose` with
   // the category's index in the category table.
-  void build(engine::Node* scene, Choose choose);
+  void build(engine::Node* scene, const Choose& choose);
 
   bool Next() { return tray_.Next(); }
   bool Previous() { return tray_.Previous(); }

@@ -71,7 +71,8 @@ void drawIris(cairo_t* cr, P c, int k) {
       break;
     case Iris::kStar: draw::starPath(cr, c.x, c.y, r * 0.55, r * 0.24, 5); break;
     case Iris::kSpiral:
-      for (double t = 0; t < 4 * kPi; t += 0.2) {
+      for (int i = 0; i * 0.2 < 4 * kPi; ++i) {
+        const double t = i * 0.2;
         const double d = r * 0.08 + t * r * 0.055;
         cairo_line_to(cr, c.x + std::cos(t) * d, c.y + std::sin(t) * d);
       }
@@ -158,19 +159,19 @@ void drawShadow(cairo_t* cr, int k, P e, double side) {
 
 struct Lashes {
   Rgb colour;
-  int count;
   double length;
   double curl;
+  int count;
   bool lower;
   bool wing;
   bool tips;  // coloured dots at the tips
 };
 const Lashes kLashes[10] = {
-    {pal::outline, 7, 6, 0.3, false, false, false},  {pal::outline, 9, 9, 0.6, false, false, false},
-    {pal::outline, 8, 8, 0.4, false, true, false},   {hex(0x6b3fa0), 9, 9, 0.5, true, false, false},
-    {pal::outline, 6, 12, 0.9, false, false, false}, {hex(0x1f4e9e), 10, 8, 0.5, true, true, false},
-    {pal::outline, 8, 9, 0.5, false, false, true},   {hex(0xd63384), 9, 10, 0.7, false, true, false},
-    {pal::outline, 11, 7, 0.3, true, false, true},   {hex(0x2d7a35), 8, 11, 0.8, false, true, true},
+    {pal::outline, 6, 0.3, 7, false, false, false},  {pal::outline, 9, 0.6, 9, false, false, false},
+    {pal::outline, 8, 0.4, 8, false, true, false},   {hex(0x6b3fa0), 9, 0.5, 9, true, false, false},
+    {pal::outline, 12, 0.9, 6, false, false, false}, {hex(0x1f4e9e), 8, 0.5, 10, true, true, false},
+    {pal::outline, 9, 0.5, 8, false, false, true},   {hex(0xd63384), 10, 0.7, 9, false, true, false},
+    {pal::outline, 7, 0.3, 11, true, false, true},   {hex(0x2d7a35), 11, 0.8, 8, false, true, true},
 };
 
 void drawLashes(cairo_t* cr, int k, P e, double side) {
@@ -365,8 +366,10 @@ void drawBlush(cairo_t* cr, int k, P c) {
       break;
     case Blush::kSwirl:
       cairo_new_path(cr);
-      for (double t = 0; t < 3.2 * kPi; t += 0.2)
+      for (int i = 0; i * 0.2 < 3.2 * kPi; ++i) {
+        const double t = i * 0.2;
         cairo_line_to(cr, c.x + std::cos(t) * t * 0.6, c.y + std::sin(t) * t * 0.45);
+      }
       draw::setColor(cr, mark);
       cairo_set_line_width(cr, 0.8);
       cairo_stroke(cr);

@@ -68,7 +68,7 @@ Picture overlay(std::string name, MakeUpLayout::Point at, double kx, double ky, 
                 std::function<void(cairo_t*)> draw) {
   const double w = 2 * halfW / kx, h = 2 * halfH / ky;
   const P c = screen(at.x, at.y);
-  return {std::move(name), w, h, w, h, [=](cairo_t* cr, double, double) {
+  return {std::move(name), w, h, w, h, [=, draw = std::move(draw)](cairo_t* cr, double, double) {
             cairo_translate(cr, w / 2, h / 2);
             cairo_scale(cr, 1 / (kx * kSx), 1 / (ky * kSy));
             cairo_translate(cr, -c.x, -c.y);
@@ -78,21 +78,22 @@ Picture overlay(std::string name, MakeUpLayout::Point at, double kx, double ky, 
 
 Picture thumbnail(std::string name, double k, double w, double h, Rgb card, std::function<void(cairo_t*)> backdrop,
                   P centre, double r, std::function<void(cairo_t*)> draw) {
-  return uniformScaled(std::move(name), k, w, h, [=](cairo_t* cr, double cw, double ch) {
-    const double line = 2;
-    draw::roundRect(cr, line, line, cw - 2 * line, ch - 2 * line, 12);
-    draw::fillOutlined(cr, card, line);
-    cairo_save(cr);
-    draw::roundRect(cr, line * 2, line * 2, cw - 4 * line, ch - 4 * line, 10);
-    cairo_clip(cr);
-    const double scale = (std::min(cw, ch) / 2 - 3 * line) / r;
-    cairo_translate(cr, cw / 2, ch / 2);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -centre.x, -centre.y);
-    if (backdrop) backdrop(cr);
-    draw(cr);
-    cairo_restore(cr);
-  });
+  return uniformScaled(std::move(name), k, w, h,
+                       [=, backdrop = std::move(backdrop), draw = std::move(draw)](cairo_t* cr, double cw, double ch) {
+                         const double line = 2;
+                         draw::roundRect(cr, line, line, cw - 2 * line, ch - 2 * line, 12);
+                         draw::fillOutlined(cr, card, line);
+                         cairo_save(cr);
+                         draw::roundRect(cr, line * 2, line * 2, cw - 4 * line, ch - 4 * line, 10);
+                         cairo_clip(cr);
+                         const double scale = (std::min(cw, ch) / 2 - 3 * line) / r;
+                         cairo_translate(cr, cw / 2, ch / 2);
+                         cairo_scale(cr, scale, scale);
+                         cairo_translate(cr, -centre.x, -centre.y);
+                         if (backdrop) backdrop(cr);
+                         draw(cr);
+                         cairo_restore(cr);
+                       });
 }
 
 }  // namespace art::makeup

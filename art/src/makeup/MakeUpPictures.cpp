@@ -138,7 +138,8 @@ void palette(cairo_t* cr, double cx, double cy, double s) {
   draw::fillOutlined(cr, pal::cream, 2);
   const Rgb pans[6] = {pal::violet, pal::pink, pal::slime, pal::pumpkin, pal::teal, pal::gold};
   for (int i = 0; i < 6; ++i) {
-    draw::ellipse(cr, cx - s * 0.26 + (i % 3) * s * 0.26, cy - s * 0.12 + (i / 3) * s * 0.25, s * 0.1, s * 0.09);
+    draw::ellipse(cr, cx - s * 0.26 + (i % 3) * s * 0.26, cy - s * 0.12 + static_cast<double>(i / 3) * s * 0.25,
+                  s * 0.1, s * 0.09);
     draw::fillOutlined(cr, pans[i], 1.2);
   }
 }
