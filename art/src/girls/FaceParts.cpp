@@ -374,7 +374,7 @@ void nose(cairo_t* cr, double x, double y, double s, int girl, double lw) {
   // A small button nose: a soft curve under its tip and a shine.
   const Rgb tone = girl == 2 ? pal::zombieSkin.darker(0.35) : pal::vampireSkin.darker(0.3);
   setColor(cr, tone);
-  cairo_set_line_width(cr, lw * 0.8);
+  cairo_set_line_width(cr, lw);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_new_path(cr);
   cairo_arc(cr, x, y - s * 0.25, s * 0.5, kPi * 0.2, kPi * 0.8);
@@ -525,40 +525,31 @@ void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
   using draw::setColor;
   const GirlLook look = girlLook(girl);
   const girls::Pt c = d.face.c;
-  if (girl == 3) {  // tufts of fur at the jaw, under the face's edge
+  if (girl == 3) {  // fluffy sideburns at the jaw, under the face's edge
     cairo_new_path(cr);
     for (int i : {2, 3, 4, 16, 17, 18}) {
       const girls::Pt a = d.outline[i], b = d.outline[i < 10 ? i + 1 : i - 1];
       const double nx = a.x - c.x, ny = a.y - c.y, n = std::hypot(nx, ny);
-      const double len = d.face.rx * 0.22;
-      cairo_move_to(cr, a.x - (b.x - a.x) * 0.3, a.y - (b.y - a.y) * 0.3);
-      cairo_line_to(cr, a.x + nx / n * len, a.y + ny / n * len + len * 0.4);
-      cairo_line_to(cr, (a.x + b.x) / 2, (a.y + b.y) / 2);
+      const double len = d.face.rx * 0.2, side = nx > 0 ? 1 : -1;
+      const girls::Pt tip{a.x + nx / n * len, a.y + ny / n * len + len * 0.7};
+      cairo_move_to(cr, b.x, b.y);
+      cairo_curve_to(cr, b.x + side * len * 0.6, b.y + len * 0.2, tip.x + side * len * 0.1, tip.y - len * 0.8, tip.x,
+                     tip.y);
+      cairo_curve_to(cr, tip.x - side * len * 0.2, tip.y - len * 0.5, a.x + side * len * 0.1, a.y + len * 0.3,
+                     a.x - (b.x - a.x) * 0.4, a.y - (b.y - a.y) * 0.4);
       cairo_close_path(cr);
     }
-    fillOutlined(cr, pal::wolfFur, lw * 0.8);
+    fillOutlined(cr, pal::wolfFur.lighter(0.1), lw * 0.7);
   }
   smoothClosed(cr, d.outline);
   skin(cr, look.skin, lw);
   cheeks(cr, {d.cheekL.c.x, d.cheekL.c.y, d.cheekL.rx, d.cheekL.ry});
   cheeks(cr, {d.cheekR.c.x, d.cheekR.c.y, d.cheekR.rx, d.cheekR.ry});
   if (girl == 2) {
-    // A stitched scar across the forehead, a patch of greyer skin above it, and one at the jaw.
-    const double yScar = d.browR.y + (d.hairline - d.browR.y) * 0.5;
-    const girls::Pt a{d.eyeR.c.x - d.eyeR.rx * 0.4, yScar},
-        b{d.eyeR.c.x + d.eyeR.rx * 1.1, yScar + (d.browR.y - d.hairline) * 0.3};
-    cairo_save(cr);
-    smoothClosed(cr, d.outline);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_line_to(cr, b.x + d.face.rx, b.y - d.face.ry);
-    cairo_line_to(cr, a.x, a.y - d.face.ry);
-    cairo_close_path(cr);
-    setColor(cr, look.skin.mix(pal::stone, 0.3), 0.6);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    // A stitched scar across the forehead, clear of the brow however high it is raised, and
+    // one at the jaw.
+    const double yScar = std::min(d.browR.y + (d.hairline - d.browR.y) * 0.5, d.browR.y - d.eyeR.ry * 0.95);
+    const girls::Pt a{d.eyeR.c.x - d.eyeR.rx * 0.4, yScar}, b{d.eyeR.c.x + d.eyeR.rx * 1.1, yScar + d.eyeR.ry * 0.35};
     stitches(cr, a, b, 4, lw * 0.55);
     const double mx = d.mouth.x - d.mouthHalfWidth * 2.3, my = d.mouth.y;
     stitches(cr, {mx, my - d.mouthHalfHeight * 2.2}, {mx - d.mouthHalfWidth * 0.5, my + d.mouthHalfHeight * 2.4}, 3,

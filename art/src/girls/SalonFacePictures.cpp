@@ -69,7 +69,7 @@ void addGirl(Pictures& out, int girl) {
   out.push_back(
       salonFrame({384, 565}, 60, 160).picture(girlName(girl, "Nose.png"), [girl](cairo_t* cr, const FaceFrame& f) {
         const Pt n = f.scene(kSalon.nose);
-        face::nose(cr, n.x, n.y, f.lenX(13), girl, kLine);
+        face::nose(cr, n.x, n.y, f.lenX(girl == 3 ? 16 : 22), girl, kLine);
       }));
   out.push_back(
       salonFrame({283, 590}, 110, 110).picture(girlName(girl, "WhitePart_L.png"), [](cairo_t* cr, const FaceFrame& f) {
