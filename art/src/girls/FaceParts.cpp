@@ -288,11 +288,11 @@ void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, d
       ellipse(cr, x, y + hh * 1.45, hw * 0.5, hh * 0.65);
       setColor(cr, pal::pinkLight.mix(pal::pink, 0.4));
       cairo_fill(cr);
-      cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 0.9);
+      cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
       setColor(cr, pal::white);
       cairo_fill(cr);
+      fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
       cairo_restore(cr);
-      fangs(cr, x, y - hh * 0.55, hw * 0.9, hh * 0.9, lw * 0.5);
       mouth();
       setColor(cr, color);
       cairo_set_line_width(cr, lw * 1.8);
@@ -372,7 +372,7 @@ void nose(cairo_t* cr, double x, double y, double s, int girl, double lw) {
     return;
   }
   // A small button nose: a soft curve under its tip and a shine.
-  const Rgb tone = girl == 2 ? pal::zombieSkin.darker(0.35) : pal::vampireSkin.darker(0.3);
+  const Rgb tone = girlLook(girl).skin.mix(pal::outline, 0.45);
   setColor(cr, tone);
   cairo_set_line_width(cr, lw);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -469,14 +469,14 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_close_path(cr);
   setColor(cr, girl == 3 ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
   cairo_fill(cr);
-  if (girl == 3) {  // tufts of pale fur inside
+  if (girl == 3) {  // tufts of pale fur curling out of the inside
     setColor(cr, pal::bone);
-    cairo_set_line_width(cr, lw * 0.9);
+    cairo_set_line_width(cr, lw * 0.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int k = 0; k < 3; ++k) {
-      const double y = -16 + k * 14;
-      moveTo(-12, y);
-      cairo_line_to(cr, P(4, y + 8).x, P(4, y + 8).y);
+      const double y = -18 + k * 15, len = 12 + k * 3;
+      moveTo(-16, y);
+      curveTo(-10, y + len * 0.2, -4, y + len * 0.5, -2 + k * 2, y + len);
     }
     cairo_stroke(cr);
   }
