@@ -123,9 +123,10 @@ inline constexpr FaceLayout kFaceModel{
 // The ear pictures ("Character%d_Ear_L/R.png") are shown at x scale sx in every scene, so
 // their x is in design units; their y in picture points. The lobe, from the ear's centre:
 inline constexpr Pt kLobeOffsetL{6, -46}, kLobeOffsetR{-6, -46};
-// The ear reaches this far towards the face from its centre (skin only, no outline there), and
+// The ear reaches this far towards the face from its centre, fading out over its last 16 units
+// where it lies on the face (the face's edge is 20 to 30 units in from the ear's centre), and
 // this far outwards, up and down.
-inline constexpr double kEarRoot = 42, kEarOut = 34, kEarUp = 58, kEarDown = 56;
+inline constexpr double kEarRoot = 46, kEarOut = 34, kEarUp = 86, kEarDown = 56;
 
 // The eye lids ("Character%d_Eyes_1..4.png"), shown in the salon and the spa: eye centres and
 // size in picture points from the picture's centre.

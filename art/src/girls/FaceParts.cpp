@@ -420,7 +420,7 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   auto contour = [&] {
     moveTo(root, 28);
     if (girl == 1) {  // pointed, elfin
-      curveTo(-12, 40, 14, 50, 32, 58);
+      curveTo(-12, 44, 14, 58, 34, 70);
       curveTo(30, 30, 24, 6, 18, -18);
       curveTo(14, -38, 8, -54, -4, -54);
       curveTo(-18, -54, -26, -40, root, -36);
@@ -428,14 +428,12 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
       curveTo(-14, 56, 34, 50, 34, 10);
       curveTo(34, -20, 20, -54, -2, -54);
       curveTo(-16, -54, -26, -40, root, -36);
-    } else {  // furry and pointed
-      curveTo(-20, 44, 0, 52, 26, 60);
-      cairo_line_to(cr, P(20, 40).x, P(20, 40).y);
-      cairo_line_to(cr, P(32, 30).x, P(32, 30).y);
-      cairo_line_to(cr, P(24, 14).x, P(24, 14).y);
-      cairo_line_to(cr, P(34, 2).x, P(34, 2).y);
-      cairo_line_to(cr, P(22, -10).x, P(22, -10).y);
-      curveTo(18, -34, 8, -54, -4, -54);
+    } else {  // furry and pointed, standing up like a wolf's
+      curveTo(-20, 50, 4, 70, 30, 84);
+      for (const Pt& p : {Pt{22, 60}, Pt{34, 48}, Pt{24, 32}, Pt{36, 18}, Pt{24, 4}}) {
+        cairo_line_to(cr, P(p.x, p.y).x, P(p.x, p.y).y);
+      }
+      curveTo(18, -30, 8, -54, -4, -54);
       curveTo(-18, -54, -26, -40, root, -36);
     }
   };
@@ -450,11 +448,20 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_save(cr);
   cairo_clip(cr);
   glow(cr, P(20, 20).x, P(20, 20).y, f.lenX(40), body.darker(0.4), 0.3);
+  if (girl == 3) {  // skin where the ear grows out of the head, so that it fades into the face
+    const Pt a = P(root + 12, 0), b = P(-12, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(a.x, 0, b.x, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, look.skin.r, look.skin.g, look.skin.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, look.skin.r, look.skin.g, look.skin.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+  }
   // The inside of the ear.
   cairo_new_path(cr);
   moveTo(-14, 24);
   if (girl == 1) {
-    curveTo(0, 34, 14, 40, 22, 44);
+    curveTo(0, 38, 14, 48, 24, 56);
     curveTo(18, 16, 12, -14, 2, -30);
     curveTo(-6, -16, -12, 6, -14, 24);
   } else if (girl == 2) {
@@ -462,9 +469,9 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     curveTo(22, -16, 10, -34, -2, -34);
     curveTo(-10, -20, -14, 4, -14, 24);
   } else {
-    curveTo(-4, 34, 8, 42, 18, 46);
-    curveTo(16, 20, 12, -6, 4, -26);
-    curveTo(-4, -12, -12, 6, -14, 24);
+    curveTo(-4, 46, 10, 62, 22, 72);
+    curveTo(18, 40, 12, 0, 4, -22);
+    curveTo(-4, -8, -12, 8, -14, 24);
   }
   cairo_close_path(cr);
   setColor(cr, girl == 3 ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
@@ -489,7 +496,7 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_stroke(cr);
   if (girl == 2) stitches(cr, P(2, 44), P(26, 18), 3, lw * 0.6);
   cairo_pattern_t* bodyGroup = cairo_pop_group(cr);
-  const Pt fadeFrom = P(root + 22, 0), fadeTo = P(root + 2, 0);
+  const Pt fadeFrom = P(root + 16, 0), fadeTo = P(root, 0);
   cairo_pattern_t* fade = cairo_pattern_create_linear(fadeFrom.x, 0, fadeTo.x, 0);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
   cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
