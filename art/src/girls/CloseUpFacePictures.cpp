@@ -178,7 +178,7 @@ void addSpaParts(Pictures& out) {
   out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kSpa.mouth);
     const double hh = f.lenY(kSpa.mouthHalfHeight);
-    face::fangs(cr, m.x, m.y + hh * 0.22, f.lenX(kSpa.mouthHalfWidth), hh * 1.3, kLine * 0.5);
+    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
   }));
   for (int i = 0; i < 8; ++i) {
     const Pt at = girls::kSpaBrowHairsR[i];
@@ -209,7 +209,7 @@ void addMakeUpParts(Pictures& out) {
   out.push_back(frame({338, 439}, 1, 0.8, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kMakeUp.mouth);
     const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-    face::fangs(cr, m.x, m.y + hh * 0.22, f.lenX(kMakeUp.mouthHalfWidth), hh * 1.3, kLine * 0.5);
+    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
   }));
 }
 

@@ -357,6 +357,10 @@ void fangs(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
   fillOutlined(cr, pal::white, lw, false);
 }
 
+void fangsUnderLips(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
+  fangs(cr, x, y + hh * 0.22, hw, hh * 1.3, lw);
+}
+
 void nose(cairo_t* cr, double x, double y, double s, int girl, double lw) {
   if (girl == 3) {  // a wolf's button nose
     cairo_new_path(cr);
@@ -534,8 +538,11 @@ void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
   const girls::Pt c = d.face.c;
   if (girl == 3) {  // fluffy sideburns at the jaw, under the face's edge
     cairo_new_path(cr);
-    for (int i : {2, 3, 4, 16, 17, 18}) {
-      const girls::Pt a = d.outline[i], b = d.outline[i < 10 ? i + 1 : i - 1];
+    // Three on each side, between the chin's corner and the cheeks (the outline runs from the
+    // chin up the right side, three points to each of its profile's steps).
+    constexpr int kN = girls::kOutlinePoints;
+    for (int i : {6, 9, 12, kN - 6, kN - 9, kN - 12}) {
+      const girls::Pt a = d.outline[i], b = d.outline[i < kN / 2 ? i + 3 : i - 3];
       const double nx = a.x - c.x, ny = a.y - c.y, n = std::hypot(nx, ny);
       const double len = d.face.rx * 0.2, side = nx > 0 ? 1 : -1;
       const girls::Pt tip{a.x + nx / n * len, a.y + ny / n * len + len * 0.7};
