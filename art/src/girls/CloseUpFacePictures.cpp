@@ -126,7 +126,7 @@ void closeUpFace(cairo_t* cr, const FaceFrame& f, int girl) {
   outfit(cr, f, girl);
   const girls::FaceLayout d = face::drawingLayout(f, girls::kFaceModel, true);
   face::head(cr, d, girl, kLine * 1.3);
-  face::nose(cr, d.nose.x, d.nose.y, 14 * f.ax(), girl, kLine);
+  face::nose(cr, d.nose.x, d.nose.y, (girl == 3 ? 16 : 22) * f.ax(), girl, kLine);
   // Holes for the eyes, ringed.
   for (const girls::Oval& e : {d.eyeL, d.eyeR}) {
     draw::ellipse(cr, e.c.x, e.c.y, e.rx, e.ry);
@@ -138,6 +138,22 @@ void closeUpFace(cairo_t* cr, const FaceFrame& f, int girl) {
     cairo_set_line_width(cr, kLine * 0.8);
     cairo_stroke(cr);
   }
+}
+
+// A stray hair of the right brow: from the brow's edge out to just past its sprite's centre,
+// leaning outwards.
+void strayHair(cairo_t* cr, const FaceFrame& f, Pt at) {
+  const Pt b = f.scene(kSpa.browR), p = f.scene(at);
+  const double line = face::browLineY(p.x, b.x, b.y, f.lenX(kSpa.browHalfWidth), Expression::Normal, false);
+  const double away = p.y < line ? -1 : 1;
+  const double root = line + away * 2, tipY = p.y + away * 2;
+  const Pt tip{p.x + 0.45 * std::abs(tipY - root), tipY};
+  draw::setColor(cr, face::kBrowColor);
+  cairo_set_line_width(cr, 1.4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, p.x, root);
+  cairo_curve_to(cr, p.x, (2 * root + tipY) / 3, tip.x - 1.5, (root + 2 * tipY) / 3, tip.x, tip.y);
+  cairo_stroke(cr);
 }
 
 void addSpaParts(Pictures& out) {
@@ -162,25 +178,14 @@ void addSpaParts(Pictures& out) {
   out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kSpa.mouth);
     const double hh = f.lenY(kSpa.mouthHalfHeight);
-    face::fangs(cr, m.x, m.y + hh * 0.22, f.lenX(kSpa.mouthHalfWidth), hh * 1.3, kLine * 0.5);
+    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
   }));
-  // Stray hairs growing out of the right brow, each centred on its sprite.
   for (int i = 0; i < 8; ++i) {
     const Pt at = girls::kSpaBrowHairsR[i];
     const double reach = std::abs(at.y - kSpa.browR.y) + 8;
-    out.push_back(
-        frame(at, 1, 1, 36, 2 * reach + 16)
-            .picture("character_eyeBrow_Hair" + std::to_string(i + 1) + ".png", [at](cairo_t* cr, const FaceFrame& f) {
-              const Pt b = f.scene(kSpa.browR), p = f.scene(at);
-              const double root = face::browLineY(p.x, b.x, b.y, f.lenX(kSpa.browHalfWidth), Expression::Normal, false);
-              const Pt tip{p.x + 2.5, 2 * p.y - root};
-              draw::setColor(cr, face::kBrowColor);
-              cairo_set_line_width(cr, 1.7);
-              cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-              cairo_move_to(cr, p.x - 1, root);
-              cairo_curve_to(cr, p.x - 1, (root + p.y) / 2, tip.x - 2, (p.y + tip.y) / 2, tip.x, tip.y);
-              cairo_stroke(cr);
-            }));
+    out.push_back(frame(at, 1, 1, 40, 2 * reach + 16)
+                      .picture("character_eyeBrow_Hair" + std::to_string(i + 1) + ".png",
+                               [at](cairo_t* cr, const FaceFrame& f) { strayHair(cr, f, at); }));
   }
 }
 
@@ -204,7 +209,7 @@ void addMakeUpParts(Pictures& out) {
   out.push_back(frame({338, 439}, 1, 0.8, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kMakeUp.mouth);
     const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-    face::fangs(cr, m.x, m.y + hh * 0.22, f.lenX(kMakeUp.mouthHalfWidth), hh * 1.3, kLine * 0.5);
+    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
   }));
 }
 

@@ -149,6 +149,31 @@ void drawGuides(cairo_t* cr, const girls::FaceLayout& l) {
   cairo_stroke(cr);
 }
 
+bool writeSheet(const std::string& dir, double density, const std::vector<Panel>& panels, int columns, double scale,
+                const std::string& out) {
+  const int rows = int((panels.size() + columns - 1) / columns);
+  cairo_surface_t* sheet =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kW * scale * columns), int(kCropH * scale * rows));
+  cairo_t* cr = cairo_create(sheet);
+  for (size_t i = 0; i < panels.size(); ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, (i % columns) * kW * scale, (i / columns) * kCropH * scale);
+    cairo_rectangle(cr, 0, 0, kW * scale, kCropH * scale);
+    cairo_clip(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, 0, -kCropTop);
+    draw::setColor(cr, hex(0x3b2f4a));
+    cairo_paint(cr);
+    for (const Sprite& s : panels[i].sprites) drawSprite(cr, dir, density, *panels[i].layout, s);
+    if (panels[i].guides) drawGuides(cr, *panels[i].layout);
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(sheet, out.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(sheet);
+  return ok;
+}
+
 }  // namespace
 
 bool writeFaceChecks(const std::string& dir, double density, const std::string& outDir) {
@@ -162,28 +187,13 @@ bool writeFaceChecks(const std::string& dir, double density, const std::string& 
                                     {spa(girl, "2"), &girls::kSpa, true},
                                     {makeUp(girl), &girls::kMakeUp, false},
                                     {makeUp(girl), &girls::kMakeUp, true}};
-    const double scale = 1.5;
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kW * scale * 4), int(kCropH * scale * 2));
-    cairo_t* cr = cairo_create(sheet);
-    for (size_t i = 0; i < panels.size(); ++i) {
-      cairo_save(cr);
-      cairo_translate(cr, (i % 4) * kW * scale, (i / 4) * kCropH * scale);
-      cairo_rectangle(cr, 0, 0, kW * scale, kCropH * scale);
-      cairo_clip(cr);
-      cairo_scale(cr, scale, scale);
-      cairo_translate(cr, 0, -kCropTop);
-      draw::setColor(cr, hex(0x3b2f4a));
-      cairo_paint(cr);
-      for (const Sprite& s : panels[i].sprites) drawSprite(cr, dir, density, *panels[i].layout, s);
-      if (panels[i].guides) drawGuides(cr, *panels[i].layout);
-      cairo_restore(cr);
+    ok = writeSheet(dir, density, panels, 4, 1.5, outDir + "/faces-girl" + std::to_string(girl) + ".png") && ok;
+    // Each scene once more, closer, to see the details.
+    for (size_t i : {0, 4, 6}) {
+      ok = writeSheet(dir, density, {panels[i]}, 1, 3,
+                      outDir + "/faces-girl" + std::to_string(girl) + "-" + std::to_string(i) + ".png") &&
+           ok;
     }
-    cairo_destroy(cr);
-    ok = cairo_surface_write_to_png(sheet, (outDir + "/faces-girl" + std::to_string(girl) + ".png").c_str()) ==
-             CAIRO_STATUS_SUCCESS &&
-         ok;
-    cairo_surface_destroy(sheet);
   }
   return ok;
 }

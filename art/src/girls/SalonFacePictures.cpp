@@ -69,7 +69,7 @@ void addGirl(Pictures& out, int girl) {
   out.push_back(
       salonFrame({384, 565}, 60, 160).picture(girlName(girl, "Nose.png"), [girl](cairo_t* cr, const FaceFrame& f) {
         const Pt n = f.scene(kSalon.nose);
-        face::nose(cr, n.x, n.y, f.lenX(13), girl, kLine);
+        face::nose(cr, n.x, n.y, f.lenX(girl == 3 ? 16 : 22), girl, kLine);
       }));
   out.push_back(
       salonFrame({283, 590}, 110, 110).picture(girlName(girl, "WhitePart_L.png"), [](cairo_t* cr, const FaceFrame& f) {
@@ -116,8 +116,10 @@ void addExpressions(Pictures& out) {
     out.push_back(salonFrame({384, 425}, 110, 100)
                       .picture(std::string("Character1_Lips_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
                         const Pt m = f.scene(kSalon.mouth);
-                        face::lips(cr, m.x, m.y, f.lenX(kSalon.mouthHalfWidth), f.lenY(kSalon.mouthHalfHeight), ex,
-                                   kLine * 0.8);
+                        const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
+                        face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8);
+                        // The spa and the make-up table show the fangs with her closed lips too.
+                        if (ex == Expression::Normal) face::fangsUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5);
                       }));
   }
   // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them.
