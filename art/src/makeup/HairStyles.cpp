@@ -2,6 +2,7 @@
 // hairdo is drawn on the bald head of the face picture, leaving the face uncovered.
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Draw.h"
@@ -56,6 +57,21 @@ void side(cairo_t* cr, double sign, const Style& s, bool down) {
   }
 }
 
+// The cut ends of a side, from x0 to x1 at height y: pointed locks, the outer ones longest.
+void locks(cairo_t* cr, double x0, double x1, double y) {
+  const int n = 5;
+  double px, py;
+  cairo_get_current_point(cr, &px, &py);
+  for (int i = 0; i < n; ++i) {
+    const double tipX = x0 + (x1 - x0) * (i + 0.45) / n, notchX = x0 + (x1 - x0) * (i + 1) / n;
+    const double tipY = y + 8 - i * 1.5, notchY = y - 9;
+    cairo_curve_to(cr, px, py + (tipY - py) * 0.6, tipX - (x1 - x0) * 0.05, tipY, tipX, tipY);
+    cairo_curve_to(cr, tipX + (x1 - x0) * 0.04, tipY - 4, notchX, notchY + 4, notchX, notchY);
+    px = notchX;
+    py = notchY;
+  }
+}
+
 void massPath(cairo_t* cr, const Style& s) {
   const Face& f = face();
   const double cx = f.centreX;
@@ -66,11 +82,9 @@ void massPath(cairo_t* cr, const Style& s) {
   cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
   cairo_restore(cr);
   side(cr, +1, s, true);
-  const double endR = cx + kCapRx + s.flare;
-  cairo_curve_to(cr, endR - 10, s.length + 8, cx + 34, s.length + 4, cx + 20, s.length - 6);
+  locks(cr, cx + kCapRx + s.flare, cx + 20, s.length);
   cairo_line_to(cr, cx - 20, s.length - 6);
-  const double endL = cx - kCapRx - s.flare;
-  cairo_curve_to(cr, cx - 34, s.length + 4, endL + 10, s.length + 8, endL, s.length);
+  locks(cr, cx - 20, cx - kCapRx - s.flare, s.length);
   side(cr, -1, s, false);
   cairo_close_path(cr);
 }
@@ -80,13 +94,28 @@ void fringePath(cairo_t* cr, const Style& s) {
   const double cx = f.centreX, top = f.headTop + 6;
   cairo_new_path(cr);
   switch (s.fringe) {
-    case Fringe::kSweep:
+    case Fringe::kSweep: {
+      // Swept from a parting on the left over to the right temple, in four locks.
       cairo_move_to(cr, cx - 30, top);
       cairo_curve_to(cr, cx - 70, top + 20, f.templeL.x - 6, f.hairline, f.templeL.x - 4, f.templeL.y + 6);
-      cairo_curve_to(cr, f.templeL.x + 30, f.hairline + 26, cx + 30, f.hairline + 34, f.templeR.x + 6,
-                     f.templeR.y + 14);
+      const double x0 = f.templeL.x - 4, x1 = f.templeR.x + 6;
+      double px = x0, py = f.templeL.y + 6;
+      for (int i = 0; i < 4; ++i) {
+        const double t = (i + 1) / 4.0;
+        const double tipX = x0 + (x1 - x0) * (t - 0.04), tipY = f.hairline + 22 + 14 * t;
+        const double notchX = x0 + (x1 - x0) * (t - 0.16), notchY = f.hairline + 4 + 8 * t;
+        if (i < 3) {
+          cairo_curve_to(cr, px + 10, py + 4, tipX - 16, tipY - 2, tipX, tipY);
+          cairo_curve_to(cr, tipX - 6, tipY - 8, notchX + 14, notchY + 2, notchX + 22, notchY);
+          px = notchX + 22;
+          py = notchY;
+        } else {
+          cairo_curve_to(cr, px + 10, py + 4, x1 - 8, f.templeR.y + 10, x1, f.templeR.y + 14);
+        }
+      }
       cairo_curve_to(cr, f.templeR.x + 10, top + 30, cx + 40, top, cx - 30, top);
       break;
+    }
     case Fringe::kBlunt: {
       const double bottom = f.hairline + 38;
       cairo_move_to(cr, f.templeL.x - 6, f.templeL.y + 16);
@@ -116,18 +145,43 @@ void fringePath(cairo_t* cr, const Style& s) {
   }
 }
 
-// Strands drawn over the hair, clipped to it.
+// Strands drawn over the hair (the caller clips them to it): darker lines between lighter ones,
+// from the crown down each side to the ends.
 void strands(cairo_t* cr, const Style& s, double from, double to) {
   const Face& f = face();
-  draw::setColor(cr, s.colour.darker(0.35), 0.7);
-  cairo_set_line_width(cr, 1.1);
-  for (int i = -4; i <= 4; ++i) {
-    if (i == 0) continue;
-    const double x = f.centreX + i * 19;
-    cairo_move_to(cr, f.centreX + i * 4, from);
-    cairo_curve_to(cr, x * 1.0, from + 30, x + i * 3, (from + to) / 2, x + i * 4 + s.flare * i / 4, to);
-    cairo_stroke(cr);
+  for (int pass = 0; pass < 2; ++pass) {
+    draw::setColor(cr, pass == 0 ? s.colour.darker(0.4) : s.colour.lighter(0.4), pass == 0 ? 0.65 : 0.5);
+    cairo_set_line_width(cr, pass == 0 ? 1.1 : 0.9);
+    for (int i = -6; i <= 6; ++i) {
+      if (i == 0) continue;
+      const double k = i + (pass == 0 ? 0 : 0.5 * (i > 0 ? 1 : -1));
+      const double spread = k / 6.0;
+      const double endX = f.centreX + spread * (kCapRx + s.flare + 4);
+      cairo_move_to(cr, f.centreX + k * 3, from);
+      cairo_curve_to(cr, f.centreX + spread * (kCapRx + 6), from + 20, f.centreX + spread * (kCapRx + 8),
+                     (from + to) / 2, endX, to + 4);
+      cairo_stroke(cr);
+    }
   }
+}
+
+// Strands along a shape of its own (a ponytail, a braid, a pigtail): `path` traces it; lines
+// run from (x0, y0) to (x1, y1) spread across `width`.
+void shapeStrands(cairo_t* cr, const Style& s, const std::function<void()>& path, P a, P b, double width) {
+  cairo_save(cr);
+  path();
+  cairo_clip(cr);
+  for (int pass = 0; pass < 2; ++pass) {
+    draw::setColor(cr, pass == 0 ? s.colour.darker(0.4) : s.colour.lighter(0.4), pass == 0 ? 0.6 : 0.5);
+    cairo_set_line_width(cr, pass == 0 ? 1 : 0.8);
+    for (int i = -3; i <= 3; ++i) {
+      const double o = (i + pass * 0.5) * width / 7;
+      cairo_move_to(cr, a.x + o * 0.4, a.y);
+      cairo_curve_to(cr, a.x + o, a.y + (b.y - a.y) * 0.3, b.x + o, b.y - (b.y - a.y) * 0.3, b.x + o * 0.3, b.y);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_restore(cr);
 }
 
 void shine(cairo_t* cr, const Style& s) {
@@ -147,21 +201,46 @@ void ball(cairo_t* cr, double x, double y, double r, Rgb c) {
   draw::fillOutlined(cr, c, kLine);
 }
 
+// A round curl with its swirl.
+void curl(cairo_t* cr, double x, double y, double r, Rgb c, double turn) {
+  ball(cr, x, y, r, c);
+  cairo_new_path(cr);
+  for (int i = 0; i <= 30; ++i) {
+    const double t = i / 30.0, a = turn * t * 2.2 * kPi;
+    cairo_line_to(cr, x + std::cos(a) * r * 0.75 * (1 - t * 0.8), y + std::sin(a) * r * 0.75 * (1 - t * 0.8));
+  }
+  draw::setColor(cr, c.darker(0.35), 0.8);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  draw::ellipse(cr, x - r * 0.35, y - r * 0.4, r * 0.25, r * 0.14);
+  draw::setColor(cr, c.lighter(0.6), 0.6);
+  cairo_fill(cr);
+}
+
 void behind(cairo_t* cr, const Style& s) {
   const Face& f = face();
   const double cx = f.centreX, top = f.headTop;
   switch (s.extra) {
-    case Extra::kPonytail:
-      cairo_new_path(cr);
-      cairo_move_to(cr, cx + 40, top + 10);
-      cairo_curve_to(cr, cx + 120, top - 40, cx + 150, top + 40, cx + 128, top + 150);
-      cairo_curve_to(cr, cx + 120, top + 200, cx + 96, top + 240, cx + 104, top + 260);
-      cairo_curve_to(cr, cx + 80, top + 220, cx + 96, top + 150, cx + 96, top + 90);
-      cairo_curve_to(cr, cx + 94, top + 50, cx + 70, top + 30, cx + 40, top + 10);
+    case Extra::kPonytail: {
+      const auto tail = [cr, cx, top] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + 40, top + 10);
+        cairo_curve_to(cr, cx + 120, top - 40, cx + 150, top + 40, cx + 128, top + 150);
+        cairo_curve_to(cr, cx + 120, top + 200, cx + 96, top + 240, cx + 104, top + 260);
+        cairo_curve_to(cr, cx + 80, top + 220, cx + 96, top + 150, cx + 96, top + 90);
+        cairo_curve_to(cr, cx + 94, top + 50, cx + 70, top + 30, cx + 40, top + 10);
+      };
+      tail();
       draw::fillOutlined(cr, s.colour, kLine);
+      shapeStrands(cr, s, tail, {cx + 100, top + 10}, {cx + 104, top + 250}, 40);
+      tail();
+      draw::setColor(cr, pal::outline);
+      cairo_set_line_width(cr, kLine);
+      cairo_stroke(cr);
       break;
+    }
     case Extra::kBuns:
-      for (double sign : {-1.0, 1.0}) ball(cr, cx + sign * 58, top + 10, 30, s.colour);
+      for (double sign : {-1.0, 1.0}) curl(cr, cx + sign * 58, top + 10, 30, s.colour, sign);
       break;
     case Extra::kSpikes:
       cairo_new_path(cr);
@@ -182,20 +261,44 @@ void behind(cairo_t* cr, const Style& s) {
         const double sign = i % 2 ? 1 : -1;
         const double y = capCy() - 40 + t * (s.length - capCy() + 30);
         const double x = cx + sign * (kCapRx + s.flare * t + 4 - 10 * std::sin(t * kPi * 3));
-        ball(cr, x, y, 20, s.colour);
+        curl(cr, x, y, 20, s.colour, sign);
       }
       break;
     default: break;
   }
 }
 
+// A ringlet: a tapering spiral of hair hanging from (x, y).
 void ringlet(cairo_t* cr, double x, double y, double len, Rgb c) {
-  const int turns = 5;
+  const auto tube = [cr, x, y, len] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - 6);
+    cairo_curve_to(cr, x - 8, y - 4, x - 13, y + len * 0.3, x - 10, y + len * 0.6);
+    cairo_curve_to(cr, x - 8, y + len * 0.8, x - 3, y + len * 0.92, x, y + len);
+    cairo_curve_to(cr, x + 3, y + len * 0.92, x + 8, y + len * 0.8, x + 10, y + len * 0.6);
+    cairo_curve_to(cr, x + 13, y + len * 0.3, x + 8, y - 4, x, y - 6);
+    cairo_close_path(cr);
+  };
+  tube();
+  draw::fillOutlined(cr, c, kLine);
+  cairo_save(cr);
+  tube();
+  cairo_clip(cr);
+  const int turns = 6;
   for (int i = 0; i < turns; ++i) {
-    const double r = 11 - i * 1.2;
-    draw::ellipse(cr, x + (i % 2 ? 2 : -2), y + i * len / turns, r, len / turns * 0.75);
-    draw::fillOutlined(cr, c, kLine);
+    const double ty = y + (i + 0.6) * len / turns;
+    cairo_move_to(cr, x - 12, ty - 6);
+    cairo_curve_to(cr, x - 4, ty + 4, x + 4, ty + 4, x + 12, ty - 2);
+    draw::setColor(cr, c.darker(0.45), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - 8, ty - 3);
+    cairo_curve_to(cr, x - 2, ty + 1, x + 2, ty + 1, x + 6, ty - 2);
+    draw::setColor(cr, c.lighter(0.6), 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 void bow(cairo_t* cr, double x, double y) {
@@ -224,16 +327,28 @@ void inFront(cairo_t* cr, const Style& s) {
       break;
     case Extra::kRinglets:
       for (double sign : {-1.0, 1.0}) {
-        ringlet(cr, cx + sign * (kCapRx + s.flare - 6), s.length - 30, 110, s.colour);
-        ringlet(cr, cx + sign * (kCapRx + s.flare - 26), s.length - 40, 100, s.colour);
+        ringlet(cr, cx + sign * (kCapRx + s.flare - 2), s.length - 40, 120, s.colour);
+        ringlet(cr, cx + sign * (kCapRx + s.flare - 20), s.length - 30, 104, s.colour);
       }
       break;
     case Extra::kBraid: {
       const double x0 = cx + 84, y0 = 250;
-      for (int i = 0; i < 9; ++i) {
-        const double t = i / 8.0;
-        draw::ellipse(cr, x0 + 14 * t + (i % 2 ? 4 : -4), y0 + t * 150, 14 - t * 3, 12);
+      // Plaited: leaves of hair crossing left and right down the braid.
+      for (int i = 0; i < 10; ++i) {
+        const double t = i / 9.0, w = 13 - t * 4;
+        const double bx = x0 + 14 * t, by = y0 + t * 150;
+        const double lean = i % 2 ? 1 : -1;
+        cairo_save(cr);
+        cairo_translate(cr, bx + lean * w * 0.3, by);
+        cairo_rotate(cr, lean * 0.55);
+        draw::ellipse(cr, 0, 0, w * 0.75, 10);
         draw::fillOutlined(cr, s.colour, kLine);
+        cairo_move_to(cr, -w * 0.4, -3);
+        cairo_curve_to(cr, -w * 0.1, 2, w * 0.1, 2, w * 0.4, -3);
+        draw::setColor(cr, s.colour.lighter(0.45), 0.7);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
       }
       ball(cr, x0 + 14, y0 + 168, 6, pal::gold);
       for (int i = 0; i < 3; ++i) {
@@ -278,6 +393,15 @@ void drawHair(cairo_t* cr, int k) {
   if (s.fringe != Fringe::kNone) {
     fringePath(cr, s);
     draw::fillOutlined(cr, s.colour.lighter(0.05), kLine);
+    cairo_save(cr);
+    fringePath(cr, s);
+    cairo_clip(cr);
+    strands(cr, s, face().headTop, face().hairline + 40);
+    cairo_restore(cr);
+    fringePath(cr, s);
+    draw::setColor(cr, pal::outline);
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
   }
   shine(cr, s);
   inFront(cr, s);
@@ -288,21 +412,21 @@ void drawPigtail(cairo_t* cr, double sign) {
   const Style& s = kStyles[MakeUpChoices::kHairWithPieces - 1];
   const Face& f = face();
   const double x = f.centreX + sign * 86, y = f.headTop + 72;
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y - 6);
-  cairo_curve_to(cr, x + sign * 40, y, x + sign * 40, y + 90, x + sign * 22, y + 170);
-  cairo_curve_to(cr, x + sign * 18, y + 190, x + sign * 30, y + 200, x + sign * 26, y + 212);
-  cairo_curve_to(cr, x + sign * 4, y + 190, x - sign * 4, y + 120, x + sign * 6, y + 60);
-  cairo_curve_to(cr, x + sign * 8, y + 30, x - sign * 6, y + 10, x, y - 6);
+  const auto tail = [cr, x, y, sign] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - 6);
+    cairo_curve_to(cr, x + sign * 40, y, x + sign * 40, y + 90, x + sign * 22, y + 170);
+    cairo_curve_to(cr, x + sign * 18, y + 190, x + sign * 30, y + 200, x + sign * 26, y + 212);
+    cairo_curve_to(cr, x + sign * 4, y + 190, x - sign * 4, y + 120, x + sign * 6, y + 60);
+    cairo_curve_to(cr, x + sign * 8, y + 30, x - sign * 6, y + 10, x, y - 6);
+  };
+  tail();
   draw::fillOutlined(cr, s.colour, kLine);
-  draw::setColor(cr, s.colour.darker(0.35), 0.7);
-  cairo_set_line_width(cr, 1.1);
-  for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, x + sign * (6 + i * 6), y + 8);
-    cairo_curve_to(cr, x + sign * (26 + i * 3), y + 60, x + sign * (20 + i * 2), y + 130, x + sign * (14 + i * 3),
-                   y + 180);
-    cairo_stroke(cr);
-  }
+  shapeStrands(cr, s, tail, {x + sign * 10, y}, {x + sign * 22, y + 200}, 30);
+  tail();
+  draw::setColor(cr, pal::outline);
+  cairo_set_line_width(cr, kLine);
+  cairo_stroke(cr);
 }
 
 void headBackdrop(cairo_t* cr) {
