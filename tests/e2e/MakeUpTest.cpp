@@ -144,8 +144,11 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   // Each category's first page, its item taps (twice: on and off again), and its button.
   const char* const twice = "wait 0.3\n";
   std::string script = kToMakeUp;
-  script += "tap 697 708\nwait 0.3\ntap 697 708\nwait 0.3\n";  // hair 1 on and off
-  script += "tap 697 335\nwait 0.3\ndump hair3.json\n";        // hair 3
+  script += "tap 150 104\nwait 0.3\n";  // the hair button, already chosen: disabled
+  script += "down 560 800\nmove 560 800\ndump glance.json\nup 560 800\nwait 0.3\ndump rest.json\n";
+  // Hair 1 on (the second tap lands in its press and is ignored), then off.
+  script += "tap 697 708\ntap 697 708\nwait 0.3\ntap 697 708\nwait 0.3\n";
+  script += "tap 697 335\nwait 0.3\ndump hair3.json\n";                                                // hair 3
   script += "tap 705 245\nwait 0.7\ntap 705 245\nwait 0.7\ntap 697 708\nwait 0.3\ndump hair7.json\n";  // the pieces
   script += "tap 715 839\nwait 0.7\ntap 715 839\nwait 0.7\ntap 697 519\nwait 0.3\ndump hair2.json\n";
   script += "tap 365 84\nwait 1\ntap 701 747\nwait 0.3\ntap 701 747\n";  // eye colour 1 on, off
@@ -169,6 +172,18 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   EXPECT_TRUE(nodeShowing(hair2, "makeup_Hair2.png").found);
   EXPECT_FALSE(nodeShowing(hair2, "hairPart_2.png").visible);
   EXPECT_EQ(linesWith(run.log, {R"("text":"hairTag =6001")"}).size(), 2u);
+  const auto firstTap = linesWith(run.log, {R"("text":"hairTag =6001")"}).front();
+  for (const auto& line : linesWith(run.log, {R"("file":"Tap sound.mp3")"})) {
+    EXPECT_GT(timeOf(line), timeOf(firstTap)) << "a press on the chosen category's button";
+  }
+  // A finger over the face draws the eyes 1.2 % of the way; lifting it sends them back.
+  const Node glance = nodeShowing(slurp(run.out / "glance.json"), "makeup_eyeball_0.png");
+  const Node rest = nodeShowing(slurp(run.out / "rest.json"), "makeup_eyeball_0.png");
+  const double restX = 436 * 320.0 / 768, restY = 565 * 568.0 / 1024;
+  EXPECT_NEAR(glance.x, restX + (560 * 320.0 / 768 - restX) * 0.012, 0.01);
+  EXPECT_NEAR(glance.y, restY + (800 * 568.0 / 1024 - restY) * 0.012, 0.01);
+  EXPECT_NEAR(rest.x, restX, 0.01);
+  EXPECT_NEAR(rest.y, restY, 0.01);
 
   EXPECT_TRUE(nodeShowing(slurp(run.out / "lips3.json"), "makeup_lips_3.png").found);
   EXPECT_TRUE(nodeShowing(slurp(run.out / "lips0.json"), "character_lips.png").found);
