@@ -4,12 +4,10 @@
 #include "GameGlobals.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
-#include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 

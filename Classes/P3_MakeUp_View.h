@@ -57,12 +57,6 @@ class P3_MakeUp_View : public ActivityLayer, public SettingPanelOwner {
 
   std::vector<engine::Node*> nodesHiddenFromShare() override;
 
-  // For tests and dumps.
-  const MakeUpFace& face() const { return face_; }
-  const CategoryStrip& strip() const { return strip_; }
-  const ItemPanel& panel(int category) const { return *panels_[category]; }
-  int activeCategory() const { return active_; }
-
  private:
   // What the scene remembers of each category's taps.
   struct TapState {

@@ -28,12 +28,6 @@ class CategoryStrip {
   // others stop and take presses again.
   void select(int category, bool wobble);
 
-  int page() const { return tray_.page(); }
-  engine::Layer* stripPage(int page) const { return pages_[page]; }
-  engine::MenuItemImage* button(int category) const { return buttons_[category]; }
-  engine::MenuItemImage* nextButton() const { return next_; }
-  engine::MenuItemImage* previousButton() const { return previous_; }
-
  private:
   std::array<engine::Layer*, MakeUpLayout::kStripPages> pages_{};
   std::array<engine::MenuItemImage*, MakeUpLayout::kCategoryCount> buttons_{};

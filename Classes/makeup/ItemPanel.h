@@ -36,12 +36,7 @@ class ItemPanel {
   // The thumbnail's press: a short squeeze.
   void pressItem(int item);
 
-  const MakeUpLayout::Category& category() const { return *category_; }
   engine::Layer* layer() const { return layer_; }
-  engine::Sprite* item(int k) const { return items_[k - 1]; }
-  engine::MenuItemImage* upperArrow() const { return upper_; }
-  engine::MenuItemImage* lowerArrow() const { return lower_; }
-  int pageStart() const { return pageStart_; }
 
  private:
   void showFirstPage();

@@ -32,9 +32,8 @@ class MakeUpFace {
   // Back to rest unless they are already on their way.
   void eyesBackUnlessMoving();
 
-  engine::Sprite* sprite(MakeUpLayout::Role role) const { return sprites_[static_cast<int>(role)]; }
-
  private:
+  engine::Sprite* sprite(MakeUpLayout::Role role) const { return sprites_[static_cast<int>(role)]; }
   void showHair(int picture);
   void showChoiceAtBuild(const MakeUpLayout::Category& category);
   std::array<engine::Sprite*, 2> eyeBalls() const;

@@ -1,6 +1,6 @@
 #include "MakeUpPraise.h"
 
-#include "GameGlobals.h"
+#include "activity/MakeUpChoices.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -22,7 +22,7 @@ void MakeUpPraise::appreciation(bool lipsActive) {
     return;
   }
   // The first line fits what the player is doing.
-  if (eye_ball == 1) {
+  if (MakeUpChoices::Read(MakeUpChoices::Choice::kEyeBall) == 1) {
     lines_.PlayFile("this color suits my eyes .mp3", kSparkle);
   } else {
     lines_.PlayFile(lipsActive ? "that's great .mp3" : "nice 1 .mp3", kSparkle);
