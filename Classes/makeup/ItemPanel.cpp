@@ -25,12 +25,6 @@ constexpr double kArrowSquashSeconds = 0.3;
 constexpr double kItemPressSeconds = 0.1;
 constexpr float kItemPressScale = 0.8f;
 
-std::string thumbnail(const char* pattern, int k) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, k);
-  return name;
-}
-
 }  // namespace
 
 void ItemPanel::build(Node* scene) {
@@ -43,7 +37,7 @@ void ItemPanel::build(Node* scene) {
   side->setScaleY(DesignSpace::sy());
   const float scale = slots.thumbnailsAtSy ? DesignSpace::sy() : DesignSpace::S();
   for (int k = 1; k <= kItemCount; ++k) {
-    Sprite* s = layer_->addChild(Sprite::create(thumbnail(category_->thumbnails, k)), 0, category_->tagBase + k);
+    Sprite* s = layer_->addChild(Sprite::create(formed(category_->thumbnails, k)), 0, category_->tagBase + k);
     s->setScale(scale);
     itemScale_[k - 1] = scale;
     items_[k - 1] = s;

@@ -15,12 +15,6 @@ using MakeUpChoices::Choice;
 
 namespace {
 
-std::string formed(const char* pattern, int number) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, number);
-  return name;
-}
-
 void setPicture(Sprite* sprite, const std::string& file) { sprite->setDisplayFrame(SpriteFrame::fromFile(file)); }
 
 Vec2 at(Point p) { return DesignSpace::pos(p.x, p.y); }

@@ -4,6 +4,8 @@
 // data: the art generator reads the same numbers to draw each overlay where its sprite sits.
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "../activity/MakeUpChoices.h"
 
@@ -64,6 +66,13 @@ inline constexpr std::array<FaceSprite, 17> kFace = {{
     {Role::kLeftEar, "Character%d_Ear_L.png", {143, 560}, 7, 1, 0.8f},
     {Role::kBlush, "makeup_blush_1.png", {334, 480}, 5, 1, 0.8f},
 }};
+
+// A picture name formed from a pattern with one number ("makeup_lips_%d.png" with 3).
+inline std::string formed(const char* pattern, int number) {
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, number);
+  return name;
+}
 
 constexpr const FaceSprite& faceSprite(Role role) { return kFace[static_cast<int>(role)]; }
 
