@@ -33,7 +33,8 @@ const Iris kIrises[10] = {
     {hex(0x62d3f5), Iris::kSpiral}, {hex(0xf28a1e), Iris::kPumpkin}, {hex(0x3b1f66), Iris::kStar},
     {hex(0x7ed957), Iris::kSlit},
 };
-constexpr double kIrisR = 13;  // screen points at the sprite's build scale
+// The iris at the eyeball sprite's build scale, in screen points: the plain eyeball's size.
+constexpr double kIrisR = 11.3;
 
 void drawIris(cairo_t* cr, P c, int k) {
   const Iris& iris = kIrises[k - 1];
@@ -127,7 +128,8 @@ void drawShadow(cairo_t* cr, int k, P e, double side) {
   cairo_push_group(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(e.x, e.y, f.eyeRy, e.x, e.y, e.y - top + 4);
   cairo_pattern_add_color_stop_rgba(g, 0, s.outer.r, s.outer.g, s.outer.b, 0.95);
-  cairo_pattern_add_color_stop_rgba(g, 0.45, s.inner.r, s.inner.g, s.inner.b, 0.85);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, s.inner.r, s.inner.g, s.inner.b, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 0.85, s.inner.r, s.inner.g, s.inner.b, 0.45);
   cairo_pattern_add_color_stop_rgba(g, 1, s.inner.r, s.inner.g, s.inner.b, 0);
   cairo_new_path(cr);
   cairo_move_to(cr, e.x - side * (f.eyeRx + 4), e.y + 2);
@@ -529,8 +531,12 @@ void addFaceMakeUpPictures(Pictures& out) {
   const auto& earrings = faceSprite(Role::kEarrings);
   const double thumb = 54;
   for (int k = 1; k <= 10; ++k) {
-    // Each eyeball picture is drawn once and shown on both eyes, so it is centred on its sprite.
-    const P centre = screen(eyeBall.at.x, eyeBall.at.y);
+    // One picture serves both eyes: the iris sits where the eyes' centres are from their sprites.
+    const auto& right = faceSprite(Role::kRightEyeBall);
+    const girls::FaceLayout& g = girls::kMakeUp;
+    const double dy = (g.eyeL.c.y - eyeBall.at.y + g.eyeR.c.y - right.at.y) / 2;
+    const double dx = (g.eyeL.c.x - eyeBall.at.x + g.eyeR.c.x - right.at.x) / 2;
+    const P centre = screen(eyeBall.at.x + dx, eyeBall.at.y + dy);
     out.push_back(overlay(named("makeup_eyeball_", k), eyeBall.at, eyeBall.scaleX, eyeBall.scaleY, 38, 38,
                           [k, centre](cairo_t* cr) { drawIris(cr, centre, k); }));
     out.push_back(thumbnail(named("makeup_eyeBall_penal", k), 1, thumb, thumb, pal::lavender, nullptr, f.eyeL, 22,
