@@ -20,10 +20,9 @@ using girls::Pt;
 
 constexpr double kLine = 2.6;
 
-// A sprite of the spa or the make-up table: placement and canvas in picture points.
-FaceFrame frame(Pt at, double kx, double ky, double wPoints, double hPoints) {
-  const girls::Placement p{at, kx, ky};
-  return {p, 1, wPoints * kx * kSx, hPoints * ky * kSy};
+// A sprite of the spa or the make-up table, its canvas in picture points.
+FaceFrame frame(const girls::Placement& p, double wPoints, double hPoints) {
+  return {p, 1, wPoints * p.kx * kSx, hPoints * p.ky * kSy};
 }
 
 face::Oval grown(face::Oval o, double by) { return {o.x, o.y, o.rx + by, o.ry + by}; }
@@ -157,72 +156,81 @@ void strayHair(cairo_t* cr, const FaceFrame& f, Pt at) {
 }
 
 void addSpaParts(Pictures& out) {
-  out.push_back(frame({390, 536}, kS / kSx, kS / kSy, 300, 120)
+  out.push_back(frame(girls::spaSprites::kEyeSockets, 300, 120)
                     .picture("character_eye-back.png", [](cairo_t* cr, const FaceFrame& f) {
                       for (const auto& e : {kSpa.eyeL, kSpa.eyeR})
                         face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
                     }));
-  out.push_back(frame({280, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy, 80, 80)
+  out.push_back(frame(girls::spaSprites::kEyeBallL, 80, 80)
                     .picture("character_eyeBall_default.png", [](cairo_t* cr, const FaceFrame& f) {
-                      eyeballs(cr, f, kSpa, {280, 538}, {505, 538}, face::kIrisColor);
+                      eyeballs(cr, f, kSpa, girls::spaSprites::kEyeBallL.at, girls::spaSprites::kEyeBallR.at,
+                               face::kIrisColor);
                     }));
   out.push_back(
-      frame({395, 590}, 1.1, 1, 280, 90).picture("character_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
+      frame(girls::spaSprites::kBrows, 280, 90).picture("character_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
         brows(cr, f, kSpa);
       }));
-  out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_lips.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kSpa.mouth);
-    face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
-               kLine * 0.8);
-  }));
-  out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kSpa.mouth);
-    const double hh = f.lenY(kSpa.mouthHalfHeight);
-    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
-  }));
+  out.push_back(
+      frame(girls::spaSprites::kLips, 120, 60).picture("character_lips.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kSpa.mouth);
+        face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
+                   kLine * 0.8);
+      }));
+  out.push_back(
+      frame(girls::spaSprites::kTeeth, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kSpa.mouth);
+        const double hh = f.lenY(kSpa.mouthHalfHeight);
+        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
+      }));
   for (int i = 0; i < 8; ++i) {
-    const Pt at = girls::kSpaBrowHairsR[i];
+    const Pt at = girls::spaSprites::kBrowHairsR[i];
     const double reach = std::abs(at.y - kSpa.browR.y) + 8;
-    out.push_back(frame(at, 1, 1, 40, 2 * reach + 16)
+    out.push_back(frame({at, 1, 1}, 40, 2 * reach + 16)
                       .picture("character_eyeBrow_Hair" + std::to_string(i + 1) + ".png",
                                [at](cairo_t* cr, const FaceFrame& f) { strayHair(cr, f, at); }));
   }
 }
 
 void addMakeUpParts(Pictures& out) {
-  out.push_back(
-      frame({335, 565}, 1, 0.85, 320, 130).picture("P3_eye-WhitePart.png", [](cairo_t* cr, const FaceFrame& f) {
-        for (const auto& e : {kMakeUp.eyeL, kMakeUp.eyeR}) face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
-      }));
+  out.push_back(frame(girls::makeUpSprites::kWhites, 320, 130)
+                    .picture("P3_eye-WhitePart.png", [](cairo_t* cr, const FaceFrame& f) {
+                      for (const auto& e : {kMakeUp.eyeL, kMakeUp.eyeR})
+                        face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
+                    }));
   out.push_back(makeUpEyeballPicture("makeup_eyeball_0.png", face::kIrisColor));
-  out.push_back(frame({335, 563}, 1, 0.8, 320, 140).picture("P3_eye-line.png", [](cairo_t* cr, const FaceFrame& f) {
-    face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 1.1, false);
-    face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 1.1, false);
-  }));
-  out.push_back(frame({335, 575}, 1, 0.8, 320, 160).picture("eye-change.png", [](cairo_t* cr, const FaceFrame& f) {
-    face::lashes(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 0.8);
-    face::lashes(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 0.8);
-  }));
-  out.push_back(frame({340, 614}, 1, 0.8, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
-    brows(cr, f, kMakeUp);
-  }));
-  out.push_back(frame({338, 439}, 1, 0.8, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kMakeUp.mouth);
-    const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
-  }));
+  out.push_back(
+      frame(girls::makeUpSprites::kEyeLine, 320, 140).picture("P3_eye-line.png", [](cairo_t* cr, const FaceFrame& f) {
+        face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 1.1, false);
+        face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 1.1, false);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kLashes, 320, 160).picture("eye-change.png", [](cairo_t* cr, const FaceFrame& f) {
+        face::lashes(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 0.8);
+        face::lashes(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 0.8);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kBrows, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
+        brows(cr, f, kMakeUp);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kTeeth, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kMakeUp.mouth);
+        const double hh = f.lenY(kMakeUp.mouthHalfHeight);
+        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
+      }));
 }
 
 }  // namespace
 
 Picture makeUpEyeballPicture(std::string name, Rgb iris) {
-  return frame({236, 565}, 0.8, 0.8, 90, 90).picture(std::move(name), [iris](cairo_t* cr, const FaceFrame& f) {
-    eyeballs(cr, f, kMakeUp, {236, 565}, {436, 565}, iris);
-  });
+  return frame(girls::makeUpSprites::kEyeBallL, 90, 90)
+      .picture(std::move(name), [iris](cairo_t* cr, const FaceFrame& f) {
+        eyeballs(cr, f, kMakeUp, girls::makeUpSprites::kEyeBallL.at, girls::makeUpSprites::kEyeBallR.at, iris);
+      });
 }
 
 Picture makeUpLipsPicture(std::string name, Rgb color) {
-  return frame({336, 440}, 1, 0.8, 110, 70).picture(std::move(name), [color](cairo_t* cr, const FaceFrame& f) {
+  return frame(girls::makeUpSprites::kLips, 110, 70).picture(std::move(name), [color](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kMakeUp.mouth);
     face::lips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), f.lenY(kMakeUp.mouthHalfHeight), Expression::Normal,
                kLine * 0.8, color);

@@ -231,10 +231,35 @@ inline constexpr FaceLayout kSalon{
     .screenYScale = 0.84,
 };
 
-// The spa's stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", shown at sx, sy) on the
-// right brow; the left brow shows the same pictures mirrored, at its own points.
-inline constexpr std::array<Pt, 8> kSpaBrowHairsR{
+// Where each scene puts the rest of the face's sprites, with their scales as design units
+// per picture point (a sprite at x scale sx has kx 1, at S it has kS / kSx).
+namespace salonSprites {
+inline constexpr Placement kFace{{393, 597}, 1, 1}, kNose{{384, 565}, 1, 1}, kLips{{384, 425}, 1, 1};
+inline constexpr Placement kWhiteL{{283, 590}, 1, 1}, kWhiteR{{483, 590}, 1, 1};
+inline constexpr Placement kEyeBallL{{284, 583}, 1, 1}, kEyeBallR{{485, 583}, 1, 1};  // at rest
+inline constexpr Placement kBrowL{{289, 637}, 1, 1}, kBrowR{{489, 637}, 1, 1};
+}  // namespace salonSprites
+
+namespace spaSprites {
+inline constexpr Placement kEyeSockets{{390, 536}, kS / kSx, kS / kSy};  // also the eye cut-out
+inline constexpr Placement kEyeBallL{{280, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy};
+inline constexpr Placement kEyeBallR{{505, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy};
+inline constexpr Placement kBrows{{395, 590}, 1.1, 1};
+inline constexpr Placement kLips{{389, 395}, 1, 1}, kTeeth{{389, 395}, 1, 1};
+// The stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", at sx, sy): the right brow's,
+// and the left brow's, which show the same pictures mirrored.
+inline constexpr std::array<Pt, 8> kBrowHairsR{
     {{464, 605}, {480, 605}, {506, 610}, {526, 618}, {473, 577}, {493, 583}, {517, 585}, {534, 585}}};
+inline constexpr std::array<Pt, 8> kBrowHairsL{
+    {{330, 606}, {315, 600}, {285, 611}, {267, 615}, {325, 577}, {304, 583}, {284, 586}, {266, 587}}};
+}  // namespace spaSprites
+
+namespace makeUpSprites {
+inline constexpr Placement kWhites{{335, 565}, 1, 0.85};
+inline constexpr Placement kEyeBallR{{436, 565}, 0.8, 0.8}, kEyeBallL{{236, 565}, 0.8, 0.8};
+inline constexpr Placement kEyeLine{{335, 563}, 1, 0.8}, kLashes{{335, 575}, 1, 0.8};
+inline constexpr Placement kBrows{{340, 614}, 1, 0.8}, kTeeth{{338, 439}, 1, 0.8}, kLips{{336, 440}, 1, 0.8};
+}  // namespace makeUpSprites
 
 // The girls, 1 to 3.
 inline constexpr int kGirls = 3;
