@@ -45,19 +45,16 @@ void brows(cairo_t* cr, const FaceFrame& f, const girls::FaceLayout& l) {
 void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   using namespace draw;
   const GirlLook look = girlLook(girl);
-  const double c = girls::model::kCentreX;
-  auto P = [&](double x, double y) { return f.local({c + x, y}); };
-  auto moveTo = [&](double x, double y) { cairo_move_to(cr, P(x, y).x, P(x, y).y); };
-  auto lineTo = [&](double x, double y) { cairo_line_to(cr, P(x, y).x, P(x, y).y); };
-  auto curveTo = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_curve_to(cr, P(x1, y1).x, P(x1, y1).y, P(x2, y2).x, P(x2, y2).y, P(x3, y3).x, P(x3, y3).y);
-  };
+  // Drawn about the face's centre line.
+  cairo_save(cr);
+  cairo_translate(cr, girls::model::kCentreX * f.ax(), 0);
+  auto P = [&](double x, double y) { return f.local({x, y}); };
   if (girl == 1) {  // a vampire's high collar behind the neck
     cairo_new_path(cr);
-    for (int s : {-1, 1}) {
-      moveTo(s * 40, -270);
-      curveTo(s * 90, -200, s * 150, -150, s * 175, -95);
-      curveTo(s * 190, -170, s * 200, -230, s * 190, -290);
+    for (double s : {-1.0, 1.0}) {
+      f.moveTo(cr, {s * 40, -270});
+      f.curveTo(cr, {s * 90, -200}, {s * 150, -150}, {s * 175, -95});
+      f.curveTo(cr, {s * 190, -170}, {s * 200, -230}, {s * 190, -290});
       cairo_close_path(cr);
     }
     fillOutlined(cr, pal::red.darker(0.1), kLine);
@@ -77,7 +74,7 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   cairo_path_destroy(neck);
   if (girl == 2) {  // a stitched seam round the neck and two bolts
     face::stitches(cr, P(-50, -190), P(50, -200), 5, kLine * 0.55);
-    for (int s : {-1, 1}) {
+    for (double s : {-1.0, 1.0}) {
       cairo_new_path(cr);
       roundRect(cr, P(s * 54 - 12, 0).x, P(0, -150).y, 24 * f.ax(), 26 * f.ay(), 4);
       fillOutlined(cr, pal::stone, kLine * 0.8);
@@ -85,20 +82,20 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   }
   // Shoulders in her dress, with a round neckline.
   cairo_new_path(cr);
-  moveTo(-280, -480);
-  lineTo(-280, -380);
-  curveTo(-272, -310, -215, -272, -130, -262);
-  curveTo(-95, -258, -70, -254, -56, -250);
-  curveTo(-50, -300, 50, -300, 56, -250);
-  curveTo(70, -254, 95, -258, 130, -262);
-  curveTo(215, -272, 272, -310, 280, -380);
-  lineTo(280, -480);
+  f.moveTo(cr, {-280, -480});
+  f.lineTo(cr, {-280, -380});
+  f.curveTo(cr, {-272, -310}, {-215, -272}, {-130, -262});
+  f.curveTo(cr, {-95, -258}, {-70, -254}, {-56, -250});
+  f.curveTo(cr, {-50, -300}, {50, -300}, {56, -250});
+  f.curveTo(cr, {70, -254}, {95, -258}, {130, -262});
+  f.curveTo(cr, {215, -272}, {272, -310}, {280, -380});
+  f.lineTo(cr, {280, -480});
   cairo_close_path(cr);
   fillOutlined(cr, look.dress, kLine);
   // The neckline's trim.
   cairo_new_path(cr);
-  moveTo(-60, -248);
-  curveTo(-54, -310, 54, -310, 60, -248);
+  f.moveTo(cr, {-60, -248});
+  f.curveTo(cr, {-54, -310}, {54, -310}, {60, -248});
   setColor(cr, look.dressTrim);
   cairo_set_line_width(cr, 12 * f.ax());
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -112,13 +109,14 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   }
   if (girl == 2) {  // a patch on the shoulder
     cairo_new_path(cr);
-    cairo_move_to(cr, P(120, -330).x, P(120, -330).y);
-    lineTo(200, -318);
-    lineTo(196, -390);
-    lineTo(118, -396);
+    f.moveTo(cr, {120, -330});
+    f.lineTo(cr, {200, -318});
+    f.lineTo(cr, {196, -390});
+    f.lineTo(cr, {118, -396});
     cairo_close_path(cr);
     fillOutlined(cr, pal::pumpkin, kLine * 0.8);
   }
+  cairo_restore(cr);
 }
 
 void closeUpFace(cairo_t* cr, const FaceFrame& f, int girl) {

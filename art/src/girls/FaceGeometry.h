@@ -10,6 +10,10 @@
 // layer's units; that layer is shown at 84 % height (screenYScale), so its pictures are drawn
 // 1 / 0.84 taller to look round.
 //
+// An overlay is drawn by taking its scene's layout (kSalon, kSpa, kMakeUp) and its own sprite's
+// Placement: Placement::toLocal turns a design point into the picture's points from its centre
+// (art/src/girls/FaceFrame.h does the same into on-screen drawing units).
+//
 // Plain data, no engine or drawing includes: scenes and the art generator may both read it.
 
 #include <array>
@@ -51,12 +55,12 @@ struct FaceLayout {
   double headTop = 0;   // top of the skull
   double hairline = 0;  // forehead hairline on the centre line
   Pt templeL, templeR;  // where the hairline meets the sides of the head
-  Oval eyeL, eyeR;      // the eye openings (whites), lids included
+  Oval eyeL, eyeR;      // the eyes' outlines: whites, sockets and lids all follow them
   Pt browL, browR;      // centre of each eyebrow
   double browHalfWidth = 0;
   Pt nose;  // tip
   Pt mouth;
-  double mouthHalfWidth = 0, mouthHalfHeight = 0;  // lips, corners to corners
+  double mouthHalfWidth = 0, mouthHalfHeight = 0;  // of the closed lips, corner to corner
   Oval cheekL, cheekR;                             // where blush goes
   Pt earL, earR;                                   // centres of the ear pictures
   Pt lobeL, lobeR;                                 // ear lobes: where an earring hangs
@@ -140,8 +144,8 @@ inline constexpr FaceLayout kFaceModel{
 inline constexpr Pt kLobeOffsetL{6, -46}, kLobeOffsetR{-6, -46};
 // The ear reaches this far towards the face from its centre, fading out over its last 16 units
 // where it lies on the face (the face's edge is 20 to 30 units in from the ear's centre), and
-// this far outwards, up and down.
-inline constexpr double kEarRoot = 46, kEarOut = 34, kEarUp = 86, kEarDown = 56;
+// at most this far outwards, up (the wolf's tip) and down (the lobe's bottom).
+inline constexpr double kEarRoot = 46, kEarOut = 36, kEarUp = 86, kEarDown = 54;
 
 // The eye lids ("Character%d_Eyes_1..4.png"), shown in the salon and the spa: eye centres and
 // size in picture points from the picture's centre.

@@ -415,30 +415,26 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     cairo_scale(cr, -1, 1);
   }
   auto P = [&](double x, double y) { return f.local({x, y}); };
-  auto moveTo = [&](double x, double y) { cairo_move_to(cr, P(x, y).x, P(x, y).y); };
-  auto curveTo = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_curve_to(cr, P(x1, y1).x, P(x1, y1).y, P(x2, y2).x, P(x2, y2).y, P(x3, y3).x, P(x3, y3).y);
-  };
   const double root = -girls::kEarRoot;
   // The outer contour, from the root's top round to its bottom; the root edge stays open.
   auto contour = [&] {
-    moveTo(root, 28);
+    f.moveTo(cr, {root, 28});
     if (girl == 1) {  // pointed, elfin
-      curveTo(-12, 44, 14, 58, 34, 70);
-      curveTo(30, 30, 24, 6, 18, -18);
-      curveTo(14, -38, 8, -54, -4, -54);
-      curveTo(-18, -54, -26, -40, root, -36);
+      f.curveTo(cr, {-12, 44}, {14, 58}, {34, 70});
+      f.curveTo(cr, {30, 30}, {24, 6}, {18, -18});
+      f.curveTo(cr, {14, -38}, {8, -54}, {-4, -54});
+      f.curveTo(cr, {-18, -54}, {-26, -40}, {root, -36});
     } else if (girl == 2) {  // round, stitched
-      curveTo(-14, 56, 34, 50, 34, 10);
-      curveTo(34, -20, 20, -54, -2, -54);
-      curveTo(-16, -54, -26, -40, root, -36);
+      f.curveTo(cr, {-14, 56}, {34, 50}, {34, 10});
+      f.curveTo(cr, {34, -20}, {20, -54}, {-2, -54});
+      f.curveTo(cr, {-16, -54}, {-26, -40}, {root, -36});
     } else {  // furry and pointed, standing up like a wolf's
-      curveTo(-20, 50, 4, 70, 30, 84);
+      f.curveTo(cr, {-20, 50}, {4, 70}, {30, 84});
       for (const Pt& p : {Pt{22, 60}, Pt{34, 48}, Pt{24, 32}, Pt{36, 18}, Pt{24, 4}}) {
-        cairo_line_to(cr, P(p.x, p.y).x, P(p.x, p.y).y);
+        f.lineTo(cr, p);
       }
-      curveTo(18, -30, 8, -54, -4, -54);
-      curveTo(-18, -54, -26, -40, root, -36);
+      f.curveTo(cr, {18, -30}, {8, -54}, {-4, -54});
+      f.curveTo(cr, {-18, -54}, {-26, -40}, {root, -36});
     }
   };
   // The root fades out over the face, where the ear lies on the head.
@@ -463,19 +459,19 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   }
   // The inside of the ear.
   cairo_new_path(cr);
-  moveTo(-14, 24);
+  f.moveTo(cr, {-14, 24});
   if (girl == 1) {
-    curveTo(0, 38, 14, 48, 24, 56);
-    curveTo(18, 16, 12, -14, 2, -30);
-    curveTo(-6, -16, -12, 6, -14, 24);
+    f.curveTo(cr, {0, 38}, {14, 48}, {24, 56});
+    f.curveTo(cr, {18, 16}, {12, -14}, {2, -30});
+    f.curveTo(cr, {-6, -16}, {-12, 6}, {-14, 24});
   } else if (girl == 2) {
-    curveTo(0, 40, 22, 34, 22, 8);
-    curveTo(22, -16, 10, -34, -2, -34);
-    curveTo(-10, -20, -14, 4, -14, 24);
+    f.curveTo(cr, {0, 40}, {22, 34}, {22, 8});
+    f.curveTo(cr, {22, -16}, {10, -34}, {-2, -34});
+    f.curveTo(cr, {-10, -20}, {-14, 4}, {-14, 24});
   } else {
-    curveTo(-4, 46, 10, 62, 22, 72);
-    curveTo(18, 40, 12, 0, 4, -22);
-    curveTo(-4, -8, -12, 8, -14, 24);
+    f.curveTo(cr, {-4, 46}, {10, 62}, {22, 72});
+    f.curveTo(cr, {18, 40}, {12, 0}, {4, -22});
+    f.curveTo(cr, {-4, -8}, {-12, 8}, {-14, 24});
   }
   cairo_close_path(cr);
   setColor(cr, girl == 3 ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
@@ -486,8 +482,8 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int k = 0; k < 3; ++k) {
       const double y = -18 + k * 15, len = 12 + k * 3;
-      moveTo(-16, y);
-      curveTo(-10, y + len * 0.2, -4, y + len * 0.5, -2 + k * 2, y + len);
+      f.moveTo(cr, {-16, y});
+      f.curveTo(cr, {-10, y + len * 0.2}, {-4, y + len * 0.5}, {-2.0 + k * 2, y + len});
     }
     cairo_stroke(cr);
   }
