@@ -1,5 +1,6 @@
 #include "girls/FaceParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
@@ -246,101 +247,112 @@ void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Express
   cairo_stroke(cr);
 }
 
+namespace {
+
+constexpr Rgb kMouthInside = hex(0x5a1634);
+
+void closedLips(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Closed lips in a small smile: a cupid's bow over a round lower lip.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - hw, y - hh * 0.2);
+  cairo_curve_to(cr, x - hw * 0.7, y - hh * 0.7, x - hw * 0.3, y - hh * 0.95, x, y - hh * 0.5);
+  cairo_curve_to(cr, x + hw * 0.3, y - hh * 0.95, x + hw * 0.7, y - hh * 0.7, x + hw, y - hh * 0.2);
+  cairo_curve_to(cr, x + hw * 0.6, y + hh * 1.25, x - hw * 0.6, y + hh * 1.25, x - hw, y - hh * 0.2);
+  cairo_close_path(cr);
+  fillOutlined(cr, color, lw);
+  setColor(cr, color.darker(0.5));
+  cairo_set_line_width(cr, lw * 0.8);
+  cairo_move_to(cr, x - hw * 0.92, y - hh * 0.15);
+  cairo_curve_to(cr, x - hw * 0.4, y + hh * 0.45, x + hw * 0.4, y + hh * 0.45, x + hw * 0.92, y - hh * 0.15);
+  cairo_stroke(cr);
+  ellipse(cr, x + hw * 0.25, y + hh * 0.62, hw * 0.18, hh * 0.14);
+  setColor(cr, pal::white, 0.55);
+  cairo_fill(cr);
+}
+
+void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Open smile with the upper teeth, two fangs and a tongue.
+  auto mouth = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - hw, y - hh * 0.4);
+    cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.1, x + hw * 0.4, y - hh * 0.1, x + hw, y - hh * 0.4);
+    cairo_curve_to(cr, x + hw * 0.7, y + hh * 1.9, x - hw * 0.7, y + hh * 1.9, x - hw, y - hh * 0.4);
+    cairo_close_path(cr);
+  };
+  mouth();
+  setColor(cr, kMouthInside);
+  cairo_fill(cr);
+  cairo_save(cr);
+  mouth();
+  cairo_clip(cr);
+  ellipse(cr, x, y + hh * 1.45, hw * 0.5, hh * 0.65);
+  setColor(cr, pal::pinkLight.mix(pal::pink, 0.4));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
+  cairo_restore(cr);
+  mouth();
+  setColor(cr, color);
+  cairo_set_line_width(cr, lw * 1.8);
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_stroke(cr);
+}
+
+// A small pout, its corners turned down.
+void frown(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - hw * 0.75, y + hh * 0.5);
+  cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.9, x + hw * 0.4, y - hh * 0.9, x + hw * 0.75, y + hh * 0.5);
+  cairo_curve_to(cr, x + hw * 0.4, y - hh * 0.1, x - hw * 0.4, y - hh * 0.1, x - hw * 0.75, y + hh * 0.5);
+  cairo_close_path(cr);
+  fillOutlined(cr, color, lw);
+}
+
+void grimace(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Gritted teeth between tight lips.
+  cairo_new_path(cr);
+  roundRect(cr, x - hw * 0.8, y - hh * 0.7, hw * 1.6, hh * 1.4, hh * 0.6);
+  fillOutlined(cr, color, lw);
+  cairo_new_path(cr);
+  roundRect(cr, x - hw * 0.62, y - hh * 0.38, hw * 1.24, hh * 0.76, hh * 0.3);
+  fillOutlined(cr, pal::white, lw * 0.6, false);
+  setColor(cr, pal::stone);
+  cairo_set_line_width(cr, lw * 0.4);
+  cairo_move_to(cr, x - hw * 0.6, y);
+  cairo_line_to(cr, x + hw * 0.6, y);
+  for (int k = -2; k <= 2; ++k) {
+    cairo_move_to(cr, x + k * hw * 0.22, y - hh * 0.36);
+    cairo_line_to(cr, x + k * hw * 0.22, y + hh * 0.36);
+  }
+  cairo_stroke(cr);
+}
+
+void pucker(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color, bool wide) {
+  // Puckered lips blowing: a small o, then a rounder O.
+  const double k = wide ? 0.5 : 0.36;
+  ellipse(cr, x, y, hw * k, hh * k * 2.2);
+  fillOutlined(cr, color, lw);
+  ellipse(cr, x, y + hh * 0.05, hw * k * 0.5, hh * k * 1.2);
+  setColor(cr, kMouthInside);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
 void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color) {
-  const Rgb mouthInside = hex(0x5a1634);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (e) {
-    case Expression::Normal: {
-      // Closed lips in a small smile: a cupid's bow over a round lower lip.
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - hw, y - hh * 0.2);
-      cairo_curve_to(cr, x - hw * 0.7, y - hh * 0.7, x - hw * 0.3, y - hh * 0.95, x, y - hh * 0.5);
-      cairo_curve_to(cr, x + hw * 0.3, y - hh * 0.95, x + hw * 0.7, y - hh * 0.7, x + hw, y - hh * 0.2);
-      cairo_curve_to(cr, x + hw * 0.6, y + hh * 1.25, x - hw * 0.6, y + hh * 1.25, x - hw, y - hh * 0.2);
-      cairo_close_path(cr);
-      fillOutlined(cr, color, lw);
-      setColor(cr, color.darker(0.5));
-      cairo_set_line_width(cr, lw * 0.8);
-      cairo_move_to(cr, x - hw * 0.92, y - hh * 0.15);
-      cairo_curve_to(cr, x - hw * 0.4, y + hh * 0.45, x + hw * 0.4, y + hh * 0.45, x + hw * 0.92, y - hh * 0.15);
-      cairo_stroke(cr);
-      ellipse(cr, x + hw * 0.25, y + hh * 0.62, hw * 0.18, hh * 0.14);
-      setColor(cr, pal::white, 0.55);
-      cairo_fill(cr);
-      break;
-    }
-    case Expression::Happy: {
-      // Open smile with the upper teeth, two fangs and a tongue.
-      auto mouth = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - hw, y - hh * 0.4);
-        cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.1, x + hw * 0.4, y - hh * 0.1, x + hw, y - hh * 0.4);
-        cairo_curve_to(cr, x + hw * 0.7, y + hh * 1.9, x - hw * 0.7, y + hh * 1.9, x - hw, y - hh * 0.4);
-        cairo_close_path(cr);
-      };
-      mouth();
-      setColor(cr, mouthInside);
-      cairo_fill(cr);
-      cairo_save(cr);
-      mouth();
-      cairo_clip(cr);
-      ellipse(cr, x, y + hh * 1.45, hw * 0.5, hh * 0.65);
-      setColor(cr, pal::pinkLight.mix(pal::pink, 0.4));
-      cairo_fill(cr);
-      cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
-      setColor(cr, pal::white);
-      cairo_fill(cr);
-      fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
-      cairo_restore(cr);
-      mouth();
-      setColor(cr, color);
-      cairo_set_line_width(cr, lw * 1.8);
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw * 0.7);
-      cairo_stroke(cr);
-      break;
-    }
-    case Expression::Sad: {
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - hw * 0.75, y + hh * 0.5);
-      cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.9, x + hw * 0.4, y - hh * 0.9, x + hw * 0.75, y + hh * 0.5);
-      cairo_curve_to(cr, x + hw * 0.4, y - hh * 0.1, x - hw * 0.4, y - hh * 0.1, x - hw * 0.75, y + hh * 0.5);
-      cairo_close_path(cr);
-      fillOutlined(cr, color, lw);
-      break;
-    }
-    case Expression::Angry: {
-      // Gritted teeth between tight lips.
-      cairo_new_path(cr);
-      roundRect(cr, x - hw * 0.8, y - hh * 0.7, hw * 1.6, hh * 1.4, hh * 0.6);
-      fillOutlined(cr, color, lw);
-      cairo_new_path(cr);
-      roundRect(cr, x - hw * 0.62, y - hh * 0.38, hw * 1.24, hh * 0.76, hh * 0.3);
-      fillOutlined(cr, pal::white, lw * 0.6, false);
-      setColor(cr, pal::stone);
-      cairo_set_line_width(cr, lw * 0.4);
-      cairo_move_to(cr, x - hw * 0.6, y);
-      cairo_line_to(cr, x + hw * 0.6, y);
-      for (int k = -2; k <= 2; ++k) {
-        cairo_move_to(cr, x + k * hw * 0.22, y - hh * 0.36);
-        cairo_line_to(cr, x + k * hw * 0.22, y + hh * 0.36);
-      }
-      cairo_stroke(cr);
-      break;
-    }
-    case Expression::Blow1:
-    case Expression::Blow2: {
-      // Puckered lips blowing: a small o, then a rounder O.
-      const double k = e == Expression::Blow1 ? 0.36 : 0.5;
-      ellipse(cr, x, y, hw * k, hh * k * 2.2);
-      fillOutlined(cr, color, lw);
-      ellipse(cr, x, y + hh * 0.05, hw * k * 0.5, hh * k * 1.2);
-      setColor(cr, mouthInside);
-      cairo_fill(cr);
-      break;
-    }
+    case Expression::Normal: return closedLips(cr, x, y, hw, hh, lw, color);
+    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color);
+    case Expression::Sad: return frown(cr, x, y, hw, hh, lw, color);
+    case Expression::Angry: return grimace(cr, x, y, hw, hh, lw, color);
+    case Expression::Blow1: return pucker(cr, x, y, hw, hh, lw, color, false);
+    case Expression::Blow2: return pucker(cr, x, y, hw, hh, lw, color, true);
   }
 }
 
@@ -506,10 +518,6 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_pattern_destroy(bodyGroup);
   cairo_restore(cr);
 }
-
-}  // namespace art::face
-
-namespace art::face {
 
 girls::FaceLayout drawingLayout(const FaceFrame& f, const girls::FaceLayout& l, bool pictureLocal) {
   const double ly = f.layerY;
