@@ -51,8 +51,6 @@ bool P4_DressUp::init() {
   girl_.build(this);
   thumbs_.build(this);
   panel_.build(this);
-  const Rgb8 hair = kHairTint[WhichCharacter >= 1 && WhichCharacter <= 3 ? WhichCharacter : 1];
-  panel_.tintHair(hair.r, hair.g, hair.b);
   praise_ = VoiceLinePlayer({std::begin(kPraise), std::end(kPraise)});
   audio().playEffect(kWelcomeLine);
   finishActivity();

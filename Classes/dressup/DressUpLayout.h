@@ -70,7 +70,7 @@ inline constexpr float kGlanceFactor = 0.006f;
 inline constexpr float kGlanceLift = 50;
 inline constexpr double kGlanceBackSeconds = 0.2;
 
-// The girls' hair colours: the dress-up hair is drawn pale and takes the girl's colour.
+// The girls' hair colours: her own hair (the plain look) is drawn pale and takes her colour.
 struct Rgb8 {
   unsigned char r, g, b;
 };

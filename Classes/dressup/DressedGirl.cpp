@@ -63,8 +63,7 @@ void DressedGirl::build(Node* layer) {
     layers_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, worn(c))), kOutfitBuildZ);
     flying_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, 0)), kFlyingZ);
     flying_[c]->setScale(0);
-    tint(layers_[c], c);
-    tint(flying_[c], c);
+    tint(layers_[c], c, worn(c));
   }
   for (int c = 1; c <= kCategoryCount; ++c) {
     body_->reorderChild(layers_[c], kCategories[c].layerZ);
@@ -72,9 +71,9 @@ void DressedGirl::build(Node* layer) {
   }
 }
 
-void DressedGirl::tint(Sprite* sprite, int category) const {
-  if (category != kHairCategory) return;
-  const Rgb8 c = kHairTint[girl()];
+void DressedGirl::tint(Sprite* sprite, int category, int item) const {
+  // Her own hair (the plain look) is drawn pale and takes her colour; hairdos have their own.
+  const Rgb8 c = category == kHairCategory && item == 0 ? kHairTint[girl()] : Rgb8{255, 255, 255};
   sprite->setColor({c.r, c.g, c.b});
 }
 
@@ -83,7 +82,9 @@ Vec2 DressedGirl::toBody(Vec2 world) const { return body_->convertToNodeSpace(wo
 int DressedGirl::worn(int category) { return MakeUpChoices::DressUpItem(category, kCategories[category].items); }
 
 void DressedGirl::showWorn(int category) {
-  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, worn(category))));
+  const int item = worn(category);
+  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, item)));
+  tint(layers_[category], category, item);
 }
 
 void DressedGirl::flyOn(int category, int item, Vec2 from) {

@@ -34,7 +34,7 @@ class DressedGirl {
 
  private:
   engine::Sprite* addPart(const char* picture, const dressup::Part& part);
-  void tint(engine::Sprite* sprite, int category) const;
+  void tint(engine::Sprite* sprite, int category, int item) const;
 
   engine::Sprite* body_ = nullptr;
   engine::Sprite* eyeLeft_ = nullptr;

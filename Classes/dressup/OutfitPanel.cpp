@@ -117,10 +117,6 @@ void OutfitPanel::press(int category, int item) {
                                                      ScaleTo::create(kItemPressSeconds, kItemScale)));
 }
 
-void OutfitPanel::tintHair(unsigned char r, unsigned char g, unsigned char b) {
-  for (int j = 1; j <= kCategories[kHairCategory].items; ++j) items_[kHairCategory][j]->setColor({r, g, b});
-}
-
 void OutfitPanel::leave() {
   panel_->runAction(MoveTo::create(kLeaveSeconds, {DesignSpace::pos(kPanelGoneX, 0).x, panel_->position().y}));
 }

@@ -32,8 +32,6 @@ class OutfitPanel {
   // The shown item of `category` under `point` (panel points), or 0.
   int itemAt(int category, engine::Vec2 point) const;
   void press(int category, int item);
-  // Tints the hair items with the girl's colour.
-  void tintHair(unsigned char r, unsigned char g, unsigned char b);
 
   // Finished: the panel leaves to the right.
   void leave();

@@ -143,4 +143,41 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
   EXPECT_DOUBLE_EQ(praised[1], timeOf(putOns[5]));
 }
 
+TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
+  // At the make-up table: hair item 3, earrings item 1; then its next button.
+  std::string script = "wait 4.5\ntap 384 100\nwait 3.5\ntap 384 600\nwait 2.5\ntap 225 275\nwait 3.5\n";
+  script += "tap 696 335\nwait 0.5\ntap 733 83\nwait 0.8\ntap 596 114\nwait 1.5\ntap 700 746\nwait 0.5\n";
+  script += "tap 713 939\nwait 3\ndump dressup.json\n";
+  // Here: hairdo 5 on, the earrings off; then the settings panel's previous button.
+  script += thumb(3) + "wait 1\n" + item(5) + "wait 0.8\n" + thumb(4) + "wait 1\n" + item(1) + "wait 0.8\n";
+  script += "tap 55 849\nwait 3\ndump makeup.json\n";
+  const RunResult run = runScript(script, "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(linesWith(run.log, {"missing_asset", "P4_"}).empty());
+  const std::string dressUp = slurp(run.out / "dressup.json");
+  EXPECT_NE(dressUp.find(outfit(3, 2)), std::string::npos) << "make-up hair 3 is hairdo 2 here";
+  EXPECT_NE(dressUp.find(outfit(4, 1)), std::string::npos);
+  const std::string makeUp = slurp(run.out / "makeup.json");
+  EXPECT_NE(makeUp.find(R"("texture":"makeup_Hair6.png")"), std::string::npos) << "hairdo 5 is make-up hair 6";
+  EXPECT_NE(makeUp.find(R"("texture":"makeup_earing_1.png","pos":[140,240.17969],"scale":[0.41666666,0.44375],)"
+                        R"("rotation":0,"opacity":255,"visible":false)"),
+            std::string::npos)
+      << "the earrings taken off";
+}
+
+TEST(DressUp, APictureThatCannotBeSavedIsNotHandedOnAndTheOldOneStays) {
+  const fs::path writable = fs::temp_directory_path() / ("ggp-e2e-unsaved-" + std::to_string(::getpid()));
+  fs::remove_all(writable);
+  fs::create_directories(writable / "Image_Save.png.tmp");  // the file beside the target cannot be made
+  std::ofstream(writable / "Image_Save.png") << "the last picture";
+  const RunResult run = runScript(toDressUp(1) + kDone + "wait 1\n" + kShare + "wait 1\n",
+                                  "--size 320x568 --writable " + writable.string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(countOf(run.log, "Image Captured Successfully"), 0u);
+  EXPECT_EQ(countOf(run.log, R"("method":"SaveImageAndroidJNI")"), 0u);
+  EXPECT_EQ(countOf(run.log, "could not be saved"), 1u);
+  EXPECT_EQ(slurp(writable / "Image_Save.png"), "the last picture");
+  fs::remove_all(writable);
+}
+
 }  // namespace

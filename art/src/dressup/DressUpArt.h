@@ -26,10 +26,11 @@ inline constexpr double kEyeBallPicture = 30;
 
 // Outfit category 1..6, item 0 (the plain look) and up.
 void outfit(cairo_t* cr, int category, int item);
-// The pale colour hair is drawn in before the scene tints it with the girl's colour.
+// The pale colour the plain hair is drawn in: the scene tints it with the girl's colour.
 inline constexpr Rgb kPaleHair = {0.96, 0.95, 0.97};
 
-void hair(cairo_t* cr, int item, Rgb colour = kPaleHair);
+// In its own colour, or in `colour` when one is given.
+void hair(cairo_t* cr, int item, const Rgb* colour = nullptr);
 void earrings(cairo_t* cr, int item, bool bothSides = true);
 void carried(cairo_t* cr, int item);
 

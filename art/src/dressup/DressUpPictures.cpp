@@ -93,7 +93,7 @@ void addThumbnails(Pictures& out) {
                               if (c == 4) {
                                 da::earrings(rc, 4, false);
                               } else if (c == layout::kHairCategory) {
-                                da::hair(rc, shown[c], pal::violet);
+                                da::hair(rc, shown[c], &pal::violet);
                               } else {
                                 da::outfit(rc, c, shown[c]);
                               }

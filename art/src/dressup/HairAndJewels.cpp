@@ -255,19 +255,37 @@ void spikeShape(cairo_t* cr) {
   fillOutlined(cr, hairTone, kLine);
 }
 
+// The hairdos follow the make-up table's (its hair item k is item k - 1 here) in its colours;
+// the plain look is drawn pale, for the girl's own colour.
+constexpr Rgb kHairColours[10] = {kPaleHair,     hex(0xff7eb6), hex(0xe8672a), hex(0x6fd35a), hex(0xb48cf0),
+                                  hex(0x2ec4b6), hex(0xd7263d), hex(0xf2c14e), hex(0xe9e4f7), hex(0x2b3f9e)};
+
+void bow(cairo_t* cr, double x, double y, Rgb c) {
+  for (int side : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + side * 18, y - 11);
+    cairo_line_to(cr, x + side * 18, y + 11);
+    cairo_close_path(cr);
+    fillOutlined(cr, c, 3);
+  }
+  ellipse(cr, x, y, 5, 5);
+  fillOutlined(cr, c.darker(0.2), 2.5);
+}
+
 void drawHair(cairo_t* cr, int item) {
   switch (item) {
-    case 0:  // shoulder length, swept fringe
-      backHair(cr, 300, 88, Ends::Round);
-      frontLocks(cr, 300, 40, false);
+    case 0:  // long and sleek, side fringe
+      backHair(cr, 410, 92, Ends::Round);
+      frontLocks(cr, 400, 40, false);
       bangs(cr, Fringe::Swept);
       break;
-    case 1:  // twin tails
-      tails(cr);
-      backHair(cr, 230, 84, Ends::Round);
+    case 1:  // bob with bangs
+      backHair(cr, 236, 88, Ends::Round);
+      frontLocks(cr, 236, 34, false);
       bangs(cr, Fringe::Blunt);
       break;
-    case 2:  // long waves
+    case 2:  // long waves, middle part
       backHair(cr, 420, 100, Ends::Wavy);
       frontLocks(cr, 410, 46, true);
       bangs(cr, Fringe::Parted);
@@ -277,33 +295,33 @@ void drawHair(cairo_t* cr, int item) {
       backHair(cr, 210, 82, Ends::Round);
       bangs(cr, Fringe::Swept);
       break;
-    case 4:  // bob
-      backHair(cr, 236, 88, Ends::Round);
-      frontLocks(cr, 236, 34, false);
+    case 4:  // double buns
+      buns(cr);
+      backHair(cr, 250, 84, Ends::Round);
       bangs(cr, Fringe::Blunt);
       break;
-    case 5:  // double buns
-      buns(cr);
-      backHair(cr, 220, 84, Ends::Round);
-      bangs(cr, Fringe::Parted);
-      break;
-    case 6:  // braids
-      backHair(cr, 250, 84, Ends::Round);
-      braids(cr);
-      bangs(cr, Fringe::Swept);
-      break;
-    case 7:  // wild spikes
+    case 5:  // spiky pixie
       spikes(cr);
-      frontLocks(cr, 270, 36, false);
       bangs(cr, Fringe::Spiky);
       break;
-    case 8:  // long and straight
-      backHair(cr, 410, 92, Ends::Round);
-      frontLocks(cr, 400, 40, false);
-      bangs(cr, Fringe::Blunt);
+    case 6:  // pigtails
+      tails(cr);
+      backHair(cr, 230, 84, Ends::Round);
+      bangs(cr, Fringe::Parted);
       break;
-    default:  // big curls
+    case 7:  // big curls
       backHair(cr, 330, 100, Ends::Curly);
+      bangs(cr, Fringe::Swept);
+      break;
+    case 8:  // ringlets with a bow
+      backHair(cr, 300, 90, Ends::Round);
+      braids(cr);
+      bangs(cr, Fringe::Blunt);
+      bow(cr, kHx + 44, kHy - 70, pal::pink);
+      break;
+    default:  // braids
+      backHair(cr, 250, 84, Ends::Round);
+      braids(cr);
       bangs(cr, Fringe::Parted);
       break;
   }
@@ -391,18 +409,14 @@ void charm(cairo_t* cr, int item, double x, double y) {
       cairo_line_to(cr, x, cy + 16);
       cairo_line_to(cr, x - 8, cy + 2);
       cairo_close_path(cr);
-      fillOutlined(cr, pal::violet, 2);
+      fillOutlined(cr, hex(0x9ff0f5), 2);
       sparkle(cr, x - 2, cy, 3, pal::white);
       break;
-    default:
-      ellipse(cr, x, cy + 2, 9, 9);
-      fillOutlined(cr, pal::white, 2, false);
-      ellipse(cr, x, cy + 3, 5, 5);
-      setColor(cr, pal::slime);
-      cairo_fill(cr);
-      ellipse(cr, x, cy + 3, 2.4, 2.4);
-      setColor(cr, pal::outline);
-      cairo_fill(cr);
+    case 11:  // pearls
+      for (int i = 0; i < 3; ++i) {
+        ellipse(cr, x, cy - 4 + i * 8, 4 + i, 4 + i);
+        fillOutlined(cr, hex(0xf5f0ff), 1.5);
+      }
       break;
   }
 }
@@ -571,8 +585,8 @@ void carry(cairo_t* cr, int item) {
 
 }  // namespace
 
-void hair(cairo_t* cr, int item, Rgb colour) {
-  hairTone = colour;
+void hair(cairo_t* cr, int item, const Rgb* colour) {
+  hairTone = colour ? *colour : kHairColours[item];
   drawHair(cr, item);
   hairTone = kPaleHair;
 }
@@ -592,8 +606,10 @@ void earrings(cairo_t* cr, int item, bool bothSides) {
     stud(cr, kLobeR.x, kLobeR.y);
     return;
   }
-  charm(cr, item, kLobeL.x, kLobeL.y);
-  if (bothSides) charm(cr, item, kLobeR.x, kLobeR.y);
+  // The make-up table's earrings, in its order.
+  constexpr int kCharm[11] = {0, 4, 1, 3, 2, 5, 8, 11, 7, 6, 9};
+  charm(cr, kCharm[item], kLobeL.x, kLobeL.y);
+  if (bothSides) charm(cr, kCharm[item], kLobeR.x, kLobeR.y);
 }
 
 void carried(cairo_t* cr, int item) {

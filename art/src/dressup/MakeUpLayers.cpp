@@ -14,22 +14,41 @@ using namespace draw;
 using namespace dressup_body;
 constexpr double kPi = 3.14159265358979323846;
 
-// The ten colours of each make-up category, item 1 first.
-constexpr Rgb kEyeColours[10] = {hex(0xd6245a), hex(0xf28a1e), hex(0xffd23f), hex(0x5fc93f), hex(0x37c6c0),
-                                 hex(0x3f86e0), hex(0x9a5fd6), hex(0xff5fa8), hex(0x9aa6bd), hex(0x8a5a2b)};
-constexpr Rgb kShadowColours[10] = {hex(0x9a5fd6), hex(0xff5fa8), hex(0x7ed957), hex(0xf28a1e), hex(0x4aa3f0),
-                                    hex(0xffd23f), hex(0xe0304e), hex(0x37c6c0), hex(0xc9cbe0), hex(0x3b2a4a)};
-constexpr Rgb kLipColours[10] = {hex(0xd81e3c), hex(0x2a1436), hex(0x8e3fd0), hex(0xff5fa8), hex(0xf28a1e),
-                                 hex(0x4cbf4a), hex(0x3f86e0), hex(0xe0b030), hex(0x7a1030), hex(0xff8fc0)};
-constexpr Rgb kLashColours[10] = {hex(0x1a0a22), hex(0x7a3fc0), hex(0xff4f9a), hex(0x3f9e3a), hex(0xf28a1e),
-                                  hex(0x2f6fd0), hex(0xc81e3c), hex(0xd6a820), hex(0x5a5373), hex(0x37c6c0)};
-constexpr Rgb kBlushColours[10] = {hex(0xff6fa8), hex(0xff8a6a), hex(0xb07ae0), hex(0xffa040), hex(0xe8304e),
-                                   hex(0x8fe06a), hex(0xffd23f), hex(0xcdb4f0), hex(0xff4f7a), hex(0x5fd6d0)};
+// The ten choices of each make-up category, item 1 first, as the make-up table shows them.
+constexpr Rgb kEyeColours[10] = {hex(0xd91e46), hex(0x2fbf71), hex(0x2f7de1), hex(0xf2a81d), hex(0x9a5fd6),
+                                 hex(0xff5fa8), hex(0x62d3f5), hex(0xf28a1e), hex(0x3b1f66), hex(0x7ed957)};
+constexpr bool kSlitPupil[10] = {false, false, false, true, false, false, false, false, false, true};
+constexpr Rgb kShadowColours[10] = {hex(0xc77dff), hex(0xff8fc7), hex(0x7ed957), hex(0xffb347), hex(0x5ec8f2),
+                                    hex(0x3b1f66), hex(0xffd23f), hex(0xe0304e), hex(0x9ff0d0), hex(0xffa8d0)};
+constexpr Rgb kLipColours[10] = {hex(0xe0304e), hex(0xff7eb6), hex(0x2a1436), hex(0x9a5fd6), hex(0xf28a1e),
+                                 hex(0x7ed957), hex(0x4fa3f7), hex(0xe6b422), hex(0x8e1538), hex(0xff3d7f)};
+constexpr bool kLipGlitter[10] = {false, false, false, false, false, false, false, true, false, true};
+struct Lash {
+  Rgb colour;
+  int count;
+  double length;
+  bool tips;
+};
+constexpr Lash kLashes[10] = {{pal::outline, 3, 6, false},  {pal::outline, 4, 8, false},  {pal::outline, 4, 7, false},
+                              {hex(0x6b3fa0), 4, 8, false}, {pal::outline, 3, 11, false}, {hex(0x1f4e9e), 5, 7, false},
+                              {pal::outline, 4, 8, true},   {hex(0xd63384), 5, 9, false}, {pal::outline, 5, 6, true},
+                              {hex(0x2d7a35), 4, 10, true}};
+enum class Motif { kNone, kHearts, kFreckles, kStars, kSwirl, kBat };
+struct Blush {
+  Rgb colour;
+  Motif motif;
+};
+constexpr Blush kBlushes[10] = {{hex(0xff8fb1), Motif::kNone},     {hex(0xffa07a), Motif::kNone},
+                                {hex(0xff5f8f), Motif::kHearts},   {hex(0xc9a0f0), Motif::kNone},
+                                {hex(0xff9e6b), Motif::kFreckles}, {hex(0xffd23f), Motif::kStars},
+                                {hex(0xd63384), Motif::kNone},     {hex(0x9ff0d0), Motif::kSwirl},
+                                {hex(0xff6fae), Motif::kStars},    {hex(0x9a5fd6), Motif::kBat}};
 
 void lashes(int value, cairo_t* cr) {
-  const Rgb colour = value == 0 ? pal::outline : kLashColours[value - 1];
-  const int count = value == 0 ? 2 : 3 + value % 3;
-  const double length = value == 0 ? 5 : 6 + (value % 4) * 2;
+  const Lash lash = value == 0 ? Lash{pal::outline, 2, 5, false} : kLashes[value - 1];
+  const Rgb colour = lash.colour;
+  const int count = lash.count;
+  const double length = lash.length;
   for (int side : {-1, 1}) {
     const P e = side < 0 ? kEyeL : kEyeR;
     setColor(cr, colour);
@@ -45,7 +64,7 @@ void lashes(int value, cairo_t* cr) {
                      x + side * len * 0.9 + std::cos(a) * len * 0.3, y - len);
     }
     cairo_stroke(cr);
-    if (value == 5 || value == 8) {  // glitter tips
+    if (lash.tips) {  // glitter tips
       for (int i = 0; i < count; ++i) {
         const double a = side < 0 ? kPi * (1.12 + 0.32 * i / (count - 1.0)) : kPi * (1.88 - 0.32 * i / (count - 1.0));
         sparkle(cr, e.x + std::cos(a) * (kSocketRx + length), e.y + std::sin(a) * (kSocketRy + length * 0.6) - 2, 2.2,
@@ -79,7 +98,7 @@ void shadow(int value, cairo_t* cr) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    if (value == 6) sparkle(cr, e.x + side * 8, e.y - kSocketRy - 4, 3, pal::white);
+    if (value == 7) sparkle(cr, e.x + side * 8, e.y - kSocketRy - 4, 3, pal::white);
   }
 }
 
@@ -96,7 +115,8 @@ void eyeBall(int value, cairo_t* cr) {
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  ellipse(cr, 0, 1, r * 0.42, r * 0.5);
+  const bool slit = value > 0 && kSlitPupil[value - 1];
+  ellipse(cr, 0, 1, slit ? r * 0.16 : r * 0.42, r * (slit ? 0.62 : 0.5));
   setColor(cr, pal::outline);
   cairo_fill(cr);
   ellipse(cr, -r * 0.38, -r * 0.38, r * 0.26, r * 0.3);
@@ -133,7 +153,9 @@ void lipsLayer(int value, cairo_t* cr) {
   ellipse(cr, kMouth.x - 5, kMouth.y + 5, 4, 1.8);  // gloss
   setColor(cr, pal::white, 0.55);
   cairo_fill(cr);
-  if (value == 8) sparkle(cr, kMouth.x + 8, kMouth.y + 4, 3, pal::white);
+  if (kLipGlitter[value - 1]) {
+    for (int i = -1; i <= 1; ++i) sparkle(cr, kMouth.x + i * 7, kMouth.y + 4 - std::abs(i) * 2, 2.5, pal::white);
+  }
 }
 
 void heart(cairo_t* cr, double x, double y, double s) {
@@ -152,24 +174,46 @@ void blushLayer(int value, cairo_t* cr) {
       cairo_fill(cr);
       continue;
     }
-    const Rgb col = kBlushColours[value - 1];
-    if (value == 5) {
-      heart(cr, c.x, c.y, 8);
-      fillOutlined(cr, col, 1.2, false);
-    } else if (value == 7) {
-      starPath(cr, c.x, c.y, 9, 4, 5);
-      fillOutlined(cr, col, 1.2, false);
-    } else {
-      cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 1, c.x, c.y, 16);
-      cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.8);
-      cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
-      cairo_set_source(cr, g);
-      ellipse(cr, c.x, c.y, 16, 10);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-      if (value == 8 || value == 10) {  // freckles of glitter
-        for (int i = 0; i < 3; ++i) sparkle(cr, c.x - 6 + i * 6, c.y - 2 + (i % 2) * 4, 1.8, pal::white);
-      }
+    const Blush blush = kBlushes[value - 1];
+    const Rgb col = blush.colour;
+    cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 1, c.x, c.y, 16);
+    cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(cr, g);
+    ellipse(cr, c.x, c.y, 16, 10);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    switch (blush.motif) {
+      case Motif::kHearts:
+        heart(cr, c.x, c.y, 6);
+        fillOutlined(cr, col.darker(0.1), 1, false);
+        break;
+      case Motif::kFreckles:
+        setColor(cr, hex(0xa0522d), 0.8);
+        for (int i = 0; i < 4; ++i) {
+          ellipse(cr, c.x - 6 + i * 4, c.y - 1 + (i % 2) * 3, 1.1, 1.1);
+          cairo_fill(cr);
+        }
+        break;
+      case Motif::kStars:
+        starPath(cr, c.x, c.y, 7, 3, 5);
+        fillOutlined(cr, col, 1, false);
+        break;
+      case Motif::kSwirl:
+        setColor(cr, col.darker(0.3));
+        cairo_set_line_width(cr, 1.4);
+        cairo_new_path(cr);
+        for (int i = 0; i < 30; ++i) {
+          const double a = i * 0.45, r = i * 0.25;
+          if (i == 0)
+            cairo_move_to(cr, c.x, c.y);
+          else
+            cairo_line_to(cr, c.x + std::cos(a) * r, c.y + std::sin(a) * r);
+        }
+        cairo_stroke(cr);
+        break;
+      case Motif::kBat: draw::bat(cr, c.x, c.y, 16, 0.3, 1); break;
+      case Motif::kNone: break;
     }
   }
 }
