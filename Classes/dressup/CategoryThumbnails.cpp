@@ -1,8 +1,5 @@
 #include "CategoryThumbnails.h"
 
-#include <cstdio>
-#include <string>
-
 #include "DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -13,9 +10,7 @@ using namespace dressup;
 
 void CategoryThumbnails::build(Node* layer) {
   for (int c = 1; c <= kCategoryCount; ++c) {
-    char name[64];
-    std::snprintf(name, sizeof name, kThumbPicture, c);
-    Sprite* thumb = layer->addChild(Sprite::create(name), kThumbZ);
+    Sprite* thumb = layer->addChild(Sprite::create(pictureName(kThumbPicture, c)), kThumbZ);
     thumb->setScale(DesignSpace::S());
     thumb->setPosition(DesignSpace::pos(kFirstThumb.x + kThumbStep * (c - 1), kFirstThumb.y));
     thumbs_[c] = thumb;

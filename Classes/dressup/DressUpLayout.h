@@ -7,6 +7,9 @@
 // Canvas points are on the 768 x 1024 authoring canvas; body points are in the body sprite's
 // own space (y up, origin at its bottom-left), panel points likewise in the side panel's.
 
+#include <cstdio>
+#include <string>
+
 namespace dressup {
 
 struct Point {
@@ -124,6 +127,11 @@ inline constexpr double kShareLockSeconds = 0.5;
 inline constexpr int kVoiceEvery = 3;  // put-ons
 
 // Picture names, formed with the numbers named.
+inline std::string pictureName(const char* pattern, int a, int b = 0) {
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, a, b);
+  return name;
+}
 inline constexpr const char* kBodyPicture = "P4_Char%d_body.png";  // girl
 inline constexpr const char* kFacePicture = "P4_Char%d_face.png";
 inline constexpr const char* kEarLeftPicture = "P4_Char%d_ear-left.png";

@@ -1,6 +1,5 @@
 #include "DressedGirl.h"
 
-#include <cstdio>
 #include <string>
 
 #include "DesignSpace.h"
@@ -17,12 +16,6 @@ using MakeUpChoices::Choice;
 
 namespace {
 
-std::string named(const char* pattern, int a, int b = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, pattern, a, b);
-  return buf;
-}
-
 Vec2 vec(Point p) { return {p.x, p.y}; }
 
 int girl() { return WhichCharacter >= 1 && WhichCharacter <= 3 ? WhichCharacter : 1; }
@@ -37,19 +30,19 @@ Sprite* DressedGirl::addPart(const char* picture, const Part& part) {
 
 void DressedGirl::build(Node* layer) {
   const int g = girl();
-  body_ = layer->addChild(Sprite::create(named(kBodyPicture, g)), kBodyZ);
+  body_ = layer->addChild(Sprite::create(pictureName(kBodyPicture, g)), kBodyZ);
   body_->setPosition(DesignSpace::pos(kBodyAt.x, kBodyAt.y));
   body_->setScale(DesignSpace::S());
 
-  const std::string eyeBall = named(kMakeUpPicture, kEyeBallLayer, MakeUpChoices::Read(Choice::kEyeBall));
-  addPart(named(kEarLeftPicture, g).c_str(), kEarLeft);
-  addPart(named(kEarRightPicture, g).c_str(), kEarRight);
+  const std::string eyeBall = pictureName(kMakeUpPicture, kEyeBallLayer, MakeUpChoices::Read(Choice::kEyeBall));
+  addPart(pictureName(kEarLeftPicture, g).c_str(), kEarLeft);
+  addPart(pictureName(kEarRightPicture, g).c_str(), kEarRight);
   addPart(kEyeBackPicture, kEyeBack);
-  addPart(named(kMakeUpPicture, kShadowLayer, MakeUpChoices::Read(Choice::kEyeShadow)).c_str(), kEyeShadow);
-  addPart(named(kMakeUpPicture, kLashesLayer, MakeUpChoices::Read(Choice::kEyeLashes)).c_str(), kEyeLashes);
-  addPart(named(kMakeUpPicture, kLipsLayer, MakeUpChoices::Read(Choice::kLips)).c_str(), kLips);
+  addPart(pictureName(kMakeUpPicture, kShadowLayer, MakeUpChoices::Read(Choice::kEyeShadow)).c_str(), kEyeShadow);
+  addPart(pictureName(kMakeUpPicture, kLashesLayer, MakeUpChoices::Read(Choice::kEyeLashes)).c_str(), kEyeLashes);
+  addPart(pictureName(kMakeUpPicture, kLipsLayer, MakeUpChoices::Read(Choice::kLips)).c_str(), kLips);
   addPart(kTeethPicture, kTeeth);
-  addPart(named(kMakeUpPicture, kBlushLayer, MakeUpChoices::Read(Choice::kBlush)).c_str(), kBlush);
+  addPart(pictureName(kMakeUpPicture, kBlushLayer, MakeUpChoices::Read(Choice::kBlush)).c_str(), kBlush);
   addPart(kEyeBrowPicture, kEyeBrows);
   eyeLeft_ = addPart(eyeBall.c_str(), kEyeBallLeft);
   eyeLeft_->setScale(kEyeBallScale);
@@ -57,11 +50,11 @@ void DressedGirl::build(Node* layer) {
   eyeRight_->setScale(kEyeBallScale);
   eyeRight_->setFlipX(true);
   addPart(kEyeLinePicture, kEyeLine);
-  addPart(named(kFacePicture, g).c_str(), kFace);
+  addPart(pictureName(kFacePicture, g).c_str(), kFace);
 
   for (int c = 1; c <= kCategoryCount; ++c) {
-    layers_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, worn(c))), kOutfitBuildZ);
-    flying_[c] = body_->addChild(Sprite::create(named(kOutfitPicture, c, 0)), kFlyingZ);
+    layers_[c] = body_->addChild(Sprite::create(pictureName(kOutfitPicture, c, worn(c))), kOutfitBuildZ);
+    flying_[c] = body_->addChild(Sprite::create(pictureName(kOutfitPicture, c, 0)), kFlyingZ);
     flying_[c]->setScale(0);
     tint(layers_[c], c, worn(c));
   }
@@ -83,7 +76,7 @@ int DressedGirl::worn(int category) { return MakeUpChoices::DressUpItem(category
 
 void DressedGirl::showWorn(int category) {
   const int item = worn(category);
-  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, item)));
+  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(pictureName(kOutfitPicture, category, item)));
   tint(layers_[category], category, item);
 }
 
@@ -91,7 +84,7 @@ void DressedGirl::flyOn(int category, int item, Vec2 from) {
   Sprite* copy = flying_[category];
   copy->stopAllActions();
   copy->setPosition(from);
-  copy->setDisplayFrame(SpriteFrame::fromFile(named(kOutfitPicture, category, item)));
+  copy->setDisplayFrame(SpriteFrame::fromFile(pictureName(kOutfitPicture, category, item)));
   copy->runAction(Sequence::create(
       Spawn::create(ScaleTo::create(kFlySeconds, 1), MoveTo::create(kFlySeconds, layers_[category]->position())),
       ScaleTo::create(0, 0)));

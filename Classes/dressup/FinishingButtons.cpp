@@ -23,9 +23,9 @@ void FinishingButtons::build(Node* layer, SettingPanel* panel, std::function<voi
                              std::function<void()> share) {
   const float scale = kButtonScale * DesignSpace::S();
   menu_ = ButtonMenu::Add(layer, "menu_button.png", DesignSpace::pos(kMenuAt.x, kMenuAt.y), {scale, scale}, kMenuZ,
-                          [menu](MenuItem*) { menu(); });
+                          [menu = std::move(menu)](MenuItem*) { menu(); });
   share_ = ButtonMenu::Add(layer, "share_button.png", DesignSpace::pos(kShareAt.x, kShareAt.y), {scale, scale}, kShareZ,
-                           [share](MenuItem*) { share(); });
+                           [share = std::move(share)](MenuItem*) { share(); });
   for (MenuItemImage* b : {menu_, share_}) {
     menuOf(b)->setEnabled(false);
     menuOf(b)->setVisible(false);

@@ -1,8 +1,5 @@
 #include "OutfitPanel.h"
 
-#include <cstdio>
-#include <string>
-
 #include "DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -13,12 +10,6 @@ using namespace engine;
 using namespace dressup;
 
 namespace {
-
-std::string itemPicture(int category, int item) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, kPanelItemPicture, category, item);
-  return buf;
-}
 
 std::unique_ptr<FiniteTimeAction> flipOut() {
   return Spawn::create(ScaleTo::create(kFlipSeconds, 0, kItemScale), RotateTo::create(kFlipSeconds, 180));
@@ -37,7 +28,7 @@ void OutfitPanel::build(Node* layer) {
   panel_->setScale(DesignSpace::S());
   for (int c = 1; c <= kCategoryCount; ++c) {
     for (int j = 1; j <= kCategories[c].items; ++j) {
-      Sprite* item = panel_->addChild(Sprite::create(itemPicture(c, j)), kItemZ);
+      Sprite* item = panel_->addChild(Sprite::create(pictureName(kPanelItemPicture, c, j)), kItemZ);
       const Point slot = kSlots[j % kItemsPerPage];
       item->setPosition({slot.x, slot.y});
       item->setScaleX(0);

@@ -10,7 +10,7 @@ namespace art::dressup_body {
 
 Picture bodyPicture(std::string name, ::dressup::Point centre, double w, double h, std::function<void(cairo_t*)> fn) {
   const double left = centre.x - w / 2, top = down(centre.y) - h / 2;
-  return plain(std::move(name), w, h, [=](cairo_t* cr, double, double) {
+  return plain(std::move(name), w, h, [left, top, fn = std::move(fn)](cairo_t* cr, double, double) {
     cairo_translate(cr, -left, -top);
     fn(cr);
   });
@@ -75,7 +75,7 @@ void drawFitted(cairo_t* cr, double x, double y, double w, double h, const std::
 }
 
 Picture fittedPicture(std::string name, double w, double h, double margin, std::function<void(cairo_t*)> fn) {
-  return plain(std::move(name), w, h, [=](cairo_t* cr, double, double) {
+  return plain(std::move(name), w, h, [w, h, margin, fn = std::move(fn)](cairo_t* cr, double, double) {
     drawFitted(cr, margin, margin, w - 2 * margin, h - 2 * margin, fn);
   });
 }

@@ -2,7 +2,6 @@
 // every outfit with its panel thumbnail, the category buttons, the side panel and the room.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "BodyGeometry.h"
@@ -20,21 +19,15 @@ namespace da = dressup_art;
 namespace layout = ::dressup;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string named(const char* pattern, int a, int b = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, pattern, a, b);
-  return buf;
-}
-
 void addGirls(Pictures& out) {
   for (int girl = 1; girl <= 3; ++girl) {
-    out.push_back(bodyPicture(named(layout::kBodyPicture, girl), {kBodyW / 2, kBodyH / 2}, kBodyW, kBodyH,
+    out.push_back(bodyPicture(layout::pictureName(layout::kBodyPicture, girl), {kBodyW / 2, kBodyH / 2}, kBodyW, kBodyH,
                               [girl](cairo_t* cr) { da::body(cr, girl); }));
-    out.push_back(bodyPicture(named(layout::kFacePicture, girl), layout::kFace.at, 200, 190,
+    out.push_back(bodyPicture(layout::pictureName(layout::kFacePicture, girl), layout::kFace.at, 200, 190,
                               [girl](cairo_t* cr) { da::face(cr, girl); }));
-    out.push_back(bodyPicture(named(layout::kEarLeftPicture, girl), layout::kEarLeft.at, 130, 260,
+    out.push_back(bodyPicture(layout::pictureName(layout::kEarLeftPicture, girl), layout::kEarLeft.at, 130, 260,
                               [girl](cairo_t* cr) { da::ear(cr, girl, -1); }));
-    out.push_back(bodyPicture(named(layout::kEarRightPicture, girl), layout::kEarRight.at, 130, 260,
+    out.push_back(bodyPicture(layout::pictureName(layout::kEarRightPicture, girl), layout::kEarRight.at, 130, 260,
                               [girl](cairo_t* cr) { da::ear(cr, girl, 1); }));
   }
   out.push_back(bodyPicture(layout::kEyeBackPicture, layout::kEyeBack.at, 110, 50, da::eyeBack));
@@ -48,7 +41,7 @@ void addMakeUp(Pictures& out) {
                                   &layout::kLips, &layout::kBlush};
   for (int layer = 1; layer <= 5; ++layer) {
     for (int value = 0; value <= layout::kMakeUpValues; ++value) {
-      const std::string name = named(layout::kMakeUpPicture, layer, value);
+      const std::string name = layout::pictureName(layout::kMakeUpPicture, layer, value);
       if (layer == layout::kEyeBallLayer) {
         const double d = da::kEyeBallPicture;
         out.push_back(plain(name, d, d, [value, d](cairo_t* cr, double, double) {
@@ -67,11 +60,11 @@ void addOutfits(Pictures& out) {
   for (int c = 1; c <= layout::kCategoryCount; ++c) {
     const layout::Category& cat = layout::kCategories[c];
     for (int item = 0; item <= cat.items; ++item) {
-      out.push_back(bodyPicture(named(layout::kOutfitPicture, c, item), cat.layer, cat.layerW, cat.layerH,
+      out.push_back(bodyPicture(layout::pictureName(layout::kOutfitPicture, c, item), cat.layer, cat.layerW, cat.layerH,
                                 [c, item](cairo_t* cr) { da::outfit(cr, c, item); }));
       if (item == 0) continue;
-      out.push_back(fittedPicture(named(layout::kPanelItemPicture, c, item), layout::kItemW, layout::kItemH, 12,
-                                  [c, item](cairo_t* cr) {
+      out.push_back(fittedPicture(layout::pictureName(layout::kPanelItemPicture, c, item), layout::kItemW,
+                                  layout::kItemH, 12, [c, item](cairo_t* cr) {
                                     if (c == 4) {
                                       da::earrings(cr, item, false);
                                     } else {
@@ -86,7 +79,7 @@ void addThumbnails(Pictures& out) {
   const Rgb colours[7] = {{}, pal::pumpkin, pal::violet, pal::pink, pal::teal, pal::slime, pal::gold};
   const int shown[7] = {0, 2, 1, 1, 1, 1, 1};  // the item each button shows
   for (int c = 1; c <= layout::kCategoryCount; ++c) {
-    out.push_back(uniform(named(layout::kThumbPicture, c), layout::kThumbSize, layout::kThumbSize,
+    out.push_back(uniform(layout::pictureName(layout::kThumbPicture, c), layout::kThumbSize, layout::kThumbSize,
                           [c, colours, shown](cairo_t* cr, double w, double) {
                             candyButton(cr, 1, 1, w - 2, w - 2, colours[c], w * 0.05);
                             drawFitted(cr, w * 0.2, w * 0.18, w * 0.6, w * 0.62, [c, shown](cairo_t* rc) {
@@ -184,9 +177,7 @@ void addRoom(Pictures& out) {
     cairo_fill(cr);
     cairo_pattern_destroy(wall);
     setColor(cr, pal::white, 0.04);
-    for (double x = 0; x < w; x += 28) {
-      cairo_rectangle(cr, x, 0, 12, floorY);
-    }
+    for (int i = 0; i * 28 < w; ++i) cairo_rectangle(cr, i * 28, 0, 12, floorY);
     cairo_fill(cr);
     // An arched window with the moon, behind her.
     const double wx = 140, wy = 120, ww = 130, wh = 190;
@@ -215,9 +206,9 @@ void addRoom(Pictures& out) {
     cairo_fill(cr);
     setColor(cr, pal::outline, 0.4);
     cairo_set_line_width(cr, 1.5);
-    for (double y = floorY + 14; y < h; y += 16) {
-      cairo_move_to(cr, 0, y);
-      cairo_line_to(cr, w, y);
+    for (int i = 0; floorY + 14 + i * 16 < h; ++i) {
+      cairo_move_to(cr, 0, floorY + 14 + i * 16);
+      cairo_line_to(cr, w, floorY + 14 + i * 16);
     }
     cairo_stroke(cr);
     glow(cr, 140, 300, 170, pal::lavender, 0.18);

@@ -25,14 +25,14 @@ constexpr Rgb kLipColours[10] = {hex(0xe0304e), hex(0xff7eb6), hex(0x2a1436), he
 constexpr bool kLipGlitter[10] = {false, false, false, false, false, false, false, true, false, true};
 struct Lash {
   Rgb colour;
-  int count;
   double length;
+  int count;
   bool tips;
 };
-constexpr Lash kLashes[10] = {{pal::outline, 3, 6, false},  {pal::outline, 4, 8, false},  {pal::outline, 4, 7, false},
-                              {hex(0x6b3fa0), 4, 8, false}, {pal::outline, 3, 11, false}, {hex(0x1f4e9e), 5, 7, false},
-                              {pal::outline, 4, 8, true},   {hex(0xd63384), 5, 9, false}, {pal::outline, 5, 6, true},
-                              {hex(0x2d7a35), 4, 10, true}};
+constexpr Lash kLashes[10] = {{pal::outline, 6, 3, false},  {pal::outline, 8, 4, false},  {pal::outline, 7, 4, false},
+                              {hex(0x6b3fa0), 8, 4, false}, {pal::outline, 11, 3, false}, {hex(0x1f4e9e), 7, 5, false},
+                              {pal::outline, 8, 4, true},   {hex(0xd63384), 9, 5, false}, {pal::outline, 6, 5, true},
+                              {hex(0x2d7a35), 10, 4, true}};
 enum class Motif { kNone, kHearts, kFreckles, kStars, kSwirl, kBat };
 struct Blush {
   Rgb colour;
@@ -45,7 +45,7 @@ constexpr Blush kBlushes[10] = {{hex(0xff8fb1), Motif::kNone},     {hex(0xffa07a
                                 {hex(0xff6fae), Motif::kStars},    {hex(0x9a5fd6), Motif::kBat}};
 
 void lashes(int value, cairo_t* cr) {
-  const Lash lash = value == 0 ? Lash{pal::outline, 2, 5, false} : kLashes[value - 1];
+  const Lash lash = value == 0 ? Lash{pal::outline, 5, 2, false} : kLashes[value - 1];
   const Rgb colour = lash.colour;
   const int count = lash.count;
   const double length = lash.length;

@@ -354,7 +354,8 @@ void stockings(cairo_t* cr, int item) {
     cairo_clip(cr);
     if (l.pattern == 0) {
       setColor(cr, l.b);
-      for (double y = kLegTop + 30; y < kAnkleY + 20; y += 36) cairo_rectangle(cr, cx - 40, y, 80, 18);
+      for (int i = 0; kLegTop + 30 + i * 36 < kAnkleY + 20; ++i)
+        cairo_rectangle(cr, cx - 40, kLegTop + 30 + i * 36, 80, 18);
       cairo_fill(cr);
     } else if (l.pattern == 2) {
       setColor(cr, l.b);
