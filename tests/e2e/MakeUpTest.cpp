@@ -211,6 +211,47 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   expectNoMissingAssets(run);
 }
 
+TEST(MakeUp, EachGirlWearsEveryCategoryThroughEveryPageAndFinishes) {
+  struct Button {
+    const char* at;
+    int presses;  // lower-arrow presses to the last page
+    const char* lower;
+    const char* upper;
+    const char* item;  // a thumbnail on the first page
+    const char* tag;
+  };
+  const Button buttons[] = {
+      {"150 104", 3, "705 245", "715 839", "697 519", "hairTag =6002"},
+      {"365 84", 2, "715 262", "715 839", "701 622", "eyeBallTag =2002"},
+      {"596 114", 2, "715 262", "715 839", "701 492", "lipsTag =7003"},
+      {"150 104", 2, "715 262", "715 839", "701 746", "eyeLashTag =5001"},
+      {"365 84", 2, "715 262", "715 839", "701 362", "eyeShadowTag =3004"},
+      {"596 114", 2, "715 262", "715 839", "701 622", "eyeBrowTag =4002"},
+      {"150 104", 2, "715 262", "715 839", "701 746", "blushTag =1001"},
+  };
+  for (int girl = 1; girl <= 3; ++girl) {
+    std::string script = "wait 4.5\ntap 384 100\nwait 3.5\n";
+    for (int flip = 1; flip < girl; ++flip) script += "tap 700 360\nwait 1.2\n";
+    script += "tap 384 600\nwait 2\ntap 225 275\nwait 4\n";
+    for (int c = 0; c < 7; ++c) {
+      const Button& b = buttons[c];
+      if (c == 3 || c == 6) script += "tap 733 83\nwait 0.5\n";  // the strip's next page
+      if (c > 0) script += std::string("tap ") + b.at + "\nwait 1\n";
+      for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.lower + "\nwait 0.7\n";
+      for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.upper + "\nwait 0.7\n";
+      script += std::string("tap ") + b.item + "\nwait 0.3\n";
+    }
+    script += "dump done.json\n";
+    const RunResult run = runScript(script, kSmall);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const Button& b : buttons)
+      EXPECT_EQ(linesWith(run.log, {b.tag}).size(), 1u) << "girl " << girl << " " << b.tag;
+    EXPECT_EQ(linesWith(run.log, {"cound Up =", "text"}).size() + linesWith(run.log, {"count Up ="}).size(), 30u);
+    EXPECT_GT(nodeShowing(slurp(run.out / "done.json"), "next_button.png").actions, 0) << "girl " << girl;
+    expectNoMissingAssets(run);
+  }
+}
+
 TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
   std::string script = kToMakeUp;
   script += "tap 705 245\nwait 0.7\ntap 705 245\nwait 0.7\ntap 697 708\nwait 0.3\n";  // hair 7

@@ -218,7 +218,9 @@ double browLineY(double x, double cx, double cy, double halfW, Expression e, boo
   const double ends = (s.outer * (1 - t) + s.inner * (1 + t)) / 2;
   const double arch = s.arch * (1 - t * t);
   const double wave = s.wave * std::sin(t * kPi);
-  return cy - halfW * (ends + arch + wave);
+  // The normal brow's middle lies on (cx, cy); the others are raised or lowered from there.
+  const BrowShape normal = shapeOf(Expression::Normal);
+  return cy - halfW * (ends + arch + wave - (normal.inner + normal.outer) / 2 - normal.arch);
 }
 
 void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Expression e, bool leftBrow) {
