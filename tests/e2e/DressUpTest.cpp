@@ -109,7 +109,8 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
                              thumb(3) + "wait 1\ndump hair.json\n" +                              //
                              item(1) + "wait 0.7\n" + item(1) + "wait 0.7\ndump off.json\n" +     // on, off
                              item(2) + "wait 0.7\n" + item(3) + "wait 0.7\n" + item(4) + "wait 0.7\n" + item(5) +
-                             "wait 0.7\n" + item(1) + "wait 0.7\ndump on.json\n";
+                             "wait 0.7\n" + item(1) + "wait 0.7\ndump on.json\n" +  //
+                             "down 150 700\nmove 130 740\ndump glance.json\nup 130 740\nwait 0.3\ndump rest.json\n";
   const RunResult run = runScript(script, "--size 320x568");
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
@@ -141,6 +142,15 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
   ASSERT_EQ(praised.size(), 2u) << "the third and sixth put-on; the take-off does not count";
   EXPECT_DOUBLE_EQ(praised[0], timeOf(putOns[2]));
   EXPECT_DOUBLE_EQ(praised[1], timeOf(putOns[5]));
+
+  // A finger over her: both eyes look its way by the same small step, and come back.
+  const std::string eye = R"("texture":"P4_CharMakeup_3_0.png","pos":)";
+  const std::string glance = slurp(run.out / "glance.json");
+  EXPECT_NE(glance.find(eye + "[156.1"), std::string::npos);
+  EXPECT_NE(glance.find(eye + "[215.1"), std::string::npos);
+  const std::string rest = slurp(run.out / "rest.json");
+  EXPECT_NE(rest.find(eye + "[157,733]"), std::string::npos);
+  EXPECT_NE(rest.find(eye + "[216,733]"), std::string::npos);
 }
 
 TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
