@@ -5,10 +5,10 @@
 #include "LevelSelection.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
+#include "activity/ActivityRegistry.h"
 #include "activity/MakeUpChoices.h"
 #include "activity/SceneChange.h"
 #include "activity/Sounds.h"
-#include "activity/TimerKeys.h"
 #include "demoClass.h"
 #include "dressup/DressUpLayout.h"
 #include "engine/audio/AudioPlayer.h"
@@ -38,7 +38,9 @@ std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
 bool P4_DressUp::init() {
   putOns_ = 0;
   current_ = 1;
-  if (!beginActivity({4, "GhoulGlamParlor_P4_DressUp", &P4_Setting, 1000, &P4_Parti, 1000, 2.0})) return false;
+  if (!beginActivity(
+          {ActivityRegistry::kDressUp, "GhoulGlamParlor_P4_DressUp", &P4_Setting, 1000, &P4_Parti, 1000, 2.0}))
+    return false;
   I5_Height = 0;
   addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
   buttons_.build(

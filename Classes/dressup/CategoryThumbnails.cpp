@@ -21,7 +21,7 @@ void CategoryThumbnails::build(Node* layer) {
 void CategoryThumbnails::pulse(Sprite* thumb) {
   const float s = DesignSpace::S();
   thumb->runAction(RepeatForever::create(
-      Sequence::create(ScaleTo::create(kPulseSeconds, kButtonScale * s), ScaleTo::create(kPulseSeconds, s))));
+      Sequence::create(ScaleTo::create(kPulseSeconds, kPulseScale * s), ScaleTo::create(kPulseSeconds, s))));
 }
 
 int CategoryThumbnails::at(Vec2 point) const {

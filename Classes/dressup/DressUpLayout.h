@@ -103,7 +103,8 @@ inline constexpr Point kFirstThumb = {78, 65};
 inline constexpr float kThumbStep = 120;
 inline constexpr float kThumbGoneY = -500;
 inline constexpr int kThumbZ = 10;
-inline constexpr float kThumbSize = 46;  // on screen, design-size points
+inline constexpr float kThumbSize = 46;     // on screen, design-size points
+inline constexpr float kPulseScale = 0.9f;  // of S, the selected thumbnail's smallest
 
 // Buttons (canvas): the menu and share buttons appear once she is finished.
 inline constexpr Point kMenuAt = {55, 969};

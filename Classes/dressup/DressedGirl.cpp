@@ -22,7 +22,7 @@ int girl() { return WhichCharacter >= 1 && WhichCharacter <= 3 ? WhichCharacter 
 
 }  // namespace
 
-Sprite* DressedGirl::addPart(const char* picture, const Part& part) {
+Sprite* DressedGirl::addPart(const std::string& picture, const Part& part) {
   Sprite* sprite = body_->addChild(Sprite::create(picture), part.z);
   sprite->setPosition(vec(part.at));
   return sprite;
@@ -35,22 +35,22 @@ void DressedGirl::build(Node* layer) {
   body_->setScale(DesignSpace::S());
 
   const std::string eyeBall = pictureName(kMakeUpPicture, kEyeBallLayer, MakeUpChoices::Read(Choice::kEyeBall));
-  addPart(pictureName(kEarLeftPicture, g).c_str(), kEarLeft);
-  addPart(pictureName(kEarRightPicture, g).c_str(), kEarRight);
+  addPart(pictureName(kEarLeftPicture, g), kEarLeft);
+  addPart(pictureName(kEarRightPicture, g), kEarRight);
   addPart(kEyeBackPicture, kEyeBack);
-  addPart(pictureName(kMakeUpPicture, kShadowLayer, MakeUpChoices::Read(Choice::kEyeShadow)).c_str(), kEyeShadow);
-  addPart(pictureName(kMakeUpPicture, kLashesLayer, MakeUpChoices::Read(Choice::kEyeLashes)).c_str(), kEyeLashes);
-  addPart(pictureName(kMakeUpPicture, kLipsLayer, MakeUpChoices::Read(Choice::kLips)).c_str(), kLips);
+  addPart(pictureName(kMakeUpPicture, kShadowLayer, MakeUpChoices::Read(Choice::kEyeShadow)), kEyeShadow);
+  addPart(pictureName(kMakeUpPicture, kLashesLayer, MakeUpChoices::Read(Choice::kEyeLashes)), kEyeLashes);
+  addPart(pictureName(kMakeUpPicture, kLipsLayer, MakeUpChoices::Read(Choice::kLips)), kLips);
   addPart(kTeethPicture, kTeeth);
-  addPart(pictureName(kMakeUpPicture, kBlushLayer, MakeUpChoices::Read(Choice::kBlush)).c_str(), kBlush);
+  addPart(pictureName(kMakeUpPicture, kBlushLayer, MakeUpChoices::Read(Choice::kBlush)), kBlush);
   addPart(kEyeBrowPicture, kEyeBrows);
-  eyeLeft_ = addPart(eyeBall.c_str(), kEyeBallLeft);
+  eyeLeft_ = addPart(eyeBall, kEyeBallLeft);
   eyeLeft_->setScale(kEyeBallScale);
-  eyeRight_ = addPart(eyeBall.c_str(), kEyeBallRight);
+  eyeRight_ = addPart(eyeBall, kEyeBallRight);
   eyeRight_->setScale(kEyeBallScale);
   eyeRight_->setFlipX(true);
   addPart(kEyeLinePicture, kEyeLine);
-  addPart(pictureName(kFacePicture, g).c_str(), kFace);
+  addPart(pictureName(kFacePicture, g), kFace);
 
   for (int c = 1; c <= kCategoryCount; ++c) {
     layers_[c] = body_->addChild(Sprite::create(pictureName(kOutfitPicture, c, worn(c))), kOutfitBuildZ);

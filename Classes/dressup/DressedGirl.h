@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "DressUpLayout.h"
 #include "engine/base/Geometry.h"
@@ -33,7 +34,7 @@ class DressedGirl {
   void lookBack();
 
  private:
-  engine::Sprite* addPart(const char* picture, const dressup::Part& part);
+  engine::Sprite* addPart(const std::string& picture, const dressup::Part& part);
   void tint(engine::Sprite* sprite, int category, int item) const;
 
   engine::Sprite* body_ = nullptr;
