@@ -268,9 +268,8 @@ void eyeLine(cairo_t* cr) {
     cairo_scale(cr, kSocketRx + 1, kSocketRy + 1);
     cairo_arc(cr, 0, 0, 1, kPi * 1.08, kPi * 1.92);
     cairo_restore(cr);
-    // A little flick at the outer corner.
-    cairo_rel_line_to(cr, 0, 0);
     cairo_stroke(cr);
+    // A little flick at the outer corner.
     cairo_move_to(cr, e.x + side * (kSocketRx + 0.5), e.y - 3);
     cairo_line_to(cr, e.x + side * (kSocketRx + 6), e.y - 8);
     cairo_stroke(cr);
