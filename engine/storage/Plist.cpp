@@ -1,6 +1,7 @@
 #include "engine/storage/Plist.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
@@ -27,7 +28,8 @@ bool parseInteger(const char* text, int64_t& out) {
 bool parseReal(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  if (end == text) return false;
+  // "nan", "inf" and overflowing numbers are no settings or particle values anyone wrote.
+  if (end == text || !std::isfinite(out)) return false;
   while (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r') ++end;
   return *end == '\0';
 }
