@@ -133,8 +133,10 @@ long peakKilobytesOfAWait(int seconds) {
   std::ofstream(script) << "wait " << seconds << "\n";
   const pid_t child = ::fork();
   if (child == 0) {
-    ::execl("/usr/bin/env", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", GGP_BINARY, "run", "--script",
-            script.c_str(), "--out", out.c_str(), static_cast<char*>(nullptr));
+    // A sanitizer build's quarantine of freed memory would grow for a while of its own.
+    ::execl("/usr/bin/env", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+            "ASAN_OPTIONS=quarantine_size_mb=4", GGP_BINARY, "run", "--script", script.c_str(), "--out", out.c_str(),
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;

@@ -187,11 +187,7 @@ TEST_F(RenderTest, MissingPictureIsAPlaceholderReportedOnce) {
 TEST_F(RenderTest, OversizedPicturesAndGlErrorsAreReportedAndLeaveDrawingWorking) {
   const int limit = display->renderer().textureLimit();
   ASSERT_GT(limit, 0);
-  const fs::path dir = fs::temp_directory_path() / ("ggp-render-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  Image wide{limit + 100, 4, std::vector<uint8_t>(static_cast<size_t>(limit + 100) * 4 * 4, 255)};
-  ASSERT_TRUE(wide.savePng((dir / "wide.png").string()));
-  FileUtils::instance().addSearchPath(dir.string(), true);
+  solid("wide.png", limit + 100, 4, 255, 255, 255);  // decoded elsewhere, as embedded pictures are
   auto countLines = [&](const std::string& part) {
     int n = 0;
     for (const auto& e : events) n += e.find(part) != std::string::npos;
@@ -220,7 +216,6 @@ TEST_F(RenderTest, OversizedPicturesAndGlErrorsAreReportedAndLeaveDrawingWorking
   ASSERT_TRUE(display->capture()) << "the refused call does not spoil the next read";
   ASSERT_TRUE(display->capture());
   EXPECT_EQ(countLines("GL error 0x0500 in drawing"), 1) << "reported once, where it happened";
-  fs::remove_all(dir);
 }
 
 TEST_F(RenderTest, AudioOnASilentDeviceLogsEveryCall) {
