@@ -42,11 +42,11 @@ class DescriptionReader {
     if (v.isNull()) return fallback;
     const double read = v.asReal(std::numeric_limits<double>::quiet_NaN());
     if (!std::isfinite(read)) {
-      problems_.push_back(key + " is not a number");
+      problems_.push_back(key + " is not a number (default used)");
       return fallback;
     }
     if (read < lowest || read > highest) {
-      problems_.push_back(key + " is out of range");
+      problems_.push_back(key + " is out of range (nearest in range used)");
       return static_cast<float>(std::clamp(read, static_cast<double>(lowest), static_cast<double>(highest)));
     }
     return static_cast<float>(read);
@@ -57,7 +57,7 @@ class DescriptionReader {
     if (v.isNull()) return fallback;
     const int64_t read = v.asInt(-1);
     if (!isBlendFactor(read, source)) {
-      problems_.push_back(key + " is not a blend factor");
+      problems_.push_back(key + " is not a blend factor (default used)");
       return fallback;
     }
     return static_cast<uint32_t>(read);
@@ -69,7 +69,7 @@ class DescriptionReader {
     if (problems_.empty() || !reported.insert(name).second) return;
     std::string all;
     for (const std::string& p : problems_) all += (all.empty() ? "" : "; ") + p;
-    logf("particle description %s: %s; using defaults for those", name.c_str(), all.c_str());
+    logf("particle description %s: %s", name.c_str(), all.c_str());
   }
 
  private:

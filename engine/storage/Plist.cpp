@@ -65,7 +65,7 @@ std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, in
     std::string why;
     auto value = readNode(valueNode, why, depth + 1);
     if (!value) {
-      if (!fail("key \"" + key + "\": " + why)) return std::nullopt;
+      if (!fail(std::string("key \"").append(key).append("\": ").append(why))) return std::nullopt;
       continue;
     }
     dict[key] = std::move(*value);

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace e2e;
+using namespace std::string_literals;
 
 TEST(Runner, ScriptDrivesTheSandboxAndWritesLogAndDumps) {
   const RunResult run = runScript(R"(# every command once
@@ -69,8 +70,8 @@ TEST(Runner, MalformedLinesStopTheRunWithStatus2NamingTheLine) {
       {"tap -100001 5\n", "line 1: a point beyond"},
       {"drag 0 0 1 1 7200\n", "line 1: a time over an hour"},
       // A NUL would cut the text short where it is used as a C string.
-      {std::string("shot a\0.png\n", 11), "line 1: a NUL byte"},
-      {std::string("wait 1\nhost ScaleMyView 12\0junk\n", 33), "line 2: a NUL byte"},
+      {"shot a\0.png\n"s, "line 1: a NUL byte"},
+      {"wait 1\nhost ScaleMyView 12\0junk\n"s, "line 2: a NUL byte"},
       {"finger 10 down 1 1\n", "line 1: expected: finger ID"},
       {"finger 1 press 1 1\n", "line 1: expected: finger ID"},
   };
@@ -109,8 +110,8 @@ TEST(Runner, SigintAndSigtermEndARunWithTheLogClosed) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.txt") << "wait 3000\n";
-    // timeout passes the runner's own status on.
-    const std::string cmd = std::string("timeout --preserve-status -s ") + c.signal +
+    // timeout passes the runner's own status on (and kills it if it does not stop).
+    const std::string cmd = std::string("timeout --preserve-status -k 20 -s ") + c.signal +
                             " 2 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " GGP_BINARY " run --script " +
                             (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() + " --out " +
                             (dir / "out").string() + " 2>/dev/null";

@@ -199,7 +199,9 @@ TEST_F(StorageTest, ValuesOfTheWrongKindOrRangeReadAsAbsentReportedOnce) {
   for (const std::string& value : values) {
     store.reload();
     fs::create_directories(dir);
-    FileUtils::writeAtomically(store.path(), plistOf("<key>id</key>" + value + "<key>flag</key>" + value));
+    std::string entries = "<key>id</key>";
+    entries.append(value).append("<key>flag</key>").append(value);
+    FileUtils::writeAtomically(store.path(), plistOf(entries));
     const int before = logLines();
     EXPECT_FALSE(store.findInt("id", 0, 10)) << value;
     EXPECT_FALSE(store.findInt("id", 0, 10)) << value;
