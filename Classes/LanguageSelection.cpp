@@ -108,8 +108,6 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
     // A closed popup leaves the scene at once: out of sight is not enough, its buttons would
     // still take every touch. Kept alive until this call-back returns.
     const auto self = shared_from_this();
-    if (language == this) language = nullptr;
-    if (Level_multi == this) Level_multi = nullptr;
     removeFromParent(true);
     return;
   }
