@@ -73,8 +73,9 @@ bool fitsTextureLimit(TTF_Font* font, const std::string& text, uint32_t wrapPixe
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return true;  // setting it will tell
   const int wrap = static_cast<int>(std::min<uint32_t>(wrapPixels, INT32_MAX));
-  const int lines = wrap > 0 ? w / wrap + 1 : 1;  // at least
-  return Renderer::fitsTextureLimit("label:" + text, wrap > 0 ? std::min(w, wrap) : w, lines * TTF_FontLineSkip(font));
+  const int64_t lines = wrap > 0 ? w / wrap + 1 : 1;  // at least
+  const int64_t height = std::min<int64_t>(lines * TTF_FontLineSkip(font), INT32_MAX);
+  return Renderer::fitsTextureLimit("label:" + text, wrap > 0 ? std::min(w, wrap) : w, static_cast<int>(height));
 }
 
 }  // namespace
