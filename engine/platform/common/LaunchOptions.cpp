@@ -76,6 +76,15 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         error = "--seed wants a whole number";
         return std::nullopt;
       }
+    } else if (flag == "--monkey") {
+      try {
+        size_t used = 0;
+        o.monkeyEvents = std::stol(value, &used);
+        if (used != value.size() || o.monkeyEvents < 1 || o.monkeyEvents > 100000000) throw 0;
+      } catch (...) {
+        error = "--monkey wants a number of events from 1 to 100000000";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + flag;
       return std::nullopt;
