@@ -39,7 +39,11 @@ std::string InvariantWatch::afterFrame(const Invariants::Context& context) {
     if (rss > peak_) peak_ = rss;
     // The first second sets the baseline: everything up to the first scene is loaded then.
     if (frames_ == kEvery) baseline_ = rss;
-    if (baseline_ && rss > baseline_ + kMaxGrowthBytes) {
+    if (limit_ && rss > limit_) {
+      return "memory: resident " + std::to_string(rss >> 20) + " MB, over the bound of " +
+             std::to_string(limit_ >> 20) + " MB";
+    }
+    if (!limit_ && baseline_ && rss > baseline_ + kMaxGrowthBytes) {
       return "memory: resident " + std::to_string(rss >> 20) + " MB, " + std::to_string(baseline_ >> 20) +
              " MB after the first second";
     }

@@ -16,6 +16,9 @@ class InvariantWatch {
   static constexpr size_t kMaxNodes = 50000;
   static constexpr uint64_t kMaxGrowthBytes = 1024ull << 20;
 
+  // `limitBytes` bounds the resident memory; 0 bounds its growth over the first second.
+  explicit InvariantWatch(uint64_t limitBytes = 0) : limit_(limitBytes) {}
+
   // A transition began; `whileInOne` when another one was still running at that moment.
   void transitionBegan(bool whileInOne) { secondTransition_ = secondTransition_ || whileInOne; }
   // The first broken rule after this frame, or an empty string.
@@ -25,6 +28,7 @@ class InvariantWatch {
   static uint64_t residentBytes();
 
  private:
+  uint64_t limit_ = 0;
   bool secondTransition_ = false;
   uint64_t frames_ = 0;
   uint64_t baseline_ = 0;

@@ -33,7 +33,8 @@ void Monkey::collectTargets(const Node& node, Size design, Size canvas) {
     const Rect box = child->worldBoundingBox();
     const Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
     const Vec2 onCanvas{centre.x / design.width * canvas.width, centre.y / design.height * canvas.height};
-    const bool onScreen = onCanvas.x >= 0 && onCanvas.y >= 0 && onCanvas.x <= canvas.width && onCanvas.y <= canvas.height;
+    const bool onScreen =
+        onCanvas.x >= 0 && onCanvas.y >= 0 && onCanvas.x <= canvas.width && onCanvas.y <= canvas.height;
     if (onScreen && box.size.width > 0 && box.size.height > 0) {
       if (isButton(*child)) {
         buttons_.push_back(onCanvas);
@@ -54,7 +55,9 @@ Vec2 Monkey::target(Size canvas, bool buttonsOnly) {
   return {centre.x + between(-8, 8), centre.y + between(-8, 8)};
 }
 
-void Monkey::tap(std::vector<ScriptCommand>& out, Vec2 at) { out.push_back(command(ScriptCommand::Kind::Tap, {at.x, at.y})); }
+void Monkey::tap(std::vector<ScriptCommand>& out, Vec2 at) {
+  out.push_back(command(ScriptCommand::Kind::Tap, {at.x, at.y}));
+}
 
 void Monkey::drag(std::vector<ScriptCommand>& out, Vec2 from, Vec2 to) {
   out.push_back(command(ScriptCommand::Kind::Drag, {from.x, from.y, to.x, to.y, between(0.05f, 1.2f)}));
@@ -101,7 +104,7 @@ std::vector<ScriptCommand> Monkey::next(const Node* scene, Size design, Size can
   if (scene && design.width > 0 && design.height > 0) collectTargets(*scene, design, canvas);
   std::vector<ScriptCommand> out;
   const double roll = random_.unit();
-  if (roll < 0.30) {
+  if (roll < 0.33) {
     tap(out, target(canvas, true));
   } else if (roll < 0.55) {
     drag(out, target(canvas, false), chance(0.5) ? target(canvas, false) : anyPoint(canvas));
@@ -109,11 +112,11 @@ std::vector<ScriptCommand> Monkey::next(const Node* scene, Size design, Size can
     tap(out, anyPoint(canvas));
   } else if (roll < 0.70) {
     hand(out, canvas);
-  } else if (roll < 0.76) {
+  } else if (roll < 0.73) {
     out.push_back(command(ScriptCommand::Kind::Back));
-  } else if (roll < 0.79) {
+  } else if (roll < 0.76) {
     hostRequest(out);
-  } else if (roll < 0.81) {
+  } else if (roll < 0.78) {
     out.push_back(command(ScriptCommand::Kind::Background));
     out.push_back(command(ScriptCommand::Kind::Wait, {between(0, 0.5f)}));
     out.push_back(command(ScriptCommand::Kind::Foreground));

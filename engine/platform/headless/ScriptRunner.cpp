@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "engine/base/EventLog.h"
 #include "engine/base/Json.h"
@@ -117,7 +117,7 @@ std::string sceneName(Scene* scene) {
 }  // namespace
 
 int ScriptRunner::runMonkey(const AppFactory& makeApp) {
-  watch_ = std::make_unique<InvariantWatch>();
+  watch_ = std::make_unique<InvariantWatch>(static_cast<uint64_t>(options_.monkeyMemoryMb) << 20);
   // Drawing every frame would only make the run slower; every half second still draws.
   presentEvery_ = 30;
   if (const int failed = start(makeApp)) return failed;
@@ -128,8 +128,8 @@ int ScriptRunner::runMonkey(const AppFactory& makeApp) {
   for (long event = 0; event < options_.monkeyEvents && !g_stopSignal; ++event) {
     Director& director = Director::instance();
     ++perScene[sceneName(director.runningScene())];
-    for (const ScriptCommand& cmd : monkey.next(director.runningScene(), director.winSize(),
-                                                {kCanvasWidth, kCanvasHeight})) {
+    for (const ScriptCommand& cmd :
+         monkey.next(director.runningScene(), director.winSize(), {kCanvasWidth, kCanvasHeight})) {
       execute(cmd);
       if (!broken_.empty()) break;
     }
