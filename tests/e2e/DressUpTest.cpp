@@ -17,8 +17,6 @@ namespace {
 
 using namespace e2e;
 
-const std::string kWindow = "--size 640x1136";
-
 // From the launch to the dress-up room with girl `girl` (1 to 3).
 std::string toDressUp(int girl) {
   std::string s = "wait 4.5\ntap 384 100\nwait 3.5\n";
@@ -70,7 +68,10 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
   const fs::path writable =
       fs::temp_directory_path() / ("ggp-e2e-dressup-" + std::to_string(::getpid()) + "-" + std::to_string(girl));
   fs::remove_all(writable);
-  const RunResult run = runScript(script, kWindow + " --writable " + writable.string());
+  // The first girl on a phone-sized window of two pixels a point, the others on a small one.
+  const int k = girl == 1 ? 2 : 1;
+  const std::string size = "--size " + std::to_string(320 * k) + "x" + std::to_string(568 * k);
+  const RunResult run = runScript(script, size + " --writable " + writable.string());
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
   const std::string dump = slurp(run.out / "dressed.json");
@@ -85,7 +86,7 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
   const auto saved = engine::Image::loadFile((writable / "Image_Save.png").string());
   const auto screen = engine::Image::loadFile((run.out / "shared.png").string());
   ASSERT_TRUE(saved && screen);
-  ASSERT_EQ(saved->width, 640) << "two pixels a point, as the window";
+  ASSERT_EQ(saved->width, 640) << "two pixels a point";
   ASSERT_EQ(saved->height, 1136);
   const uint8_t* skirt = saved->at(292, 645);
   EXPECT_GT(skirt[0], 180) << "the pumpkin dress, girl " << girl;
@@ -95,7 +96,7 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
     const char* what;
   } buttons[] = {{46, 61, "menu"}, {129, 61, "share"}, {46, 194, "the panel's previous button"}};
   for (const auto& b : buttons) {
-    const uint8_t *a = saved->at(b.x, b.y), *s = screen->at(b.x, b.y);
+    const uint8_t *a = saved->at(b.x, b.y), *s = screen->at(b.x * k / 2, b.y * k / 2);
     EXPECT_GT(std::abs(a[0] - s[0]) + std::abs(a[1] - s[1]) + std::abs(a[2] - s[2]), 120) << b.what;
   }
   fs::remove_all(writable);
