@@ -66,7 +66,7 @@ struct FaceLayout {
 // The face seen in the spa and at the make-up table is one picture, "P3_character%d.png"
 // (face and neck, no hair). Its layout in picture points from the picture's centre, y up.
 // The picture is kFacePictureW x kFacePictureH points.
-inline constexpr double kFacePictureW = 560, kFacePictureH = 880;
+inline constexpr double kFacePictureW = 560, kFacePictureH = 960;
 namespace model {
 inline constexpr double kCentreX = -5;  // the face's centre line
 inline constexpr double kEyeY = 165, kEyeDx = 98.5, kEyeR = 44;
@@ -214,6 +214,11 @@ inline constexpr FaceLayout kSalon{
     .chin = {salon::kCentreX, 348},
     .screenYScale = 0.84,
 };
+
+// The spa's stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", shown at sx, sy) on the
+// right brow; the left brow shows the same pictures mirrored, at its own points.
+inline constexpr std::array<Pt, 8> kSpaBrowHairsR{
+    {{464, 605}, {480, 605}, {506, 610}, {526, 618}, {473, 577}, {493, 583}, {517, 585}, {534, 585}}};
 
 // The girls, 1 to 3.
 inline constexpr int kGirls = 3;
