@@ -222,8 +222,8 @@ inline constexpr Point kStrandAnchor{0.5f, 0.04f};
 inline constexpr int kFrontStrands = 216;
 inline constexpr int kBackStrands = 78;
 // Every strand picture is this size in canvas units (its size in points at scale sx, sy).
-inline constexpr float kStrandWidth = 60;
-inline constexpr float kStrandHeight = 250;
+inline constexpr float kStrandWidth = 64;
+inline constexpr float kStrandHeight = 215;
 enum Kind { kStraight = 1, kCurled = 2, kSoftCurled = 3 };
 inline constexpr std::array<const char*, 3> kStrandImages{"Straight_Hair_1.png", "Curl_Hair_1.png",
                                                           "Soft_Curl_Hair_1.png"};
