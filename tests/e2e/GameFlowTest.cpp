@@ -125,11 +125,11 @@ TEST(GameFlow, LevelSelectionAsksForOneAdvert) {
   ASSERT_EQ(ads.size(), 1u);
   EXPECT_NEAR(timeOf(ads[0]) - timeOf(created[0]), 1.5, 0.02);
 
-  // Tiles of activities still to come hand the controls back after their press.
-  const RunResult tapped = runScript(toLevels + "wait 2\ntap 225 680\nwait 1.2\ntap 565 680\nwait 1.5\n", kSmall);
+  // A tile of an activity still to come hands the controls back after its press.
+  const RunResult tapped = runScript(toLevels + "wait 2\ntap 565 680\nwait 1.2\ntap 225 680\nwait 1.5\n", kSmall);
   ASSERT_EQ(tapped.status, 0) << tapped.errors;
-  EXPECT_EQ(linesWith(tapped.log, {"activity HairSalon is not available yet"}).size(), 1u);
   EXPECT_EQ(linesWith(tapped.log, {"activity halloween_spa is not available yet"}).size(), 1u);
+  EXPECT_EQ(linesWith(tapped.log, {R"("to":"HairSalon")"}).size(), 1u);
 }
 
 TEST(GameFlow, LanguagePopupFromBothScenesStoresTheChoiceForTheNextLaunch) {
