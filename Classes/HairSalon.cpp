@@ -135,6 +135,8 @@ void HairSalon::startTimers() {
       kResetAllFlag, [this](float) { ResetAllFlag(); }, static_cast<float>(salon::kResetDelay));
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(salon::kOpeningVoiceDelay));
+  // The opening pass of the dryer orders the front strands; its turns give way to the style.
+  styling_.BlowerMethod(at(salon::kOpeningBlowPoint));
   tools_.choose(salon::Tool::Shampoo);
   panel_.setMoving({ToolPanel::Item::Tool, 1});
   schedule(
@@ -144,7 +146,25 @@ void HairSalon::startTimers() {
   finishActivity();
 }
 
-void HairSalon::wireTools() {}
+void HairSalon::wireTools() {
+  using salon::Tool;
+  const std::pair<Tool, ToolDispatch::Operation> operations[] = {
+      {Tool::Shampoo, [this](Vec2 p) { washing_.Shampoo_Method(p); }},
+      {Tool::Towel, [this](Vec2 p) { washing_.Towel_Method(p); }},
+      {Tool::Shower, [this](Vec2 p) { washing_.Shower_Method(p); }},
+      {Tool::Comb, [this](Vec2 p) { styling_.CombMethod(p); }},
+      {Tool::Dryer, [this](Vec2 p) { styling_.dryerMove(p); }},
+      {Tool::Scissors, [this](Vec2 p) { cutting_.SccisorMethod(p); }},
+      {Tool::Trimmer, [this](Vec2 p) { cutting_.TrimmerMethod(p); }},
+      {Tool::HairOil, [this](Vec2 p) { cutting_.HairOilMethod(p); }},
+      {Tool::Straightener, [this](Vec2 p) { styling_.StraightMethod(p); }},
+      {Tool::Curl, [this](Vec2 p) { styling_.CurlMethod(p); }},
+      {Tool::SoftCurl, [this](Vec2 p) { styling_.SoftCurlMethod(p); }},
+      {Tool::Colour, [this](Vec2 p) { colouring_.ColorMethod(p); }},
+      {Tool::Razor, [this](Vec2 p) { cutting_.RazorMethod(p); }},
+  };
+  for (const auto& [tool, op] : operations) tools_.setOperation(tool, op);
+}
 
 void HairSalon::mainSound() { AudioPlayer::instance().playEffect(kOpeningLine); }
 
@@ -174,6 +194,8 @@ void HairSalon::touchesBegan(const std::vector<Touch*>& touches) {
   touchStart_ = lastMove_ = p;
   unschedule(kRandomAnimation);
   if (isMultiLanguagePopupOpen) return;
+  if (tools_.isSet(salon::Tool::Dryer)) styling_.dryerStart();
+  if (tools_.isSet(salon::Tool::Comb)) styling_.combStart(p);
 }
 
 void HairSalon::touchesMoved(const std::vector<Touch*>& touches) {
@@ -194,6 +216,7 @@ void HairSalon::touchesEnded(const std::vector<Touch*>& touches) {
   schedule(
       kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationAfterTouch));
   character_.lookAhead();
+  if (tools_.isSet(salon::Tool::Dryer)) styling_.dryerEnd();
   hair_.settle();
   if (!tools_.toolUsed() && pressPanel(p)) return;
   visuals_.park();

@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "activity/ActivityLayer.h"
+#include "salon/Colouring.h"
+#include "salon/Cutting.h"
 #include "salon/Hair.h"
 #include "salon/SalonCharacter.h"
+#include "salon/Styling.h"
 #include "salon/ToolDispatch.h"
 #include "salon/ToolPanel.h"
 #include "salon/ToolVisuals.h"
+#include "salon/Washing.h"
 
 namespace engine {
 class Sprite;
@@ -75,4 +80,10 @@ class HairSalon : public ActivityLayer {
   engine::Vec2 lastMove_;
   salon::Rgb colour_;
   bool hint_ = true;
+  // The tool families, over the pieces above.
+  ToolContext context_{this, &hair_, &visuals_, &character_, &touchStart_, &colour_, StrandTests(DesignSpace::S())};
+  Washing washing_{context_};
+  Cutting cutting_{context_};
+  Styling styling_{context_};
+  Colouring colouring_{context_};
 };
