@@ -26,9 +26,10 @@ void Colouring::ColorMethod(Vec2 p) {
       sparkle->setScale(DesignSpace::S());
       sparkle->setColor(tint);
       salon->addChild(std::move(sparkle), s.zOrder() + 1)
-          ->runAction(Spawn::create(FadeOut::create(kSparkleSeconds),
-                                    Sequence::create(DelayTime::create(kSparkleSeconds),
-                                                     CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
+          ->runAction(
+              Spawn::create(FadeOut::create(kSparkleSeconds),
+                            Sequence::create(DelayTime::create(kSparkleSeconds),
+                                             CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
     }
   }
 }

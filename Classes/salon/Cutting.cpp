@@ -6,11 +6,11 @@
 #include "Hair.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
 using DesignSpace::S;
@@ -103,9 +103,8 @@ void Cutting::ParticleGenerator(const StrandSprite& strand, Vec2 p, double cut) 
   piece->setColor(strand.color());
   Sprite* shown = c_.salon->addChild(std::move(piece), strand.zOrder());
   Node* salon = c_.salon;
-  shown->runAction(Spawn::create(FadeOut::create(0.5), MoveTo::create(0.5, Vec2{p.x, p.y - 100 * sy()}),
-                                 RotateTo::create(0.5, static_cast<float>(Random::shared().next() % 360)),
-                                 Sequence::create(DelayTime::create(0.5), CallFuncN::create([salon](Node* n) {
-                                                    salon->removeChild(n, false);
-                                                  }))));
+  shown->runAction(Spawn::create(
+      FadeOut::create(0.5), MoveTo::create(0.5, Vec2{p.x, p.y - 100 * sy()}),
+      RotateTo::create(0.5, static_cast<float>(Random::shared().next() % 360)),
+      Sequence::create(DelayTime::create(0.5), CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
 }

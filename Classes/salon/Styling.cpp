@@ -10,10 +10,10 @@
 #include "StrandImages.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -83,7 +83,8 @@ void Styling::dryerStart() {
   }
   SalonCharacter& girl = *c_.character;
   const int g = girl.girl();
-  loop(girl.sprite(salon::Part::Eyes), {girlImage("Character%d_Eyes_3.png", g), girlImage("Character%d_Eyes_4.png", g)});
+  loop(girl.sprite(salon::Part::Eyes),
+       {girlImage("Character%d_Eyes_3.png", g), girlImage("Character%d_Eyes_4.png", g)});
   loop(girl.sprite(salon::Part::Lips), {"Character1_Lips_Blow_1.png", "Character1_Lips_Blow_2.png"});
   loop(girl.sprite(salon::Part::BrowL), {"Character1_EyeBrow_L_Blow1.png", "Character1_EyeBrow_L_Blow2.png"});
   loop(girl.sprite(salon::Part::BrowR), {"Character1_EyeBrow_R_Blow1.png", "Character1_EyeBrow_R_Blow2.png"});

@@ -6,10 +6,10 @@
 #include "Hair.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
 
 using namespace engine;
