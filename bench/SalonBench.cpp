@@ -8,16 +8,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "HairSalon.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
 #include "engine/storage/FileUtils.h"
 #include "salon/StrandSprite.h"
 #include "salon/StrandTests.h"
@@ -62,18 +66,53 @@ int main(int argc, char** argv) {
   director.runWithScene(scene);
 
   constexpr int kWarmUp = 60, kFrames = 300;
-  std::vector<double> frameMs;
-  size_t drawCalls = 0;
-  for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
-    const auto start = Clock::now();
-    director.step(1.0 / 60);
-    display->present(director);
-    glFinish();
-    if (frame >= kWarmUp) {
-      frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      drawCalls += display->renderer().drawCalls();
+  struct Frames {
+    double p50, p99, drawCalls;
+  };
+  // Frames of the running scene, `beforeEach` called at the start of every one.
+  auto measure = [&](const std::function<void(int)>& beforeEach) {
+    std::vector<double> frameMs;
+    size_t drawCalls = 0;
+    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+      const auto start = Clock::now();
+      beforeEach(frame);
+      director.step(1.0 / 60);
+      display->present(director);
+      glFinish();
+      if (frame >= kWarmUp) {
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        drawCalls += display->renderer().drawCalls();
+      }
+    }
+    return Frames{percentile(frameMs, 0.5), percentile(frameMs, 0.99), static_cast<double>(drawCalls) / kFrames};
+  };
+  // A finger in design points, as the window gives it.
+  auto finger = [&](TouchPhase phase, Vec2 design) {
+    director.handleTouches(phase, {{0, Vec2{design.x * 2, (568 - design.y) * 2}}});
+  };
+  const Frames rest = measure([](int) {});
+
+  // The dryer held over the whole head: every strand blown, re-ordered and fluttering.
+  salon->tools().choose(salon::Tool::Dryer);
+  finger(TouchPhase::Began, {160, 300});
+  const Frames dryer = measure([&](int frame) {
+    finger(TouchPhase::Moved,
+           {60.0f + static_cast<float>((frame * 17) % 200), 250.0f + static_cast<float>(frame % 2) * 30});
+  });
+  finger(TouchPhase::Ended, {160, 300});
+
+  // Two thousand bubbles and two thousand drops.
+  ToolVisuals& visuals = salon->visuals();
+  for (int i = 0; i < 2000; ++i) {
+    for (SpriteBatch* batch : {visuals.bubbles(), visuals.drops()}) {
+      const Size size = batch->texture()->contentSize();
+      Sprite* s = batch->addSprite(Rect{0, 0, size.width, size.height}, 0, 5000 + i);
+      s->setPosition({static_cast<float>((i * 37) % 320), 150.0f + static_cast<float>((i * 53) % 400)});
+      s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 0.9f * DesignSpace::S()),
+                                                          ScaleTo::create(0.5, 0.7f * DesignSpace::S()))));
     }
   }
+  const Frames foam = measure([](int) {});
 
   Hair& hair = salon->hair();
   // What the 294 strands add to a frame's draw calls.
@@ -109,11 +148,15 @@ int main(int argc, char** argv) {
   });
 
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  std::printf("salon benchmark on %s at %.0fx%.0f, %d frames at rest\n", gl ? gl : "?", window.width, window.height,
+  std::printf("salon benchmark on %s at %.0fx%.0f, %d frames each\n", gl ? gl : "?", window.width, window.height,
               kFrames);
-  std::printf("  frame time (step, draw, finish): p50 %.2f ms, p99 %.2f ms\n", percentile(frameMs, 0.5),
-              percentile(frameMs, 0.99));
-  std::printf("  draw calls per frame: %.1f\n", static_cast<double>(drawCalls) / kFrames);
+  auto report = [](const char* what, const Frames& f) {
+    std::printf("  %s: frame time (step, draw, finish) p50 %.2f ms, p99 %.2f ms; %.1f draw calls\n", what, f.p50, f.p99,
+                f.drawCalls);
+  };
+  report("at rest", rest);
+  report("dryer over the head", dryer);
+  report("2,000 bubbles and 2,000 drops", foam);
   std::printf("  of which the strands: %zu\n", strandCalls);
   std::printf("  one point against all 294 strands: %.2f us (%d hits)\n", hitMicros, hits);
   std::printf("  a pass turning and cutting every strand: %.2f us\n", passMicros);
