@@ -36,12 +36,6 @@ const Vec2 kParked{salon::kParking.x, salon::kParking.y};
 
 Vec2 at(salon::Point p) { return DesignSpace::pos(p.x, p.y); }
 
-std::string girlImage(const char* pattern, int girl) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, girl);
-  return name;
-}
-
 }  // namespace
 
 std::shared_ptr<HairSalon> HairSalon::create() {
@@ -86,30 +80,26 @@ bool HairSalon::init() {
 }
 
 void HairSalon::buildBackground() {
-  if (isIphone5 || isIphone6) {
-    auto background = Sprite::create("Playarea_Background-i-phone-5.png");
+  const bool phone = isIphone5 || isIphone6;
+  auto background = Sprite::create(phone ? "Playarea_Background-i-phone-5.png" : "Background.png");
+  if (phone) {
     background->setPosition(at(salon::kPhoneBackground));
-    Sprite* shown = addChild(std::move(background), salon::z::kBackground);
-    auto panel = Sprite::create("Tool_Panel.png");
-    panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
-    panel->setScaleX(sx());
-    panel->setScaleY(sy());
-    addChild(std::move(panel), salon::z::kPanel);
+  } else {
+    background->setPosition(DesignSpace::W() / 2, DesignSpace::H() / 2);
+    background->setScaleX(sx());
+    background->setScaleY(sy());
+  }
+  Sprite* shown = addChild(std::move(background), salon::z::kBackground);
+  auto panel = Sprite::create("Tool_Panel.png");
+  panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
+  panel->setScaleX(sx());
+  panel->setScaleY(sy());
+  addChild(std::move(panel), salon::z::kPanel);
+  if (phone) {
     setPosition(position().x, salon::kPhoneLayerY);
     setScaleY(salon::kPhoneLayerScaleY);
     shown->setScaleY(salon::kPhoneBackgroundScaleY);
     settingPanel()->setScaleY(salon::kPhonePanelScaleY);
-  } else {
-    auto background = Sprite::create("Background.png");
-    background->setPosition(DesignSpace::W() / 2, DesignSpace::H() / 2);
-    background->setScaleX(sx());
-    background->setScaleY(sy());
-    addChild(std::move(background), salon::z::kBackground);
-    auto panel = Sprite::create("Tool_Panel.png");
-    panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
-    panel->setScaleX(sx());
-    panel->setScaleY(sy());
-    addChild(std::move(panel), salon::z::kPanel);
   }
   auto chair = Sprite::create("Playarea_chair.png");
   chair->setPosition(at(salon::kChair));
@@ -273,39 +263,32 @@ void HairSalon::Random_Animation() {
 void HairSalon::EyeAnimation() {
   const int g = character_.girl();
   character_.sprite(salon::Part::Eyes)
-      ->runAction(Animate::create(
-          Animation::fromFiles({girlImage("Character%d_Eyes_1.png", g), girlImage("Character%d_Eyes_2.png", g),
-                                girlImage("Character%d_Eyes_1.png", g)},
-                               0.15)));
+      ->runAction(Animate::create(Animation::fromFiles(
+          {SalonCharacter::imageOf("Character%d_Eyes_1.png", g), SalonCharacter::imageOf("Character%d_Eyes_2.png", g),
+           SalonCharacter::imageOf("Character%d_Eyes_1.png", g)},
+          0.15)));
 }
 
-void HairSalon::showMood(const char* browL, const char* browR, const char* lipsImage) {
-  character_.sprite(salon::Part::BrowL)->setDisplayFrame(SpriteFrame::fromFile(browL));
-  character_.sprite(salon::Part::BrowR)->setDisplayFrame(SpriteFrame::fromFile(browR));
-  character_.sprite(salon::Part::Lips)->setDisplayFrame(SpriteFrame::fromFile(lipsImage));
+void HairSalon::showMood(const salon::Mood& mood) {
+  character_.sprite(salon::Part::BrowL)->setDisplayFrame(SpriteFrame::fromFile(mood.browL));
+  character_.sprite(salon::Part::BrowR)->setDisplayFrame(SpriteFrame::fromFile(mood.browR));
+  character_.sprite(salon::Part::Lips)->setDisplayFrame(SpriteFrame::fromFile(mood.lips));
 }
 
-void HairSalon::Happy_Animation() {
-  showMood("Character1_EyeBrow_L_Happy.png", "Character1_EyeBrow_R_Happy.png", "Character1_Lips_Happy.png");
+void HairSalon::moodForASecond(const salon::Mood& mood) {
+  showMood(mood);
+  // A new mood replaces the last one's way back (and any banner scaling under way).
   stopAllActions();
   runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { Normal_Animation(); })));
 }
 
-void HairSalon::Angry_Animation() {
-  showMood("Character1_EyeBrow_L_Angry.png", "Character1_EyeBrow_R_Angry.png", "Character1_Lips_Angry.png");
-  stopAllActions();
-  runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { Normal_Animation(); })));
-}
+void HairSalon::Happy_Animation() { moodForASecond(salon::kHappy); }
 
-void HairSalon::Sad_Animation() {
-  showMood("Character1_EyeBrow_L_Sad.png", "Character1_EyeBrow_R_Sad.png", "Character1_Lips_Sad.png");
-  stopAllActions();
-  runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { Normal_Animation(); })));
-}
+void HairSalon::Angry_Animation() { moodForASecond(salon::kAngry); }
 
-void HairSalon::Normal_Animation() {
-  showMood("Character1_EyeBrow_L_Normal.png", "Character1_EyeBrow_R_Normal.png", "Character1_Lips_Normal.png");
-}
+void HairSalon::Sad_Animation() { moodForASecond(salon::kSad); }
+
+void HairSalon::Normal_Animation() { showMood(salon::kNormal); }
 
 void HairSalon::Appreciation_Sound() {
   if (Random::shared().next() % 3 != 1) return;

@@ -67,8 +67,9 @@ class HairSalon : public ActivityLayer {
   void choose(ToolPanel::Item item);
   void enterPage(int page);
   void hideHint();
+  void showMood(const salon::Mood& mood);
   // An expression on brows and lips, back to normal after a second.
-  void showMood(const char* browL, const char* browR, const char* lips);
+  void moodForASecond(const salon::Mood& mood);
 
   SalonCharacter character_;
   Hair hair_;

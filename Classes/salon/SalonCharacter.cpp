@@ -13,12 +13,6 @@ using namespace engine;
 
 namespace {
 
-std::string imageFor(const salon::CharacterSprite& entry, int girl) {
-  char name[64];
-  std::snprintf(name, sizeof name, entry.image, entry.perGirl ? girl : 1);
-  return name;
-}
-
 constexpr float kEyeFollow = 0.025f;
 
 Vec2 restOf(salon::Part part) {
@@ -27,6 +21,12 @@ Vec2 restOf(salon::Part part) {
 }
 
 }  // namespace
+
+std::string SalonCharacter::imageOf(const char* pattern, int girl) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, girl);
+  return name;
+}
 
 void SalonCharacter::build(Node* salon, int girl) {
   girl_ = girl;
@@ -37,7 +37,7 @@ void SalonCharacter::build(Node* salon, int girl) {
                                                            ScaleTo::create(salon::kBreathSeconds, 1.0f))));
   for (size_t i = 0; i < salon::kCharacterSprites.size(); ++i) {
     const salon::CharacterSprite& entry = salon::kCharacterSprites[i];
-    auto sprite = Sprite::create(imageFor(entry, girl));
+    auto sprite = Sprite::create(imageOf(entry.image, entry.perGirl ? girl : 1));
     sprite->setPosition(DesignSpace::pos(entry.at.x, entry.at.y));
     sprite->setScaleX(DesignSpace::sx());
     sprite->setScaleY(DesignSpace::sy());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "SalonLayout.h"
 #include "engine/base/Geometry.h"
@@ -21,6 +22,8 @@ class SalonCharacter {
   engine::Layer* layer() const { return layer_; }
   engine::Sprite* sprite(salon::Part part) const { return sprites_[static_cast<size_t>(part)]; }
   int girl() const { return girl_; }
+  // A picture name with "%d" formed with `girl`.
+  static std::string imageOf(const char* pattern, int girl);
 
   // The eyeballs look towards `p` (salon-layer point); `centre` is the middle of the screen.
   void lookAt(engine::Vec2 p, engine::Vec2 centre);

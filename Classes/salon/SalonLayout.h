@@ -69,6 +69,20 @@ inline constexpr std::array<CharacterSprite, 14> kCharacterSprites{{
     {Part::BrowR, "Character1_EyeBrow_R_Normal.png", false, {489, 637}},
 }};
 inline constexpr float kBreathScale = 1.008f;
+
+// The girl's moods (the same pictures for every girl).
+struct Mood {
+  const char* browL;
+  const char* browR;
+  const char* lips;
+};
+inline constexpr Mood kHappy{"Character1_EyeBrow_L_Happy.png", "Character1_EyeBrow_R_Happy.png",
+                             "Character1_Lips_Happy.png"};
+inline constexpr Mood kAngry{"Character1_EyeBrow_L_Angry.png", "Character1_EyeBrow_R_Angry.png",
+                             "Character1_Lips_Angry.png"};
+inline constexpr Mood kSad{"Character1_EyeBrow_L_Sad.png", "Character1_EyeBrow_R_Sad.png", "Character1_Lips_Sad.png"};
+inline constexpr Mood kNormal{"Character1_EyeBrow_L_Normal.png", "Character1_EyeBrow_R_Normal.png",
+                              "Character1_Lips_Normal.png"};
 inline constexpr double kBreathSeconds = 1.0;
 
 // The tools, by number 1 to 12 (index 0 to 11).

@@ -23,12 +23,6 @@ namespace {
 constexpr int kCombHold = 10;
 constexpr double kBlowFrame = 0.05;
 
-std::string girlImage(const char* pattern, int girl) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, girl);
-  return name;
-}
-
 void loop(Sprite* s, const std::vector<std::string>& frames) {
   s->stopAllActions();
   s->runAction(RepeatForever::create(Animate::create(Animation::fromFiles(frames, kBlowFrame))));
@@ -84,7 +78,7 @@ void Styling::dryerStart() {
   SalonCharacter& girl = *c_.character;
   const int g = girl.girl();
   loop(girl.sprite(salon::Part::Eyes),
-       {girlImage("Character%d_Eyes_3.png", g), girlImage("Character%d_Eyes_4.png", g)});
+       {SalonCharacter::imageOf("Character%d_Eyes_3.png", g), SalonCharacter::imageOf("Character%d_Eyes_4.png", g)});
   loop(girl.sprite(salon::Part::Lips), {"Character1_Lips_Blow_1.png", "Character1_Lips_Blow_2.png"});
   loop(girl.sprite(salon::Part::BrowL), {"Character1_EyeBrow_L_Blow1.png", "Character1_EyeBrow_L_Blow2.png"});
   loop(girl.sprite(salon::Part::BrowR), {"Character1_EyeBrow_R_Blow1.png", "Character1_EyeBrow_R_Blow2.png"});
@@ -100,10 +94,10 @@ void Styling::dryerMove(Vec2 p) {
 
 void Styling::dryerEnd() {
   SalonCharacter& girl = *c_.character;
-  show(girl.sprite(salon::Part::Eyes), girlImage("Character%d_Eyes_1.png", girl.girl()));
-  show(girl.sprite(salon::Part::Lips), "Character1_Lips_Normal.png");
-  show(girl.sprite(salon::Part::BrowL), "Character1_EyeBrow_L_Normal.png");
-  show(girl.sprite(salon::Part::BrowR), "Character1_EyeBrow_R_Normal.png");
+  show(girl.sprite(salon::Part::Eyes), SalonCharacter::imageOf("Character%d_Eyes_1.png", girl.girl()));
+  show(girl.sprite(salon::Part::Lips), salon::kNormal.lips);
+  show(girl.sprite(salon::Part::BrowL), salon::kNormal.browL);
+  show(girl.sprite(salon::Part::BrowR), salon::kNormal.browR);
 }
 
 void Styling::BlowerMethod(Vec2 p) {
