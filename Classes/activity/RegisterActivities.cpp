@@ -2,11 +2,13 @@
 
 #include "ActivityRegistry.h"
 #include "HairSalon.h"
+#include "P3_MakeUp_View.h"
 
 namespace ActivityRegistry {
 
 void RegisterActivities() {
   ActivityRegistry::Register(ActivityRegistry::kHairSalon, [] { return HairSalon::scene(); });
+  ActivityRegistry::Register(ActivityRegistry::kMakeUp, [] { return P3_MakeUp_View::scene(); });
 }
 
 }  // namespace ActivityRegistry

@@ -7,8 +7,33 @@
 #include <cstring>
 
 #include "engine/base/EventLog.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
+
+namespace {
+
+// Pictures come as PNG (files, captures) or TIFF (embedded in particle descriptions); other
+// formats are never asked to decode, so that no other decoder sees outside bytes.
+const char* formatOf(const std::vector<uint8_t>& b) {
+  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return "PNG";
+  if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0)) return "TIF";
+  return nullptr;
+}
+
+// A PNG whose header declares more pixels than any picture of ours could hold is refused
+// before a decoder tries to allocate them.
+bool plausibleSize(const std::vector<uint8_t>& b) {
+  if (b.size() < 24) return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+  };
+  const uint64_t w = be32(16), h = be32(20);
+  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide;
+}
+
+}  // namespace
+
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   if (!surface) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -30,28 +55,67 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   return image;
 }
 
-std::optional<Image> Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
+std::optional<Image> Image::loadFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[64 * 1024];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+  std::fclose(file);
+  return decode(bytes);
+}
 
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+  const char* format = formatOf(bytes);
+  if (!format || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+  if (std::strcmp(format, "PNG") == 0 && !plausibleSize(bytes)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return fromSurface(IMG_Load_RW(rw, 1));
+  return fromSurface(IMG_LoadTyped_RW(rw, 1, format));
 }
+
+namespace {
+
+// An SDL stream that appends what is written to a string, so that a PNG can be encoded in
+// memory and then written to disk in one atomic step.
+SDL_RWops* appendingTo(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* c) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
 
 bool Image::savePng(const std::string& path) const {
   if (width <= 0 || height <= 0) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;
-  const std::string temp = path + ".tmp";
-  const bool written = IMG_SavePNG(surface, temp.c_str()) == 0;
+  std::string png;
+  SDL_RWops* rw = appendingTo(png);
+  const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
   SDL_FreeSurface(surface);
-  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    logf("cannot save picture %s", path.c_str());
+  if (!encoded) {
+    logf("cannot encode picture %s", path.c_str());
     return false;
   }
-  return true;
+  return FileUtils::writeAtomically(path, png);
 }
 
 }  // namespace engine

@@ -15,11 +15,15 @@ struct Image {
   int height = 0;
   std::vector<uint8_t> pixels;
 
+  // No picture of the game is wider or taller; a file that says otherwise is refused.
+  static constexpr uint32_t kMaxSide = 16384;
+
+  // PNG, or TIFF (embedded in particle descriptions); anything else reads as nothing.
   static std::optional<Image> loadFile(const std::string& path);
   static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
   // Takes the surface and frees it.
   static std::optional<Image> fromSurface(SDL_Surface* surface);
-  // Written beside the target first and renamed over it.
+  // Encoded in memory, then written atomically (old file or new, never a torn one).
   bool savePng(const std::string& path) const;
 
   uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

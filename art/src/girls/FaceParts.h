@@ -56,8 +56,10 @@ void squintLid(cairo_t* cr, const Oval& eye, Rgb skinColor, bool leftEye, bool t
 double browLineY(double x, double cx, double cy, double halfW, Expression e, bool leftBrow);
 void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Expression e, bool leftBrow);
 void lips(cairo_t* cr, double x, double y, double halfW, double halfH, Expression e, double lw, Rgb color = kLipColor);
-// Two little fangs hanging from the line of closed lips.
+// Two little fangs hanging from (x, y), halfW and halfH giving the mouth's size.
 void fangs(cairo_t* cr, double x, double y, double halfW, double halfH, double lw);
+// The fangs as they peep from under closed lips of that centre and size.
+void fangsUnderLips(cairo_t* cr, double x, double y, double halfW, double halfH, double lw);
 void nose(cairo_t* cr, double x, double y, double size, int girl, double lw);
 void stitches(cairo_t* cr, girls::Pt a, girls::Pt b, int ticks, double lw);
 // A layout turned into a frame's drawing coordinates: a scene's layout, or the close-up

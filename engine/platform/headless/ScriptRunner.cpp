@@ -1,6 +1,7 @@
 #include "engine/platform/headless/ScriptRunner.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,24 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void noteStopSignal(int signal) { g_stopSignal = signal; }
+
+}  // namespace
+
+void ScriptRunner::stopOnSignals() {
+  // Installed before any window opens: SDL leaves a handler that is already set in place
+  // (its own would turn the signal into a quit event that no headless loop reads).
+  struct sigaction action {};
+  action.sa_handler = noteStopSignal;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
 
 ScriptRunner::ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display)
     : options_(std::move(options)), display_(std::move(display)) {}
@@ -64,11 +83,19 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
   if (app_) app_->applicationDidFinishLaunching();
 
   bool ok = true;
-  for (const ScriptCommand& cmd : script.commands) ok = execute(cmd) && ok;
+  for (const ScriptCommand& cmd : script.commands) {
+    if (g_stopSignal) break;
+    ok = execute(cmd) && ok;
+  }
+  if (const int signal = g_stopSignal) {
+    logf("stopped by %s", signal == SIGINT ? "SIGINT" : "SIGTERM");
+    return 128 + signal;
+  }
   return ok ? 0 : 1;
 }
 
 void ScriptRunner::frame() {
+  if (g_stopSignal) return;
   // What happens while a frame is computed happens at the end of its time step.
   clock_ = static_cast<double>(frameCount_ + 1) * kStep;
   Director& director = Director::instance();
@@ -80,13 +107,13 @@ void ScriptRunner::frame() {
 
 void ScriptRunner::frames(double seconds) {
   const auto n = static_cast<long>(std::llround(seconds / kStep));
-  for (long i = 0; i < n; ++i) frame();
+  for (long i = 0; i < n && !g_stopSignal; ++i) frame();
 }
 
-void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY) {
+void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger) {
   const Size win = options_.windowSize;
   const Vec2 pixel{canvasX / kCanvasWidth * win.width, (kCanvasHeight - canvasY) / kCanvasHeight * win.height};
-  Director::instance().handleTouches(phase, {{0, pixel}});
+  Director::instance().handleTouches(phase, {{finger, pixel}});
 }
 
 bool ScriptRunner::writeOutput(const std::string& name, const std::string& bytes) {
@@ -123,13 +150,21 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       touch(TouchPhase::Began, n[0], n[1]);
       frame();
       const auto steps = std::max(1L, static_cast<long>(std::llround(n[4] / kStep)));
-      for (long i = 1; i <= steps; ++i) {
+      for (long i = 1; i <= steps && !g_stopSignal; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);
         touch(TouchPhase::Moved, n[0] + (n[2] - n[0]) * f, n[1] + (n[3] - n[1]) * f);
         frame();
       }
       touch(TouchPhase::Ended, n[2], n[3]);
       frame();
+      break;
+    }
+    case K::Finger: {
+      const TouchPhase phase = cmd.text == "down" ? TouchPhase::Began
+                               : cmd.text == "up" ? TouchPhase::Ended
+                                                  : TouchPhase::Moved;
+      // No frame: several fingers can act between two frames, as a hand does.
+      touch(phase, n[0], n[1], cmd.finger);
       break;
     }
     case K::Back:
@@ -185,6 +220,7 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
     std::fprintf(stderr, "run: %s: %s\n", options->script.c_str(), error.c_str());
     return 2;
   }
+  stopOnSignals();
   ScriptRunner runner(*options, makeDisplay(options->windowSize));
   return runner.run(*script, makeApp);
 }

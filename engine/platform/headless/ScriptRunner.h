@@ -27,8 +27,11 @@ class ScriptRunner {
   ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
   ~ScriptRunner();
 
-  // 0 when the script ran, 1 when an output could not be written.
+  // 0 when the script ran, 1 when an output could not be written, 128 + the signal's number
+  // when SIGINT or SIGTERM stopped it.
   int run(const Script& script, const AppFactory& makeApp);
+  // From now on SIGINT and SIGTERM end a run after the frame they arrive in.
+  static void stopOnSignals();
 
   // Command-line entry: parses options and script; exit status 2 for bad input.
   static int main(const std::vector<std::string>& args, const AppFactory& makeApp,
@@ -38,7 +41,7 @@ class ScriptRunner {
   bool execute(const ScriptCommand& cmd);
   void frame();
   void frames(double seconds);
-  void touch(TouchPhase phase, float canvasX, float canvasY);
+  void touch(TouchPhase phase, float canvasX, float canvasY, int finger = 0);
   bool writeOutput(const std::string& name, const std::string& bytes);
   void record(const Event& event);
 
