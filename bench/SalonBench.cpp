@@ -67,24 +67,29 @@ int main(int argc, char** argv) {
 
   constexpr int kWarmUp = 60, kFrames = 300;
   struct Frames {
-    double p50, p99, drawCalls;
+    double p50, p99;      // the whole frame, the GL driver's drawing included
+    double cpu50, cpu99;  // the game's part: stepping and handing the quads over
+    double drawCalls;
   };
   // Frames of the running scene, `beforeEach` called at the start of every one.
   auto measure = [&](const std::function<void(int)>& beforeEach) {
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, cpuMs;
     size_t drawCalls = 0;
     for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
       const auto start = Clock::now();
       beforeEach(frame);
       director.step(1.0 / 60);
       display->present(director);
+      const auto submitted = Clock::now();
       glFinish();
       if (frame >= kWarmUp) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpuMs.push_back(std::chrono::duration<double, std::milli>(submitted - start).count());
         drawCalls += display->renderer().drawCalls();
       }
     }
-    return Frames{percentile(frameMs, 0.5), percentile(frameMs, 0.99), static_cast<double>(drawCalls) / kFrames};
+    return Frames{percentile(frameMs, 0.5), percentile(frameMs, 0.99), percentile(cpuMs, 0.5), percentile(cpuMs, 0.99),
+                  static_cast<double>(drawCalls) / kFrames};
   };
   // A finger in design points, as the window gives it.
   auto finger = [&](TouchPhase phase, Vec2 design) {
@@ -151,8 +156,8 @@ int main(int argc, char** argv) {
   std::printf("salon benchmark on %s at %.0fx%.0f, %d frames each\n", gl ? gl : "?", window.width, window.height,
               kFrames);
   auto report = [](const char* what, const Frames& f) {
-    std::printf("  %s: frame time (step, draw, finish) p50 %.2f ms, p99 %.2f ms; %.1f draw calls\n", what, f.p50, f.p99,
-                f.drawCalls);
+    std::printf("  %s: frame p50 %.2f ms, p99 %.2f ms (game's part p50 %.2f ms, p99 %.2f ms); %.1f draw calls\n", what,
+                f.p50, f.p99, f.cpu50, f.cpu99, f.drawCalls);
   };
   report("at rest", rest);
   report("dryer over the head", dryer);
