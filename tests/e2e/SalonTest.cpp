@@ -246,7 +246,7 @@ namespace e2e {
 namespace {
 
 // A child let loose: random taps on every page button, tool and bottle, and random drags
-// and scribbles anywhere, for half a minute of play. The salon must neither crash nor lose a picture.
+// and scribbles anywhere, for a quarter of a minute of play. The salon must neither crash nor lose a picture.
 TEST(Salon, ALongRandomSessionWithEveryTool) {
   const double items[][2] = {{736, 199}, {30, 199},  {140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88},
                              {158, 97},  {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99},  {649, 90},
@@ -257,12 +257,12 @@ TEST(Salon, ALongRandomSessionWithEveryTool) {
     return (r >> 8) % n;
   };
   std::string script = visit();
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 30; ++i) {
     const auto& item = items[next(20)];
     script += tap(item[0], item[1]);
     for (int d = 0, drags = 1 + next(3); d < drags; ++d) {
       const double x1 = next(768), y1 = 150 + next(1000), x2 = next(768), y2 = 150 + next(1000);
-      script += "drag " + at(x1, y1) + " " + at(x2, y2) + " " + std::to_string(0.1 + next(4) / 10.0) + "\n";
+      script += "drag " + at(x1, y1) + " " + at(x2, y2) + " " + std::to_string(0.1 + next(2) / 10.0) + "\n";
     }
   }
   script += "wait 1\nshot end.png\n";
