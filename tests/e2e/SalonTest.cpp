@@ -245,8 +245,8 @@ TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
 namespace e2e {
 namespace {
 
-// A child let loose: random taps on every page button, tool and bottle, and random drags
-// and scribbles anywhere, for a quarter of a minute of play. The salon must neither crash nor lose a picture.
+// A child let loose: random taps on every page button, tool and bottle, and random drags and
+// scribbles anywhere, for a quarter of a minute of play. The salon must not crash or lose a picture.
 TEST(Salon, ALongRandomSessionWithEveryTool) {
   const double items[][2] = {{736, 199}, {30, 199},  {140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88},
                              {158, 97},  {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99},  {649, 90},
