@@ -222,7 +222,8 @@ TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
     const double t[3] = {double(colours[girl - 1][0]), double(colours[girl - 1][1]), double(colours[girl - 1][2])};
     int hair = 0, samples = 0;
     for (double y : {760.0, 820.0, 900.0}) {
-      for (double x = 300; x <= 470; x += 10) {
+      for (int column = 0; column <= 17; ++column) {
+        const double x = 300 + column * 10;
         const double sy = 568.0 / 1024, screenY = 0.84 * y * sy + 568 * 0.16 - 80;
         const uint8_t* p =
             shot->at(static_cast<int>(x * shot->width / 768), static_cast<int>((568 - screenY) * shot->height / 568));

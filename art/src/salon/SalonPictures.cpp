@@ -24,11 +24,13 @@ void room(cairo_t* cr, double w, double h) {
   cairo_paint(cr);
   cairo_pattern_destroy(wall);
   // wallpaper stripes with little diamonds
-  for (double x = 0; x < w; x += 32) {
+  for (int col = 0; col * 32 < w; ++col) {
+    const double x = col * 32;
     setColor(cr, pal::nightLight, 0.25);
     cairo_rectangle(cr, x, 0, 12, h * 0.74);
     cairo_fill(cr);
-    for (double y = 20; y < h * 0.72; y += 40) {
+    for (int row = 0; 20 + row * 40 < h * 0.72; ++row) {
+      const double y = 20 + row * 40;
       setColor(cr, pal::violet, 0.35);
       cairo_move_to(cr, x + 22, y - 6);
       cairo_line_to(cr, x + 27, y);
