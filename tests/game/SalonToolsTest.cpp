@@ -189,3 +189,18 @@ TEST_F(SalonToolsTest, TheCombHoldsTheFirstTenStrandsUnderTheFingerAndDragsThemD
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST_F(SalonToolsTest, EnteringClearsTheMakeUpChoicesButNotTheOutfits) {
+  for (int& item : selectedItam) item = 7;
+  eye_ball = eye_lashes = blush = lips = eye_shadow = 3;
+  auto scene = HairSalon::scene();
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(selectedItam[i], i >= 1 && i <= 6 ? 0 : 7) << i;
+  for (int v : {eye_ball, eye_lashes, blush, lips, eye_shadow}) EXPECT_EQ(v, 0);
+  EXPECT_EQ(RunningView, 1);
+}
+
+}  // namespace
+}  // namespace gametest
