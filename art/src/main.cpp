@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   art::addSpaPictures(pictures);
   art::addMakeUpPictures(pictures);
   art::addDressUpPictures(pictures);
+  art::addGirlPictures(pictures);
   if (listOnly) {
     for (const auto& p : pictures) std::printf("%s\n", p.name.c_str());
     return 0;

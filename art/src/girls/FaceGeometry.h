@@ -1,0 +1,221 @@
+#pragma once
+
+// Where the girls' faces are in the three scenes that show them close up: the hair salon,
+// the face spa and the make-up table. Every picture laid over a face (masks, grime, make-up,
+// hair, towels, lids) is drawn against these numbers, and the face pictures themselves are
+// drawn from them, so that all of them line up for all three girls (they share one layout).
+//
+// Units: the scene's 768 x 1024 design units, x right, y up, as the scene positions its
+// sprites. "L" is the screen's left (smaller x). The salon's numbers are in the salon
+// layer's units; that layer is shown at 84 % height (screenYScale), so its pictures are drawn
+// 1 / 0.84 taller to look round.
+//
+// Plain data, no engine or drawing includes: scenes and the art generator may both read it.
+
+#include <array>
+
+namespace girls {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// An ellipse: centre and half sizes.
+struct Oval {
+  Pt c;
+  double rx = 0, ry = 0;
+};
+
+// The design factors of the 320 x 568 design size.
+inline constexpr double kSx = 320.0 / 768, kSy = 568.0 / 1024, kS = (kSx + kSy) / 2;
+
+// How a scene shows a picture: the design point of the sprite's centre and the design units
+// one picture point covers along each axis (the sprite's scale divided by sx or sy).
+struct Placement {
+  Pt at;
+  double kx = 1, ky = 1;
+  // A point given in picture points from the picture's centre (y up), in design units.
+  constexpr Pt toScene(Pt local) const { return {at.x + local.x * kx, at.y + local.y * ky}; }
+  constexpr Pt toLocal(Pt p) const { return {(p.x - at.x) / kx, (p.y - at.y) / ky}; }
+  constexpr Oval toSceneOval(Oval o) const { return {toScene(o.c), o.rx * kx, o.ry * ky}; }
+};
+
+inline constexpr int kOutlinePoints = 20;
+
+struct FaceLayout {
+  // The whole head's outline (skull and face, no ears), counter-clockwise from the chin.
+  std::array<Pt, kOutlinePoints> outline;
+  // The face proper (chin to hairline, cheek to cheek) as an ellipse: masks and spots go here.
+  Oval face;
+  double headTop = 0;   // top of the skull
+  double hairline = 0;  // forehead hairline on the centre line
+  Pt templeL, templeR;  // where the hairline meets the sides of the head
+  Oval eyeL, eyeR;      // the eye openings (whites), lids included
+  Pt browL, browR;      // centre of each eyebrow
+  double browHalfWidth = 0;
+  Pt nose;  // tip
+  Pt mouth;
+  double mouthHalfWidth = 0, mouthHalfHeight = 0;  // lips, corners to corners
+  Oval cheekL, cheekR;                             // where blush goes
+  Pt earL, earR;                                   // centres of the ear pictures
+  Pt lobeL, lobeR;                                 // ear lobes: where an earring hangs
+  Pt chin;
+  double screenYScale = 1;  // the layer's own y scale
+};
+
+// The face seen in the spa and at the make-up table is one picture, "P3_character%d.png"
+// (face and neck, no hair). Its layout in picture points from the picture's centre, y up.
+// The picture is kFacePictureW x kFacePictureH points.
+inline constexpr double kFacePictureW = 560, kFacePictureH = 880;
+namespace model {
+inline constexpr double kCentreX = -5;  // the face's centre line
+inline constexpr double kEyeY = 165, kEyeDx = 98.5, kEyeR = 44;
+inline constexpr double kBrowY = 236;
+// Half widths of the head at heights from the chin (-100) to the top (420).
+inline constexpr std::array<Pt, 11> kProfile{{{0, -100},
+                                              {70, -88},
+                                              {118, -50},
+                                              {145, 0},
+                                              {162, 60},
+                                              {170, 140},
+                                              {168, 220},
+                                              {155, 300},
+                                              {120, 370},
+                                              {65, 405},
+                                              {0, 420}}};
+}  // namespace model
+
+// A head outline from a profile of half widths (x) at heights (y) around a centre line.
+constexpr std::array<Pt, kOutlinePoints> outlineFromProfile(const std::array<Pt, 11>& profile, double centreX) {
+  std::array<Pt, kOutlinePoints> out{};
+  int n = 0;
+  for (int i = 0; i < 11; ++i) out[n++] = {centreX + profile[i].x, profile[i].y};  // chin, right side, top
+  for (int i = 9; i > 0; --i) out[n++] = {centreX - profile[i].x, profile[i].y};   // left side down
+  return out;
+}
+
+inline constexpr FaceLayout kFaceModel{
+    .outline = outlineFromProfile(model::kProfile, model::kCentreX),
+    .face = {{model::kCentreX, 115}, 170, 220},
+    .headTop = 420,
+    .hairline = 362,
+    .templeL = {model::kCentreX - 150, 300},
+    .templeR = {model::kCentreX + 150, 300},
+    .eyeL = {{model::kCentreX - model::kEyeDx, model::kEyeY}, model::kEyeR, model::kEyeR},
+    .eyeR = {{model::kCentreX + model::kEyeDx, model::kEyeY}, model::kEyeR, model::kEyeR},
+    .browL = {model::kCentreX - model::kEyeDx, model::kBrowY},
+    .browR = {model::kCentreX + model::kEyeDx, model::kBrowY},
+    .browHalfWidth = 40,
+    .nose = {model::kCentreX, 82},
+    .mouth = {model::kCentreX, 0},
+    .mouthHalfWidth = 36,
+    .mouthHalfHeight = 16,
+    .cheekL = {{model::kCentreX - 110, 66}, 32, 20},
+    .cheekR = {{model::kCentreX + 110, 66}, 32, 20},
+    // The ears are not part of this picture: each scene places its own (placeFace).
+    .earL = {},
+    .earR = {},
+    .lobeL = {},
+    .lobeR = {},
+    .chin = {model::kCentreX, -100},
+};
+
+// The ear pictures ("Character%d_Ear_L/R.png") are shown at x scale sx in every scene, so
+// their x is in design units; their y in picture points. The lobe, from the ear's centre:
+inline constexpr Pt kLobeOffsetL{6, -46}, kLobeOffsetR{-6, -46};
+// The ear reaches this far towards the face from its centre (skin only, no outline there), and
+// this far outwards, up and down.
+inline constexpr double kEarRoot = 42, kEarOut = 34, kEarUp = 58, kEarDown = 56;
+
+// The eye lids ("Character%d_Eyes_1..4.png"), shown in the salon and the spa: eye centres and
+// size in picture points from the picture's centre.
+inline constexpr Pt kLidEyeL{-model::kEyeDx, -1}, kLidEyeR{model::kEyeDx, -1};
+inline constexpr double kLidEyeRadius = model::kEyeR;
+
+// Where the scenes put the pictures that more than one of them shows.
+inline constexpr Placement kSpaFacePicture{{396, 397}, kS / kSx, 0.85};
+inline constexpr Placement kMakeUpFacePicture{{341, 437}, 1, 0.8};
+inline constexpr Placement kSalonLids{{386, 589}, 1, 1};
+inline constexpr Placement kSpaLids{{390, 538}, kS / kSx, 0.85};
+inline constexpr Placement kSalonEarL{{188, 581}, 1, 1}, kSalonEarR{{576, 581}, 1, 1};
+inline constexpr Placement kSpaEarL{{166, 546}, 1, 0.85}, kSpaEarR{{617, 546}, 1, 0.85};
+inline constexpr Placement kMakeUpEarL{{143, 560}, 1, 0.8}, kMakeUpEarR{{533, 560}, 1, 0.8};
+
+// The model face as a scene shows it, with that scene's ears.
+constexpr FaceLayout placeFace(const FaceLayout& m, const Placement& p, const Placement& earL, const Placement& earR) {
+  FaceLayout f = m;
+  for (auto& q : f.outline) q = p.toScene(q);
+  f.face = p.toSceneOval(m.face);
+  f.headTop = p.toScene(Pt{0, m.headTop}).y;
+  f.hairline = p.toScene(Pt{0, m.hairline}).y;
+  f.templeL = p.toScene(m.templeL);
+  f.templeR = p.toScene(m.templeR);
+  f.eyeL = p.toSceneOval(m.eyeL);
+  f.eyeR = p.toSceneOval(m.eyeR);
+  f.browL = p.toScene(m.browL);
+  f.browR = p.toScene(m.browR);
+  f.browHalfWidth = m.browHalfWidth * p.kx;
+  f.nose = p.toScene(m.nose);
+  f.mouth = p.toScene(m.mouth);
+  f.mouthHalfWidth = m.mouthHalfWidth * p.kx;
+  f.mouthHalfHeight = m.mouthHalfHeight * p.ky;
+  f.cheekL = p.toSceneOval(m.cheekL);
+  f.cheekR = p.toSceneOval(m.cheekR);
+  f.earL = earL.at;
+  f.earR = earR.at;
+  f.lobeL = earL.toScene(kLobeOffsetL);
+  f.lobeR = earR.toScene(kLobeOffsetR);
+  f.chin = p.toScene(m.chin);
+  return f;
+}
+
+inline constexpr FaceLayout kSpa = placeFace(kFaceModel, kSpaFacePicture, kSpaEarL, kSpaEarR);
+inline constexpr FaceLayout kMakeUp = placeFace(kFaceModel, kMakeUpFacePicture, kMakeUpEarL, kMakeUpEarR);
+
+// The salon's bald head ("Character%d_Face.png" at (393, 597)) is its own picture, taller than
+// the close-up face because the salon's hair grows from a crown up to y 851.
+namespace salon {
+inline constexpr double kCentreX = 386;
+inline constexpr std::array<Pt, 11> kProfile{{{0, 348},
+                                              {60, 360},
+                                              {112, 395},
+                                              {148, 450},
+                                              {168, 525},
+                                              {182, 600},
+                                              {186, 670},
+                                              {172, 750},
+                                              {132, 815},
+                                              {70, 852},
+                                              {0, 864}}};
+}  // namespace salon
+
+inline constexpr FaceLayout kSalon{
+    .outline = outlineFromProfile(salon::kProfile, salon::kCentreX),
+    .face = {{salon::kCentreX, 527}, 185, 180},
+    .headTop = 864,
+    .hairline = 706,
+    .templeL = {207, 652},
+    .templeR = {560, 645},
+    .eyeL = {kSalonLids.toScene(kLidEyeL), kLidEyeRadius, kLidEyeRadius},
+    .eyeR = {kSalonLids.toScene(kLidEyeR), kLidEyeRadius, kLidEyeRadius},
+    .browL = {kSalonLids.toScene(kLidEyeL).x, 660},
+    .browR = {kSalonLids.toScene(kLidEyeR).x, 660},
+    .browHalfWidth = 40,
+    .nose = {salon::kCentreX, 505},
+    .mouth = {384, 425},
+    .mouthHalfWidth = 36,
+    .mouthHalfHeight = 16,
+    .cheekL = {{salon::kCentreX - 110, 492}, 32, 20},
+    .cheekR = {{salon::kCentreX + 110, 492}, 32, 20},
+    .earL = kSalonEarL.at,
+    .earR = kSalonEarR.at,
+    .lobeL = kSalonEarL.toScene(kLobeOffsetL),
+    .lobeR = kSalonEarR.toScene(kLobeOffsetR),
+    .chin = {salon::kCentreX, 348},
+    .screenYScale = 0.84,
+};
+
+// The girls, 1 to 3.
+inline constexpr int kGirls = 3;
+
+}  // namespace girls
