@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "activity/ActivityLayer.h"
+#include "activity/VoiceLinePlayer.h"
+#include "spa/MaskPainting.h"
+#include "spa/PaintCanvas.h"
+#include "spa/SpaLayout.h"
+#include "spa/SpaState.h"
+#include "spa/ToolInHand.h"
+#include "spa/ToolPanel.h"
+
+namespace engine {
+class MenuItem;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+// Activity 2, the face spa: three face masks painted on, rinsed off and dried, then brows,
+// pimples, dark circles, cucumber pads and steam, worked with the tools of a six-page panel.
+class halloween_spa : public ActivityLayer {
+ public:
+  static std::shared_ptr<halloween_spa> create();
+  static std::shared_ptr<engine::Scene> scene();
+  const char* className() const override { return "halloween_spa"; }
+
+  void reset();
+  void drawTexture();
+  void eyeOpen();
+  void eyeClose();
+  void checkCucumber();
+  void mainsound();
+  void stopSound();
+  void soundReset();
+  void Button_Action(engine::MenuItem* item);
+  void Prev_Menu();
+  void Next_Menu();
+  void resetTools();
+  void audioSound();
+  void tool_finish_prtcl();
+
+  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void touchesCancelled(const std::vector<engine::Touch*>& touches) override;
+
+  // What the stages work with.
+  spa::SpaState& state() { return state_; }
+  engine::Sprite* sprite(spa::Role role) const { return sprites_[static_cast<int>(role)]; }
+  spa::ToolPanel& panel() { return panel_; }
+  const spa::ToolInHand& hand() const { return hand_; }
+  spa::PaintCanvas& canvas() { return canvas_; }
+  const std::vector<engine::Sprite*>& markers() const { return markers_; }
+  void settingShow() { toolDragEnded(); }
+  // Asks for voice line `line` after `delay` seconds.
+  void requestVoiceLine(int line, float delay);
+  // Starts a tool's looping sound unless one started less than half a second ago.
+  void startToolSound(const char* file, unsigned& id);
+  // Every water drop stopped, hidden and opaque again.
+  void stopDrops();
+  void stopRinseCheck(int page);
+  void stopRinseChecks();
+  // Every path marker untouched again.
+  void resetMarkers();
+
+ private:
+  bool init();
+  void buildSprites();
+  void buildParticles();
+  void startBlinking();
+  void moveTool();
+  void moveMask(const spa::MaskSpec& mask);
+  void moveTool(int tag);
+  void putBackAtEnd(int tag);
+  void checkCompletion();
+  void renewCanvasIfLost();
+  const spa::MaskSpec* maskOf(int tag) const;
+
+  spa::SpaState state_;
+  std::array<engine::Sprite*, spa::kRoleCount> sprites_{};
+  engine::Node* face_ = nullptr;
+  std::vector<engine::Sprite*> markers_;
+  std::vector<engine::Sprite*> drops_;
+  std::vector<engine::Sprite*> pimples_;
+  std::vector<engine::Sprite*> pimpleHints_;
+  std::vector<engine::Sprite*> rightHairs_, leftHairs_;
+  engine::ParticleSystem* spray_ = nullptr;
+  engine::ParticleSystem* pimpleBurst_ = nullptr;
+  engine::ParticleSystem* sparkle_ = nullptr;
+  engine::ParticleSystem* steam_ = nullptr;
+  spa::ToolPanel panel_;
+  spa::ToolInHand hand_;
+  spa::PaintCanvas canvas_;
+  spa::MaskPainting masks_;
+  VoiceLinePlayer voices_;
+};
