@@ -2,6 +2,7 @@
 // an output directory, at a density in pixels per point, then a contact sheet.
 //   artgen OUTDIR [--density D] [--list]
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
+//   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "ContactSheet.h"
 #include "Particles.h"
 #include "Pictures.h"
+#include "girls/FaceCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
   if (std::string(argv[1]) == "--sheet" && argc >= 4) {
     std::vector<std::string> files(argv + 3, argv + argc);
     return art::writeContactSheet("", files, argv[2]) ? 0 : 1;
+  }
+  if (std::string(argv[1]) == "--faces" && argc == 5) {
+    return art::writeFaceChecks(argv[2], std::atof(argv[3]), argv[4]) ? 0 : 1;
   }
   const std::string outDir = argv[1];
   double density = 2;

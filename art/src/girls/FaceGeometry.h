@@ -40,10 +40,11 @@ struct Placement {
   constexpr Oval toSceneOval(Oval o) const { return {toScene(o.c), o.rx * kx, o.ry * ky}; }
 };
 
-inline constexpr int kOutlinePoints = 20;
+inline constexpr int kOutlinePoints = 60;
 
 struct FaceLayout {
-  // The whole head's outline (skull and face, no ears), counter-clockwise from the chin.
+  // The whole head's outline (skull and face, no ears), counter-clockwise from the chin,
+  // close enough that straight lines between the points follow the drawn curve.
   std::array<Pt, kOutlinePoints> outline;
   // The face proper (chin to hairline, cheek to cheek) as an ellipse: masks and spots go here.
   Oval face;
@@ -66,7 +67,7 @@ struct FaceLayout {
 // The face seen in the spa and at the make-up table is one picture, "P3_character%d.png"
 // (face and neck, no hair). Its layout in picture points from the picture's centre, y up.
 // The picture is kFacePictureW x kFacePictureH points.
-inline constexpr double kFacePictureW = 560, kFacePictureH = 880;
+inline constexpr double kFacePictureW = 560, kFacePictureH = 960;
 namespace model {
 inline constexpr double kCentreX = -5;  // the face's centre line
 inline constexpr double kEyeY = 165, kEyeDx = 98.5, kEyeR = 44;
@@ -85,12 +86,26 @@ inline constexpr std::array<Pt, 11> kProfile{{{0, -100},
                                               {0, 420}}};
 }  // namespace model
 
-// A head outline from a profile of half widths (x) at heights (y) around a centre line.
+// A head outline from a profile of half widths (x) at heights (y) around a centre line: the
+// profile's points mirrored, and two more between each pair on the smooth curve through them.
 constexpr std::array<Pt, kOutlinePoints> outlineFromProfile(const std::array<Pt, 11>& profile, double centreX) {
-  std::array<Pt, kOutlinePoints> out{};
+  constexpr int kCorners = kOutlinePoints / 3;
+  std::array<Pt, kCorners> corner{};
   int n = 0;
-  for (int i = 0; i < 11; ++i) out[n++] = {centreX + profile[i].x, profile[i].y};  // chin, right side, top
-  for (int i = 9; i > 0; --i) out[n++] = {centreX - profile[i].x, profile[i].y};   // left side down
+  for (int i = 0; i < 11; ++i) corner[n++] = {centreX + profile[i].x, profile[i].y};  // chin, right side, top
+  for (int i = 9; i > 0; --i) corner[n++] = {centreX - profile[i].x, profile[i].y};   // left side down
+  std::array<Pt, kOutlinePoints> out{};
+  for (int i = 0; i < kCorners; ++i) {
+    const Pt p0 = corner[(i + kCorners - 1) % kCorners], p1 = corner[i], p2 = corner[(i + 1) % kCorners],
+             p3 = corner[(i + 2) % kCorners];
+    const Pt c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6},
+        c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
+    for (int k = 0; k < 3; ++k) {
+      const double t = k / 3.0, u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      out[3 * i + k] = {a * p1.x + b * c1.x + c * c2.x + d * p2.x, a * p1.y + b * c1.y + c * c2.y + d * p2.y};
+    }
+  }
   return out;
 }
 
@@ -123,9 +138,10 @@ inline constexpr FaceLayout kFaceModel{
 // The ear pictures ("Character%d_Ear_L/R.png") are shown at x scale sx in every scene, so
 // their x is in design units; their y in picture points. The lobe, from the ear's centre:
 inline constexpr Pt kLobeOffsetL{6, -46}, kLobeOffsetR{-6, -46};
-// The ear reaches this far towards the face from its centre (skin only, no outline there), and
+// The ear reaches this far towards the face from its centre, fading out over its last 16 units
+// where it lies on the face (the face's edge is 20 to 30 units in from the ear's centre), and
 // this far outwards, up and down.
-inline constexpr double kEarRoot = 42, kEarOut = 34, kEarUp = 58, kEarDown = 56;
+inline constexpr double kEarRoot = 46, kEarOut = 34, kEarUp = 86, kEarDown = 56;
 
 // The eye lids ("Character%d_Eyes_1..4.png"), shown in the salon and the spa: eye centres and
 // size in picture points from the picture's centre.
@@ -214,6 +230,11 @@ inline constexpr FaceLayout kSalon{
     .chin = {salon::kCentreX, 348},
     .screenYScale = 0.84,
 };
+
+// The spa's stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", shown at sx, sy) on the
+// right brow; the left brow shows the same pictures mirrored, at its own points.
+inline constexpr std::array<Pt, 8> kSpaBrowHairsR{
+    {{464, 605}, {480, 605}, {506, 610}, {526, 618}, {473, 577}, {493, 583}, {517, 585}, {534, 585}}};
 
 // The girls, 1 to 3.
 inline constexpr int kGirls = 3;
