@@ -76,8 +76,8 @@ bool halloween_spa::init() {
       TimerKey::kPrompt, [this](float) { mainsound(); }, 1.0f);
   I5_Height = 0;
   I5_Width = 0;
-  panel_ = ToolPanel(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); },
-                            [this] { Next_Menu(); }, [this](int) { resetTools(); }});
+  panel_.build(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); },
+                       [this] { Next_Menu(); }, [this](int) { resetTools(); }});
   buildSprites();
   hand_ = ToolInHand(this, &panel_, {sprite(Role::ProbeA), sprite(Role::ProbeB), sprite(Role::TowelProbe)});
   buildParticles();

@@ -25,7 +25,7 @@ std::unique_ptr<Action> pressBounce() {
 
 }  // namespace
 
-ToolPanel::ToolPanel(Node* scene, Hooks hooks) {
+void ToolPanel::build(Node* scene, Hooks hooks) {
   for (int p = 0; p < kPages; ++p) {
     Node* page = scene->addChild(Layer::create(), kPageZ, kFirstPageTag + p);
     page->setPosition(p == 0 ? Vec2{0, 0} : Vec2{kParkedPage.x, kParkedPage.y});

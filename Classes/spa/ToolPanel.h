@@ -26,7 +26,10 @@ class ToolPanel {
   };
 
   ToolPanel() = default;
-  ToolPanel(engine::Node* scene, Hooks hooks);
+  // The pages keep call-backs into this panel: it is built where it stays.
+  ToolPanel(const ToolPanel&) = delete;
+  ToolPanel& operator=(const ToolPanel&) = delete;
+  void build(engine::Node* scene, Hooks hooks);
 
   bool Next() { return tray_.Next(); }
   bool Previous() { return tray_.Previous(); }
