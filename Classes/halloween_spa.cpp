@@ -47,9 +47,8 @@ std::string imageFor(const char* pattern) {
 std::unique_ptr<Action> pulse(float a, float b, float pause = 0) {
   const float S = DesignSpace::S();
   if (pause > 0) {
-    return RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5, a * S), DelayTime::create(pause), ScaleTo::create(0.5, b * S),
-                         DelayTime::create(pause)));
+    return RepeatForever::create(Sequence::create(ScaleTo::create(0.5, a * S), DelayTime::create(pause),
+                                                  ScaleTo::create(0.5, b * S), DelayTime::create(pause)));
   }
   return RepeatForever::create(Sequence::create(ScaleTo::create(0.5, a * S), ScaleTo::create(0.5, b * S)));
 }
@@ -76,8 +75,8 @@ bool halloween_spa::init() {
       TimerKey::kPrompt, [this](float) { mainsound(); }, 1.0f);
   I5_Height = 0;
   I5_Width = 0;
-  panel_.build(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); },
-                       [this] { Next_Menu(); }, [this](int) { resetTools(); }});
+  panel_.build(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); }, [this] { Next_Menu(); },
+                      [this](int) { resetTools(); }});
   buildSprites();
   hand_ = ToolInHand(this, &panel_, {sprite(Role::ProbeA), sprite(Role::ProbeB), sprite(Role::TowelProbe)});
   buildParticles();
@@ -112,7 +111,8 @@ void halloween_spa::buildSprites() {
     switch (static_cast<Role>(r)) {
       case Role::Teeth:
         for (const Pt& p : kMaskPath) {
-          addArray(markers_, this, "Brush.png", kMarkerZ, kMarkerScale, place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
+          addArray(markers_, this, "Brush.png", kMarkerZ, kMarkerScale,
+                   place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
               ->setVisible(false);
         }
         for (const Pt& p : kDropPoints) {
@@ -150,8 +150,7 @@ void halloween_spa::buildSprites() {
       case Role::Eraser:
         canvas_ = PaintCanvas(this, {DesignSpace::W(), DesignSpace::H()}, kCanvasZ, kCanvasTag, sprites_[r]);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -246,7 +245,7 @@ void halloween_spa::requestVoiceLine(int line, float delay) {
 void halloween_spa::audioSound() {
   const int line = state_.voiceLine;
   voices_.StopAll();
-  const char* sparkle = line == kNoSparkleLine ? nullptr
+  const char* sparkle = line == kNoSparkleLine      ? nullptr
                         : line == kPhaseSparkleLine ? Sounds::kPhaseSparkle
                                                     : Sounds::kSparkle;
   voices_.Play(line, sparkle);
@@ -353,8 +352,7 @@ void halloween_spa::touchesBegan(const std::vector<Touch*>& touches) {
   state_.touchPoint = trackTouch(touches);
   state_.stampPrev = place::offset(state_.touchPoint, kStampStart);
   const MenuItemImage* padShower = panel_.itemOf(15);
-  state_.padShowerArmed =
-      padShower && padShower->worldBoundingBox().contains(convertToWorldSpace(state_.touchPoint));
+  state_.padShowerArmed = padShower && padShower->worldBoundingBox().contains(convertToWorldSpace(state_.touchPoint));
 }
 
 void halloween_spa::touchesMoved(const std::vector<Touch*>& touches) {
@@ -452,7 +450,9 @@ void halloween_spa::putBackAtEnd(int tag) {
     } else {
       eyeOpen();
       if (tag != 3) audio().stopAllEffects();
-      if (tag == 3) scheduleOnce("stopSound", [this](float) { stopSound(); }, 0.5f);
+      if (tag == 3)
+        scheduleOnce(
+            "stopSound", [this](float) { stopSound(); }, 0.5f);
       stopRinseCheck(tag == 3 ? 0 : tag == 6 ? 1 : 2);
     }
     if (spray_) {

@@ -29,9 +29,7 @@ void scale(engine::Node& node, Scale s) {
       node.setScaleX(s.kx * S);
       node.setScaleY(s.ky * DesignSpace::sy());
       break;
-    case Unit::One:
-      node.setScale(1);
-      break;
+    case Unit::One: node.setScale(1); break;
   }
 }
 

@@ -36,14 +36,10 @@ bool ToolInHand::inHand(int tag) const {
 
 Sprite* ToolInHand::probe(Probe which) const {
   switch (which) {
-    case Probe::A:
-      return probes_.a;
-    case Probe::B:
-      return probes_.b;
-    case Probe::Towel:
-      return probes_.towel;
-    case Probe::None:
-      break;
+    case Probe::A: return probes_.a;
+    case Probe::B: return probes_.b;
+    case Probe::Towel: return probes_.towel;
+    case Probe::None: break;
   }
   return nullptr;
 }

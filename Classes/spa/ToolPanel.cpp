@@ -62,9 +62,9 @@ void ToolPanel::build(Node* scene, Hooks hooks) {
   };
   previous_ = addPageButton("prev_dummy.png", kPrevButton, hooks.previousPressed);
   next_ = addPageButton("next_dummy.png", kNextButton, hooks.nextPressed);
-  tray_ = PagedTray(kPages, previous_, next_,
-                    {std::move(hooks.resetPage), [this](int shown, int direction) { showPage(shown, direction); },
-                     pressBounce});
+  tray_ = PagedTray(
+      kPages, previous_, next_,
+      {std::move(hooks.resetPage), [this](int shown, int direction) { showPage(shown, direction); }, pressBounce});
 }
 
 void ToolPanel::showPage(int shown, int direction) {

@@ -129,7 +129,7 @@ TEST(GameFlow, LevelSelectionAsksForOneAdvert) {
   const RunResult tapped = runScript(toLevels + "wait 2\ntap 225 680\nwait 1.2\ntap 565 680\nwait 1.5\n", kSmall);
   ASSERT_EQ(tapped.status, 0) << tapped.errors;
   EXPECT_EQ(linesWith(tapped.log, {"activity HairSalon is not available yet"}).size(), 1u);
-  EXPECT_EQ(linesWith(tapped.log, {"activity halloween_spa is not available yet"}).size(), 1u);
+  EXPECT_EQ(linesWith(tapped.log, {R"("to":"halloween_spa")"}).size(), 1u);
 }
 
 TEST(GameFlow, LanguagePopupFromBothScenesStoresTheChoiceForTheNextLaunch) {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "Classes/spa/SpaLayout.h"
 #include "Draw.h"
 #include "Icons.h"
 #include "Pictures.h"
 #include "girls/FaceGeometry.h"
-#include "Classes/spa/SpaLayout.h"
 
 namespace art {
 namespace {
@@ -34,7 +34,9 @@ Picture atS(std::string name, spa::Pt at, double dw, double dh, std::function<vo
   return onFace(std::move(name), at, dw, dh, kS, kS, std::move(fn));
 }
 
-void ovalPath(cairo_t* cr, const girls::Oval& o, double grow = 1) { ellipse(cr, o.c.x, o.c.y, o.rx * grow, o.ry * grow); }
+void ovalPath(cairo_t* cr, const girls::Oval& o, double grow = 1) {
+  ellipse(cr, o.c.x, o.c.y, o.rx * grow, o.ry * grow);
+}
 
 // Clips to the face proper: inside the head outline and the face oval, eyes and mouth left out.
 void clipToFace(cairo_t* cr, double eyeGrow, bool mouth) {
