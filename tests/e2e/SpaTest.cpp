@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
-#include "../../Classes/spa/SpaLayout.h"
+#include "Classes/spa/SpaLayout.h"
 #include "RunScript.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -125,6 +127,83 @@ wait 2
   ASSERT_FALSE(transitions.empty());
   EXPECT_NE(transitions.back().find(R"("to":"LevelSelection")"), std::string::npos);
   EXPECT_EQ(linesWith(run.log, {R"("to":"LevelSelection")"}).size(), 2u) << "one back key refused, one taken";
+}
+
+// A design point's pixel in a 320 x 568 screenshot.
+const uint8_t* pixel(engine::Image& shot, spa::Pt p) {
+  return shot.at(static_cast<int>(p.x * 320 / 768), static_cast<int>(568 - p.y * 568 / 1024));
+}
+
+TEST(Spa, TheBrushRevealsTheMaskWhereItWentAndOnlyOverTheFace) {
+  // Stamps go 160 left of and 145 below the finger; the probe 175 and 145.
+  const RunResult run = runScript(toSpa(1) + R"(wait 6
+shot before.png
+down 210 90
+move 760 1000    # the probe above the mask: nothing painted, nothing counted
+move 700 1000
+dump off.json
+shot off.png
+move 460 615     # stamps from (300, 470) ...
+move 480 615
+move 500 615
+move 520 615     # ... to (360, 470) on the left cheek
+shot stroke.png
+dump stroke.json
+up 520 615
+tap 720 60       # the next page and back: the paint is gone
+wait 0.6
+tap 40 60
+wait 0.6
+shot back.png
+dump back.json
+)",
+                                  "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  auto before = engine::Image::loadFile((run.out / "before.png").string());
+  auto off = engine::Image::loadFile((run.out / "off.png").string());
+  auto stroke = engine::Image::loadFile((run.out / "stroke.png").string());
+  auto back = engine::Image::loadFile((run.out / "back.png").string());
+  ASSERT_TRUE(before && off && stroke && back);
+  const spa::Pt painted{330, 470}, rightCheek{500, 450};
+  auto same = [](const uint8_t* a, const uint8_t* b) {
+    return std::abs(a[0] - b[0]) < 12 && std::abs(a[1] - b[1]) < 12 && std::abs(a[2] - b[2]) < 12;
+  };
+  EXPECT_TRUE(same(pixel(*off, painted), pixel(*before, painted))) << "nothing painted off the mask";
+  const uint8_t* mask = pixel(*stroke, painted);
+  EXPECT_GT(mask[2], mask[0] + 40) << "the blue mask shows where the brush went";
+  EXPECT_TRUE(same(pixel(*stroke, rightCheek), pixel(*before, rightCheek))) << "the face elsewhere";
+  EXPECT_TRUE(same(pixel(*back, painted), pixel(*before, painted))) << "leaving the page wipes the paint";
+
+  // Path markers are hidden brushes at z 1000; a touched one has scale 0.
+  const std::string marker = R"("z":1000,"texture":"Brush.png","pos":[)", flat = R"("scale":[0,0],)";
+  auto touched = [&](const std::string& dump) {
+    size_t n = 0;
+    for (size_t at = dump.find(marker); at != std::string::npos; at = dump.find(marker, at + 1)) {
+      n += dump.compare(dump.find(R"("scale":)", at), flat.size(), flat) == 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(touched(slurp(run.out / "off.json")), 0u);
+  const size_t during = touched(slurp(run.out / "stroke.json"));
+  EXPECT_GT(during, 0u);
+  EXPECT_LT(during, static_cast<size_t>(spa::kMarkersToComplete));
+  EXPECT_EQ(touched(slurp(run.out / "back.json")), 0u) << "a new start on return";
+  EXPECT_TRUE(linesWith(run.log, {R"("file":"HMM LOVE THIS MASK .mp3")"}).empty());
+}
+
+TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
+  const RunResult run = runScript(toSpa(1) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") +
+                                      "down 210 90\nmove 500 600\nmove 520 600\nmove 540 620\nshot again.png\n"
+                                      "dump again.json\nup 540 620\nwait 1\n",
+                                  "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("file":"HMM LOVE THIS MASK .mp3")"}).size(), 1u);
+  const std::string dump = slurp(run.out / "again.json");
+  EXPECT_NE(
+      dump.find(
+          R"("texture":"halloween_blue_face_mask.png","pos":[162.5,289.54688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":254)"),
+      std::string::npos);
+  EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 1u) << "one sparkle";
 }
 
 }  // namespace
