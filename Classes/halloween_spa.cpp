@@ -163,7 +163,10 @@ void halloween_spa::buildParticles() {
     return addChild(std::move(p), z);
   };
   spray_ = add("shower_view1_particle.plist", kSprayZ, kSprayParked);
-  if (spray_) spray_->stopSystem();
+  if (spray_) {
+    spray_->stopSystem();
+    spray_->scaleSizes(DesignSpace::sy());
+  }
   pimpleBurst_ = add("pimple_parti.plist", kPimpleBurstZ, kParked);
   sparkle_ = add("ToolCompleteParticle.plist", kSparkleZ, kParked);
   steam_ = add("Steam.plist", kSteamZ, kParked);
