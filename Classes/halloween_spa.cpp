@@ -81,6 +81,8 @@ bool halloween_spa::init() {
   hand_ = ToolInHand(this, &panel_, {sprite(Role::ProbeA), sprite(Role::ProbeB), sprite(Role::TowelProbe)});
   buildParticles();
   masks_ = MaskPainting(this);
+  rinse_ = Rinse(this);
+  towels_ = TowelDrying(this);
   startBlinking();
   lockTouchesFor(3.0);
   reset();
@@ -115,11 +117,7 @@ void halloween_spa::buildSprites() {
                    place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
               ->setVisible(false);
         }
-        for (const Pt& p : kDropPoints) {
-          addArray(drops_, this, "Phase1_water-drop.png", kDropZ, kDropScale,
-                   place::at({p.x + kDropOffset.x, p.y + kDropOffset.y}))
-              ->setVisible(false);
-        }
+        drops_ = WaterDrops(this, &state_);
         break;
       case Role::RightEyeball:
         for (int i = 1; i <= kPimples; ++i) {
@@ -267,17 +265,21 @@ void halloween_spa::tool_finish_prtcl() {
   }
 }
 
-void halloween_spa::stopDrops() {
-  for (Sprite* d : drops_) {
-    d->stopAllActions();
-    d->setVisible(false);
-    d->setOpacity(255);
-  }
-  state_.dropsShown = 0;
-}
-
 void halloween_spa::stopRinseCheck(int page) {
   if (page >= 0 && page < 3) unschedule(kRinseChecks[page]);
+}
+
+void halloween_spa::startRinseCheck(int page) {
+  if (page < 0 || page >= 3 || isScheduled(kRinseChecks[page])) return;
+  schedule(kRinseChecks[page], [this, page](float) { rinse_.check(kRinsePages[page]); });
+}
+
+void halloween_spa::openTowel(int page) {
+  if (Node* towel = panel_.towelMenu(page)) towel->setOpacity(255);
+}
+
+void halloween_spa::closeTowel(int page) {
+  if (Node* towel = panel_.towelMenu(page)) towel->setOpacity(kGateClosed);
 }
 
 void halloween_spa::stopRinseChecks() {
@@ -369,6 +371,7 @@ void halloween_spa::touchesEnded(const std::vector<Touch*>& touches) {
   checkCucumber();
   toolDragEnded();
   if (state_.showerSoundId) audio().stopEffect(state_.showerSoundId);
+  if (const RinsePage* page = Rinse::pageOf(state_.toolTag)) rinse_.touchEnded(*page);
   putBackAtEnd(state_.toolTag);
 }
 
@@ -407,23 +410,52 @@ void halloween_spa::moveMask(const MaskSpec& mask) {
 
 void halloween_spa::moveTool(int tag) {
   if (isTowel(tag)) {
-    const Node* gate = panel_.towelMenu(state_.which_page);
+    // A closed towel does nothing at all, not even leave the panel.
+    const Node* gate = panel_.menuOf(tag);
     if (!gate || gate->opacity() <= kGateOpen) return;
+    if (const RinsePage* page = TowelDrying::pageOf(tag)) {
+      towels_.move(*page);
+      return;
+    }
   }
-  toolDragMoved();
-  if (!hand_.inHand(tag)) {
-    hand_.takeOut(tag);
-    if (isShower(tag) && spray_) spray_->resetSystem();
-    audio().playEffect(kTapSound);
+  if (const RinsePage* page = Rinse::pageOf(tag)) {
+    rinse_.move(*page);
+    return;
   }
+  toolMoved();
+  if (!hand_.inHand(tag)) takeOutTool(tag);
   if (state_.touchPoint.y < 0) {
     putBackAtEnd(tag);
     toolDragEnded();
     return;
   }
+  followTool(tag);
+}
+
+void halloween_spa::takeOutTool(int tag) {
+  hand_.takeOut(tag);
+  if (isShower(tag) && spray_) spray_->resetSystem();
+  audio().playEffect(kTapSound);
+}
+
+void halloween_spa::followTool(int tag) {
   hand_.follow(tag, state_.touchPoint);
   if (isShower(tag) && spray_) spray_->setPosition(place::offset(state_.touchPoint, kSprayFollow));
   if (tag == 16 && steam_) steam_->setPosition(place::offset(state_.touchPoint, kSteamFollow));
+}
+
+void halloween_spa::putBackTool(int tag) {
+  if (isShower(tag)) {
+    if (const RinsePage* page = Rinse::pageOf(tag)) stopRinseCheck(static_cast<int>(page - kRinsePages.data()));
+    if (spray_) {
+      spray_->stopSystem();
+      spray_->setPosition({kSprayParked.x, kSprayParked.y});
+    }
+  }
+  hand_.putBack(tag);
+  state_.toolTag = 0;
+  toolDragEnded();
+  eyeOpen();
 }
 
 void halloween_spa::putBackAtEnd(int tag) {
@@ -476,7 +508,7 @@ void halloween_spa::putBackAtEnd(int tag) {
     state_.toolSoundBusy = 0;
     if (state_.steamSoundId) audio().stopEffect(state_.steamSoundId);
     audio().stopAllEffects();
-    if (Node* towel = panel_.towelMenu(5)) towel->setOpacity(drops_.back()->isVisible() ? 255 : kGateClosed);
+    if (Node* towel = panel_.towelMenu(5)) towel->setOpacity(drops_.lastVisible() ? 255 : kGateClosed);
     if (steam_) steam_->setPosition({kParked.x, kParked.y});
   }
   hand_.putBack(tag);

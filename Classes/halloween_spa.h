@@ -8,10 +8,13 @@
 #include "activity/VoiceLinePlayer.h"
 #include "spa/MaskPainting.h"
 #include "spa/PaintCanvas.h"
+#include "spa/Rinse.h"
 #include "spa/SpaLayout.h"
 #include "spa/SpaState.h"
 #include "spa/ToolInHand.h"
 #include "spa/ToolPanel.h"
+#include "spa/TowelDrying.h"
+#include "spa/WaterDrops.h"
 
 namespace engine {
 class MenuItem;
@@ -60,7 +63,17 @@ class halloween_spa : public ActivityLayer {
   // Starts a tool's looping sound unless one started less than half a second ago.
   void startToolSound(const char* file, unsigned& id);
   // Every water drop stopped, hidden and opaque again.
-  void stopDrops();
+  void stopDrops() { drops_.stop(); }
+  spa::WaterDrops& drops() { return drops_; }
+  // The common steps of a tool in hand: a move that works it, its first move out of the
+  // panel, following the finger, and going back to the panel.
+  void toolMoved() { toolDragMoved(); }
+  void takeOutTool(int tag);
+  void followTool(int tag);
+  void putBackTool(int tag);
+  void startRinseCheck(int page);
+  void openTowel(int page);
+  void closeTowel(int page);
   void stopRinseCheck(int page);
   void stopRinseChecks();
   // Every path marker untouched again.
@@ -83,7 +96,7 @@ class halloween_spa : public ActivityLayer {
   std::array<engine::Sprite*, spa::kRoleCount> sprites_{};
   engine::Node* face_ = nullptr;
   std::vector<engine::Sprite*> markers_;
-  std::vector<engine::Sprite*> drops_;
+  spa::WaterDrops drops_;
   std::vector<engine::Sprite*> pimples_;
   std::vector<engine::Sprite*> pimpleHints_;
   std::vector<engine::Sprite*> rightHairs_, leftHairs_;
@@ -95,5 +108,7 @@ class halloween_spa : public ActivityLayer {
   spa::ToolInHand hand_;
   spa::PaintCanvas canvas_;
   spa::MaskPainting masks_;
+  spa::Rinse rinse_;
+  spa::TowelDrying towels_;
   VoiceLinePlayer voices_;
 };

@@ -14,6 +14,8 @@ engine::Vec2 offset(engine::Vec2 from, Pt d) {
   return {from.x + o.x, from.y + o.y};
 }
 
+Pt toDesign(engine::Vec2 p) { return {p.x / DesignSpace::sx(), p.y / DesignSpace::sy()}; }
+
 void scale(engine::Node& node, Scale s) {
   const float S = DesignSpace::S();
   switch (s.unit) {

@@ -15,6 +15,8 @@ engine::Vec2 at(Pt p);
 // A design offset in layer points.
 engine::Vec2 by(Pt d);
 engine::Vec2 offset(engine::Vec2 from, Pt d);
+// A layer point in design units.
+Pt toDesign(engine::Vec2 p);
 void scale(engine::Node& node, Scale s);
 // Position (design or raw) and scale of a table entry.
 void put(engine::Node& node, Pt p, Scale s, bool raw = false);

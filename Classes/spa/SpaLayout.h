@@ -500,6 +500,27 @@ inline constexpr std::array<MaskSpec, 3> kMasks{{
     {10, 2, Role::OrangeMask, {-230, -30}, "orange mask.mp3", true, 19, 0.00001f},
 }};
 
+// ---- Rinse and drying (pages 1 to 3) -------------------------------------------------------
+
+struct RinsePage {
+  int shower, towel;
+  Role overlay, dirt;
+  int rinsedLine, driedLine;
+  float oddDropsAfter;  // the shower's first touch of the face shows the odd drops this much later
+};
+
+inline constexpr std::array<RinsePage, 3> kRinsePages{{
+    {3, 2, Role::BlueMask, Role::Grime, 4, 5, 1.0f},
+    {6, 5, Role::PinkMask, Role::Spots, 4, 7, 0.3f},
+    {12, 11, Role::OrangeMask, Role::Dirt, 10, 12, 0},
+}};
+// How far a drop runs down its trickle, design units.
+inline constexpr float kDropRun = 30;
+// Where the shower works (design units of the finger): inside the window, on the face.
+inline constexpr float kShowerWindowTop = 1000, kShowerWindowLeft = 100;
+inline constexpr float kRinseLeft = 300, kRinseBottom = 500, kDirtBottom = 300, kCheckBottom = 300;
+inline constexpr float kDropsOnLiftBottom = 400;
+
 // ---- Voice lines ------------------------------------------------------------------------
 
 inline constexpr int kVoiceLines = 20;
