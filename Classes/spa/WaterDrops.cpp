@@ -45,10 +45,9 @@ void WaterDrops::start(Look look, float oddAfter) {
       vanish = Hide::create();
       reappear = Show::create();
     }
-    d->runAction(RepeatForever::create(Sequence::create(MoveTo::create(1.0, low), std::move(vanish),
-                                                        DelayTime::create(pause),
-                                                        MoveTo::create(even ? pause : 0.00001, home),
-                                                        std::move(reappear))));
+    d->runAction(
+        RepeatForever::create(Sequence::create(MoveTo::create(1.0, low), std::move(vanish), DelayTime::create(pause),
+                                               MoveTo::create(even ? pause : 0.00001, home), std::move(reappear))));
     if (look == Look::Hide || even || oddAfter <= 0) {
       d->setVisible(true);
     } else {

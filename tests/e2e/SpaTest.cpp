@@ -41,6 +41,23 @@ std::string paintMask(spa::Pt button, spa::Pt probeOffset, const std::string& na
   return s.str();
 }
 
+// The page's shower held still over the face until the mask is rinsed, then its towel
+// dragged over every drop twice.
+std::string rinseAndDry(const std::string& name) {
+  std::ostringstream s;
+  s << "down 630 70\nmove 600 600\nmove 450 620\nwait 2\nshot " << name << "_rinsing.png\nwait 3\nup 450 620\n"
+    << "wait 0.5\ndown 390 70\n";
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const spa::Pt& d : spa::kDropPoints) {
+      for (float below : {50, 65, 80}) {
+        s << "move " << d.x + spa::kDropOffset.x << " " << d.y + spa::kDropOffset.y - below << "\n";
+      }
+    }
+  }
+  s << "up 400 400\nwait 1\n";
+  return s.str();
+}
+
 std::string paintAllThree(int girl) {
   const std::string g = "girl" + std::to_string(girl);
   return toSpa(girl) + "wait 6\nshot " + g + "_before.png\n" + paintMask({210, 90}, {-175, -145}, g + "_blue") +
@@ -204,6 +221,34 @@ TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
           R"("texture":"halloween_blue_face_mask.png","pos":[162.5,289.54688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":254)"),
       std::string::npos);
   EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 1u) << "one sparkle";
+}
+
+TEST(Spa, EveryMaskIsRinsedUnderTheShowerAndDriedWithTheTowel) {
+  const std::string script = toSpa(2) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") +
+                             "tap 720 60\nwait 1\n" + paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") +
+                             "tap 720 60\nwait 1\n" + paintMask({200, 90}, {-250, -30}, "orange") +
+                             rinseAndDry("orange") + "dump end.json\n";
+  const RunResult run = runScript(script, "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::vector<std::string> spoken;
+  for (const std::string& line : linesWith(run.log, {R"("event":"effect")", R"(.mp3")"})) {
+    for (const char* voice : {"HMM LOVE THIS MASK", "FEELING FRESH", "hmm wonderful", "AW THAT MASK IS GOOD",
+                              "VERY GOOD", "AHA LOVE SHOWER", "I AM LOOKING BEAUTIFUL"}) {
+      if (line.find(voice) != std::string::npos) spoken.emplace_back(voice);
+    }
+  }
+  const std::vector<std::string> expected{"HMM LOVE THIS MASK",   "FEELING FRESH",   "hmm wonderful",
+                                          "AW THAT MASK IS GOOD", "FEELING FRESH",   "VERY GOOD",
+                                          "HMM LOVE THIS MASK",   "AHA LOVE SHOWER", "I AM LOOKING BEAUTIFUL"};
+  EXPECT_EQ(spoken, expected) << run.log;
+  const std::string dump = slurp(run.out / "end.json");
+  EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 9u) << "a sparkle for every stage";
+  EXPECT_EQ(
+      count(
+          dump,
+          R"("texture":"halloween_face_durt.png","pos":[161.25,271.79688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":0)"),
+      1u)
+      << "the last page's dirt is gone";
 }
 
 }  // namespace
