@@ -14,6 +14,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -83,6 +84,8 @@ bool halloween_spa::init() {
   masks_ = MaskPainting(this);
   rinse_ = Rinse(this);
   towels_ = TowelDrying(this);
+  page4_ = Page4Tools(this);
+  pads_ = PadsAndSteam(this);
   startBlinking();
   lockTouchesFor(3.0);
   reset();
@@ -220,8 +223,27 @@ void halloween_spa::eyeClose() {
   sprite(Role::OpenEyes)->setVisible(false);
 }
 
-// The cucumber pads are laid on the closed eyes; until they are, the eyes simply open.
-void halloween_spa::checkCucumber() { eyeOpen(); }
+void halloween_spa::checkCucumber() {
+  if (sprite(Role::LeftPad)->isVisible() || sprite(Role::RightPad)->isVisible()) {
+    eyeClose();
+  } else {
+    eyeOpen();
+  }
+}
+
+void halloween_spa::sparkleAt(Vec2 at, int z) {
+  if (sparkle_) {
+    sparkle_->setPosition(at);
+    sparkle_->stopSystem();
+    sparkle_->resetSystem();
+    reorderChild(sparkle_, z);
+  }
+  audio().playEffect(Sounds::kSparkle);
+}
+
+void halloween_spa::parkSteam() {
+  if (steam_) steam_->setPosition({kSteamAway.x, kSteamAway.y});
+}
 
 void halloween_spa::mainsound() { audio().playEffect(kPrompt); }
 
@@ -321,6 +343,8 @@ void halloween_spa::resetTools() {
     resetMarkers();
   };
   const int leaving = state_.which_page;
+  sprite(Role::LeftPad)->setVisible(false);
+  sprite(Role::RightPad)->setVisible(false);
   eyeOpen();
   switch (leaving) {
     case 0:
@@ -340,11 +364,18 @@ void halloween_spa::resetTools() {
     case 4:
       towelGate(2);
       towelGate(5);
+      unschedule("displaySteamDrops");
       leaveMaskPage(Role::OrangeMask);
       break;
-    default:  // pages 4 and 6
+    default:  // pages 4 and 6: the pads' page starts afresh
       state_.toolTag = 0;
       towelGate(4);
+      for (Node* menu : {panel_.menuOf(13), panel_.towelMenu(4)}) {
+        if (auto* m = dynamic_cast<Menu*>(menu)) m->setEnabled(true);
+      }
+      for (int tag : {13, 18}) {
+        if (Node* item = panel_.itemOf(tag)) item->setVisible(true);
+      }
       stopRinseChecks();
       stopDrops();
       break;
@@ -413,8 +444,8 @@ void halloween_spa::moveTool(int tag) {
     // A closed towel does nothing at all, not even leave the panel.
     const Node* gate = panel_.menuOf(tag);
     if (!gate || gate->opacity() <= kGateOpen) return;
-    if (const RinsePage* page = TowelDrying::pageOf(tag)) {
-      towels_.move(*page);
+    if (const TowelSpec* towel = TowelDrying::specOf(tag)) {
+      towels_.move(*towel);
       return;
     }
   }
@@ -422,14 +453,16 @@ void halloween_spa::moveTool(int tag) {
     rinse_.move(*page);
     return;
   }
-  toolMoved();
-  if (!hand_.inHand(tag)) takeOutTool(tag);
-  if (state_.touchPoint.y < 0) {
-    putBackAtEnd(tag);
-    toolDragEnded();
-    return;
+  switch (tag) {
+    case 7: page4_.tweezers(); return;
+    case 8: page4_.pimpleRemover(); return;
+    case 9: page4_.roller(); return;
+    case 13:
+    case 18: pads_.cucumber(tag); return;
+    case 15: pads_.padShower(); return;
+    case 16: pads_.steamer(); return;
+    default: return;
   }
-  followTool(tag);
 }
 
 void halloween_spa::takeOutTool(int tag) {
@@ -481,6 +514,10 @@ void halloween_spa::putBackAtEnd(int tag) {
     if (tag == 15) {
       audio().stopAllEffects();
       checkCucumber();
+      if (drops_.anyVisible()) {
+        openTowel(4);
+        state_.dropsShown = 0;
+      }
       state_.padShowerArmed = false;
     } else {
       eyeOpen();

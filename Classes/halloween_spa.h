@@ -7,6 +7,8 @@
 #include "activity/ActivityLayer.h"
 #include "activity/VoiceLinePlayer.h"
 #include "spa/MaskPainting.h"
+#include "spa/PadsAndSteam.h"
+#include "spa/Page4Tools.h"
 #include "spa/PaintCanvas.h"
 #include "spa/Rinse.h"
 #include "spa/SpaLayout.h"
@@ -71,7 +73,17 @@ class halloween_spa : public ActivityLayer {
   void takeOutTool(int tag);
   void followTool(int tag);
   void putBackTool(int tag);
+  // The tag's own end of use, as when the finger lifts.
+  void putBackAtEnd(int tag);
   void startRinseCheck(int page);
+  const std::vector<engine::Sprite*>& leftHairs() const { return leftHairs_; }
+  const std::vector<engine::Sprite*>& rightHairs() const { return rightHairs_; }
+  const std::vector<engine::Sprite*>& pimples() const { return pimples_; }
+  const std::vector<engine::Sprite*>& pimpleHints() const { return pimpleHints_; }
+  engine::ParticleSystem* pimpleBurst() const { return pimpleBurst_; }
+  // The scene's sparkle, restarted at `at`, with its sound.
+  void sparkleAt(engine::Vec2 at, int z);
+  void parkSteam();
   void openTowel(int page);
   void closeTowel(int page);
   void stopRinseCheck(int page);
@@ -87,7 +99,6 @@ class halloween_spa : public ActivityLayer {
   void moveTool();
   void moveMask(const spa::MaskSpec& mask);
   void moveTool(int tag);
-  void putBackAtEnd(int tag);
   void checkCompletion();
   void renewCanvasIfLost();
   const spa::MaskSpec* maskOf(int tag) const;
@@ -110,5 +121,7 @@ class halloween_spa : public ActivityLayer {
   spa::MaskPainting masks_;
   spa::Rinse rinse_;
   spa::TowelDrying towels_;
+  spa::Page4Tools page4_;
+  spa::PadsAndSteam pads_;
   VoiceLinePlayer voices_;
 };

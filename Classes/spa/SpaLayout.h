@@ -68,6 +68,8 @@ enum class Role : uint8_t {
   ProbeA,
   ProbeB,
   TowelProbe,
+  LeftPad,
+  RightPad,
   Count
 };
 inline constexpr int kRoleCount = static_cast<int>(Role::Count);
@@ -125,6 +127,8 @@ inline constexpr std::array<SpriteSpec, kRoleCount> kSprites{{
     {"halloween__pimple.png", Parent::Scene, 3000, {200000, 200000}, axes(0.7f, 0.7f), true, 255, true},
     {"Brush.png", Parent::Scene, 3000, {2077000, 2077000}, axes(), true, 255, true},
     {"Phase1_water-drop.png", Parent::Scene, 3000, {207000, 207000}, axes(2.5f, 2.5f), true, 255, true},
+    {"halloween_use_cucumber_left.png", Parent::Scene, 150, {295, 551}, uniformS(), true},
+    {"halloween_use_cucumber_right.png", Parent::Scene, 150, {490, 551}, uniformS(), true},
 }};
 
 // The face layer sits on the scene at this z-order, the paint canvas at kCanvasZ.
@@ -520,6 +524,48 @@ inline constexpr float kDropRun = 30;
 inline constexpr float kShowerWindowTop = 1000, kShowerWindowLeft = 100;
 inline constexpr float kRinseLeft = 300, kRinseBottom = 500, kDirtBottom = 300, kCheckBottom = 300;
 inline constexpr float kDropsOnLiftBottom = 400;
+
+// ---- Page 4: tweezers, pimple remover, roller ---------------------------------------------
+
+inline constexpr Pt kTweezersProbeLag{-100, 10};  // from where the tweezers stood before the move
+inline constexpr float kTweezersProbeScale = 0.2f;
+inline constexpr float kHairJump = 50, kHairFall = -500;
+inline constexpr uint8_t kCircleStep = 3;
+inline constexpr int kRaisedSparkleZ = 3333333;
+inline constexpr Pt kProbeAway{2000000, 20000000};  // raw
+inline constexpr int kPimpleHurtsAt = 3;
+
+// ---- Pages 5 and 6: pads, pad shower, steamer, towels -----------------------------------------
+
+inline constexpr int kCarriedPadZ = 4000;
+struct PadSide {
+  Role pad, target, darkCircle, eyeArea;
+  Pt slideTo, backAt;  // where it slides off to, and where it waits afterwards
+  float panelAfter;    // the pads return to the plate this long after the slide starts
+};
+inline constexpr std::array<PadSide, 2> kPadSides{{
+    {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, {295, 551}, 1.5f},
+    {Role::RightPad, Role::RightPadTarget, Role::RightDarkCircle, Role::RightEyeArea, {470, -20}, {515, 550}, 1.7f},
+}};
+inline constexpr float kPadsSlideAfter = 1.0f, kPadsSlideSeconds = 0.5f;
+inline constexpr float kPadShowerBottom = 600;
+inline constexpr float kSteamSeconds = 4.0f, kSteamBottom = 300;
+inline constexpr Pt kSteamAway{2000000, 2000000};  // raw
+
+// Every towel: its tag, the page whose gate it is, the drops that dry the face, its praise.
+struct TowelSpec {
+  int tag;
+  int page;
+  int wipesToDry;
+  int driedLine;
+};
+inline constexpr std::array<TowelSpec, 5> kTowels{{
+    {2, 0, 17, 5},
+    {5, 1, 17, 7},
+    {11, 2, 17, 12},
+    {14, 4, 17, 2},
+    {17, 5, 12, 18},
+}};
 
 // ---- Voice lines ------------------------------------------------------------------------
 

@@ -10,54 +10,77 @@ namespace spa {
 
 namespace {
 constexpr const char* kTowelSound = "towel.mp3";
-}
+constexpr int kPadsPage = 4, kSteamPage = 5;
+}  // namespace
 
-const RinsePage* TowelDrying::pageOf(int towelTag) {
-  for (const RinsePage& p : kRinsePages) {
-    if (p.towel == towelTag) return &p;
+const TowelSpec* TowelDrying::specOf(int towelTag) {
+  for (const TowelSpec& t : kTowels) {
+    if (t.tag == towelTag) return &t;
   }
   return nullptr;
 }
 
-void TowelDrying::move(const RinsePage& page) const {
+Stage TowelDrying::stage(const TowelSpec& towel) const {
+  if (towel.page == kPadsPage) return Page5Dried;
+  if (towel.page == kSteamPage) return Page6Dried;
+  return static_cast<Stage>(Page1Dried + towel.page);
+}
+
+// What must have happened before a towel's drying counts.
+bool TowelDrying::ready(const TowelSpec& towel) const {
+  const SpaState& st = spa_->state();
+  switch (towel.page) {
+    case 0: return st.stages[BluePainted];
+    case 1: return st.masks[1].voiced;
+    case 2: return st.stages[OrangeRinsed];
+    case kPadsPage: return st.stages[PadsRinsed];
+    default: return true;
+  }
+}
+
+void TowelDrying::move(const TowelSpec& towel) const {
   SpaState& st = spa_->state();
-  const int p = static_cast<int>(&page - kRinsePages.data());
+  auto& audio = AudioPlayer::instance();
   spa_->toolMoved();
-  if (!spa_->hand().inHand(page.towel)) spa_->takeOutTool(page.towel);
+  if (!spa_->hand().inHand(towel.tag)) spa_->takeOutTool(towel.tag);
   if (st.touchPoint.y < 0) {
-    spa_->putBackTool(page.towel);
+    st.toolSoundBusy = 0;
+    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
+    audio.stopAllEffects();
+    spa_->putBackTool(towel.tag);
     return;
   }
-  spa_->followTool(page.towel);
-  st.masks[p].stroke = false;
-  const Sprite* towel = spa_->hand().sprite(page.towel);
-  if (spa_->sprite(Role::FaceHitArea)->boundingBox().intersects(towel->boundingBox())) {
+  spa_->followTool(towel.tag);
+  if (towel.page < 3) st.masks[towel.page].stroke = false;
+  if (towel.page == kPadsPage) st.masks[2].stroke = false;
+  const Sprite* inHand = spa_->hand().sprite(towel.tag);
+  if (spa_->sprite(Role::FaceHitArea)->boundingBox().intersects(inHand->boundingBox())) {
     spa_->eyeClose();
     spa_->startToolSound(kTowelSound, st.towelSoundId);
   } else {
     st.toolSoundBusy = 0;
-    if (st.towelSoundId) AudioPlayer::instance().stopEffect(st.towelSoundId);
+    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
   }
   spa_->drops().wipeOne(spa_->hand().probe(Probe::Towel)->boundingBox());
-  if (st.dropsWiped >= kDrops) dried(page);
+  if (st.dropsWiped >= towel.wipesToDry) dried(towel);
 }
 
-void TowelDrying::dried(const RinsePage& page) const {
+void TowelDrying::dried(const TowelSpec& towel) const {
   SpaState& st = spa_->state();
-  const int p = static_cast<int>(&page - kRinsePages.data());
-  const bool ready = p == 0 ? st.stages[BluePainted] : p == 1 ? st.masks[1].voiced : st.stages[OrangeRinsed];
   auto& audio = AudioPlayer::instance();
+  if (towel.page == kSteamPage) spa_->drops().stop();
   st.toolSoundBusy = 0;
   if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
   audio.stopAllEffects();
-  spa_->putBackTool(page.towel);
-  if (!st.stages[Page1Dried + p] && ready) {
-    spa_->requestVoiceLine(page.driedLine, 0);
+  spa_->putBackTool(towel.tag);
+  const Stage done = stage(towel);
+  if (!st.stages[done] && ready(towel)) {
+    spa_->requestVoiceLine(towel.driedLine, 0);
     spa_->tool_finish_prtcl();
-    st.stages[Page1Dried + p] = true;
+    st.stages[done] = true;
   }
   st.dropsShown = 0;
-  spa_->closeTowel(p);
+  spa_->closeTowel(towel.page);
   st.dropsWiped = kDrops - 1;
 }
 

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "spa/SpaLayout.h"
+#include "spa/SpaState.h"
 
 class halloween_spa;
 
 namespace spa {
 
-// The towels of the three mask pages: once the rinse opened a page's towel, each move wipes
-// at most one drop, and the last drop dries the face.
+// The five towels: once a stage opened a towel's gate, each move wipes at most one drop, and
+// enough wiped drops dry the face.
 class TowelDrying {
  public:
   TowelDrying() = default;
   explicit TowelDrying(halloween_spa* spa) : spa_(spa) {}
 
-  static const RinsePage* pageOf(int towelTag);
-  void move(const RinsePage& page) const;
+  static const TowelSpec* specOf(int towelTag);
+  void move(const TowelSpec& towel) const;
 
  private:
-  void dried(const RinsePage& page) const;
+  void dried(const TowelSpec& towel) const;
+  Stage stage(const TowelSpec& towel) const;
+  bool ready(const TowelSpec& towel) const;
 
   halloween_spa* spa_ = nullptr;
 };

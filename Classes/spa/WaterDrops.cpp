@@ -66,6 +66,14 @@ void WaterDrops::stop() {
   state_->dropsShown = 0;
 }
 
+void WaterDrops::hideAll() {
+  for (Sprite* d : drops_) {
+    d->stopAllActions();
+    d->setVisible(false);
+  }
+  state_->dropsShown = 0;
+}
+
 bool WaterDrops::anyVisible() const {
   for (const Sprite* d : drops_) {
     if (d->isVisible()) return true;

@@ -27,6 +27,8 @@ class WaterDrops {
   void start(Look look, float oddAfter);
   // Every drop stopped, hidden and opaque again.
   void stop();
+  // Every drop stopped and hidden, its opacity as it was.
+  void hideAll();
   bool anyVisible() const;
   bool lastVisible() const;
   // The first visible drop under `box` is wiped; returns whether one was.
