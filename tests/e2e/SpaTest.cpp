@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "Classes/spa/SpaLayout.h"
 #include "RunScript.h"
@@ -41,12 +42,10 @@ std::string paintMask(spa::Pt button, spa::Pt probeOffset, const std::string& na
   return s.str();
 }
 
-// The page's shower held still over the face until the mask is rinsed, then its towel
-// dragged over every drop twice.
-std::string rinseAndDry(const std::string& name) {
+// A towel taken from `button` and dragged over every drop twice.
+std::string dry(spa::Pt button) {
   std::ostringstream s;
-  s << "down 630 70\nmove 600 600\nmove 450 620\nwait 2\nshot " << name << "_rinsing.png\nwait 3\nup 450 620\n"
-    << "wait 0.5\ndown 390 70\n";
+  s << "down " << button.x << " " << button.y << "\n";
   for (int pass = 0; pass < 2; ++pass) {
     for (const spa::Pt& d : spa::kDropPoints) {
       for (float below : {50, 65, 80}) {
@@ -56,6 +55,48 @@ std::string rinseAndDry(const std::string& name) {
   }
   s << "up 400 400\nwait 1\n";
   return s.str();
+}
+
+// The page's shower held still over the face until the mask is rinsed, then its towel.
+std::string rinseAndDry(const std::string& name) {
+  return "down 630 70\nmove 600 600\nmove 450 620\nwait 2\nshot " + name + "_rinsing.png\nwait 3\nup 450 620\n" +
+         "wait 0.5\n" + dry({390, 70});
+}
+
+// Drags the tool at `button` through `fingers`, each visited `times` moves in a row.
+std::string drag(spa::Pt button, const std::vector<spa::Pt>& fingers, int times = 1) {
+  std::ostringstream s;
+  s << "down " << button.x << " " << button.y << "\n";
+  for (const spa::Pt& f : fingers) {
+    for (int i = 0; i < times; ++i) s << "move " << f.x + (i % 2) << " " << f.y << "\n";
+  }
+  s << "up 400 400\nwait 1\n";
+  return s.str();
+}
+
+// The fourth page: every hair plucked (the tweezers' tip lags a move, so each stop is held
+// for two moves), every pimple popped, both dark circles rolled away.
+std::string page4() {
+  std::vector<spa::Pt> hairs;
+  for (int i = 0; i < spa::kBrowHairs; ++i) {
+    for (const spa::Pt& h : {spa::kRightBrowHairs[i], spa::kLeftBrowHairs[i]}) hairs.push_back({h.x + 190, h.y - 30});
+  }
+  std::vector<spa::Pt> pimples;
+  for (int i = 1; i <= spa::kPimples; ++i)
+    pimples.push_back({spa::kPimplePoints[i].x - 145, spa::kPimplePoints[i].y - 195});
+  return drag({135, 70}, hairs, 2) + drag({352, 70}, pimples, 2) + drag({603, 70}, {{487, 361}}, 90) +
+         drag({603, 70}, {{266, 358}}, 90) + "shot page4.png\n";
+}
+
+// Pads from both cucumbers onto the eyes (the second from tag 13), rinsed off, dried; then the
+// steamer held on the face and the last towel.
+std::string pages5And6() {
+  return "down 170 72\nmove 300 300\nmove 305 413\nup 305 413\nwait 0.5\n"
+         "down 120 72\nmove 400 300\nmove 500 411\nup 500 411\nwait 0.5\nshot pads.png\n"
+         "down 630 70\nmove 600 650\nmove 450 650\nwait 0.8\nshot sliding.png\nwait 2.5\nup 450 650\nwait 0.5\n" +
+         dry({390, 70}) + "tap 720 60\nwait 1\n" +
+         "down 225 109\nmove 400 480\nmove 450 500\nwait 1\nshot steam.png\nwait 4\nup 450 500\nwait 0.5\n" +
+         dry({532, 70});
 }
 
 std::string paintAllThree(int girl) {
@@ -223,32 +264,84 @@ TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
   EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 1u) << "one sparkle";
 }
 
-TEST(Spa, EveryMaskIsRinsedUnderTheShowerAndDriedWithTheTowel) {
-  const std::string script = toSpa(2) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") +
-                             "tap 720 60\nwait 1\n" + paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") +
-                             "tap 720 60\nwait 1\n" + paintMask({200, 90}, {-250, -30}, "orange") +
-                             rinseAndDry("orange") + "dump end.json\n";
+TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
+  const std::string next = "tap 720 60\nwait 1\n";
+  const std::string script = toSpa(3) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") +
+                             next + paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
+                             paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
+                             next + pages5And6() + "wait 0.5\nshot done.png\ndump done.json\nwait 2\n";
   const RunResult run = runScript(script, "--size 320x568");
   ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("event":"missing_asset")"}).size(), 0u);
   std::vector<std::string> spoken;
-  for (const std::string& line : linesWith(run.log, {R"("event":"effect")", R"(.mp3")"})) {
-    for (const char* voice : {"HMM LOVE THIS MASK", "FEELING FRESH", "hmm wonderful", "AW THAT MASK IS GOOD",
-                              "VERY GOOD", "AHA LOVE SHOWER", "I AM LOOKING BEAUTIFUL"}) {
-      if (line.find(voice) != std::string::npos) spoken.emplace_back(voice);
+  for (const std::string& line : linesWith(run.log, {R"("event":"effect")"})) {
+    for (int i = 2; i < spa::kVoiceLines; ++i) {
+      const std::string file = std::string(R"("file":")") + spa::kVoiceLineFiles[i] + "\"";
+      if (*spa::kVoiceLineFiles[i] && line.find(file) != std::string::npos) {
+        spoken.push_back(spa::kVoiceLineFiles[i]);
+        break;  // lines 3 and 19 share a file
+      }
     }
   }
-  const std::vector<std::string> expected{"HMM LOVE THIS MASK",   "FEELING FRESH",   "hmm wonderful",
-                                          "AW THAT MASK IS GOOD", "FEELING FRESH",   "VERY GOOD",
-                                          "HMM LOVE THIS MASK",   "AHA LOVE SHOWER", "I AM LOOKING BEAUTIFUL"};
+  // The page-6 towel's own line gives way to the completion's, asked for in the same move.
+  const std::vector<int> order{3, 4, 5, 6, 4, 7, 19, 10, 12, 8, 9, 11, 17, 13, 2, 15, 16};
+  std::vector<std::string> expected;
+  for (int line : order) expected.emplace_back(spa::kVoiceLineFiles[line]);
   EXPECT_EQ(spoken, expected) << run.log;
-  const std::string dump = slurp(run.out / "end.json");
-  EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 9u) << "a sparkle for every stage";
-  EXPECT_EQ(
-      count(
-          dump,
-          R"("texture":"halloween_face_durt.png","pos":[161.25,271.79688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":0)"),
-      1u)
-      << "the last page's dirt is gone";
+  const std::string dump = slurp(run.out / "done.json");
+  EXPECT_EQ(count(dump, R"("z":100,"texture":"particle_star.png","pos":[160,284])"), 1u) << "one completion burst";
+  const size_t nextButton = dump.find(R"("texture":"next_button.png")");
+  ASSERT_NE(nextButton, std::string::npos);
+  EXPECT_NE(dump.substr(nextButton, 300).find(R"("running_actions":1)"), std::string::npos) << "the next button pulses";
+}
+
+TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {
+  std::ostringstream wipe12;
+  wipe12 << "down 532 70\n";
+  for (int i = 0; i < 12; ++i) {
+    const spa::Pt d = spa::kDropPoints[i];
+    wipe12 << "move " << d.x + spa::kDropOffset.x << " " << d.y + spa::kDropOffset.y - 50 << "\n";
+  }
+  wipe12 << "dump wiped.json\nup 400 400\n";
+  std::ostringstream roll;
+  roll << "down 603 70\n";
+  for (int i = 0; i < 82; ++i) roll << "move " << 487 + i % 2 << " 361\n";
+  roll << "dump rolled82.json\nmove 487 361\ndump rolled83.json\nup 487 361\nwait 0.5\n";
+  const std::string next = "tap 720 60\nwait 0.6\n";
+  const RunResult run = runScript(toSpa(1) + "wait 6\n" + next + next + next + roll.str() + next +
+                                      // Pads: the second one from tag 18 gets no praise of its own.
+                                      "down 120 72\nmove 400 300\nmove 305 413\nup 305 413\nwait 0.5\n"
+                                      "down 170 72\nmove 400 300\nmove 500 411\nup 500 411\nwait 0.5\n" +
+                                      next +
+                                      // The steamer lifted early: the drops still come 4 s after it touched.
+                                      "down 225 109\nmove 400 480\nmove 450 500\nup 450 500\nwait 3\n"
+                                      "dump early.json\nwait 1.5\ndump steamed.json\n" +
+                                      wipe12.str(),
+                                  "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string circle = R"("texture":"halloween_eye_dirt_right.png")";
+  auto opacityOf = [&](const std::string& dump, const std::string& what) {
+    const size_t at = dump.find(what);
+    const size_t o = dump.find(R"("opacity":)", at);
+    return std::stoi(dump.substr(o + 10));
+  };
+  EXPECT_EQ(opacityOf(slurp(run.out / "rolled82.json"), circle), 9) << "255 - 3 * 82";
+  EXPECT_EQ(opacityOf(slurp(run.out / "rolled83.json"), circle), 0) << "the 83rd move clears it";
+  EXPECT_TRUE(linesWith(run.log, {"THE EYE MASK IS AWESOME"}).empty());
+  EXPECT_EQ(linesWith(run.log, {"Cucumber put.mp3"}).size(), 1u);
+  const std::string drop = R"("texture":"Phase1_water-drop.png","pos")";
+  auto visibleDrops = [&](const std::string& dump) {
+    size_t n = 0;
+    for (size_t at = dump.find(drop); at != std::string::npos; at = dump.find(drop, at + 1)) {
+      n += dump.substr(at, 300).find(R"("visible":true)") != std::string::npos;
+    }
+    return n;
+  };
+  EXPECT_EQ(visibleDrops(slurp(run.out / "early.json")), 0u);
+  EXPECT_EQ(visibleDrops(slurp(run.out / "steamed.json")), 17u);
+  EXPECT_EQ(linesWith(run.log, {"AW MY FACE IS GLOWING"}).size(), 1u);
+  EXPECT_EQ(visibleDrops(slurp(run.out / "wiped.json")), 0u) << "twelve wiped, the rest hidden at once";
+  EXPECT_EQ(linesWith(run.log, {"I LOOK BEAUTIFUL AFTER THE TREATMENT"}).size(), 1u);
 }
 
 }  // namespace
