@@ -64,6 +64,7 @@ int main() {
   };
   for (int i = 0; i < 4 * 60; ++i) frame();  // past the start-up touch lock
   std::vector<double> idleMs;
+  idleMs.reserve(120);
   for (int i = 0; i < 120; ++i) idleMs.push_back(frame());
   std::sort(idleMs.begin(), idleMs.end());
 

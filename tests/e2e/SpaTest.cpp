@@ -286,6 +286,7 @@ TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
   // The page-6 towel's own line gives way to the completion's, asked for in the same move.
   const std::vector<int> order{3, 4, 5, 6, 4, 7, 19, 10, 12, 8, 9, 11, 17, 13, 2, 15, 16};
   std::vector<std::string> expected;
+  expected.reserve(order.size());
   for (int line : order) expected.emplace_back(spa::kVoiceLineFiles[line]);
   EXPECT_EQ(spoken, expected) << run.log;
   const std::string dump = slurp(run.out / "done.json");
