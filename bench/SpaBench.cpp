@@ -1,7 +1,7 @@
 // Face-spa benchmark, on the real scene and the generated pictures at 640 x 1136 on whatever
 // GL is there (Mesa's llvmpipe headless): one fast brush stroke of 1,000 points of travel
 // into the paint canvas, then a whole blue mask painted along the face in about 300 moves.
-// Prints the stroke's time and draw calls, and the painting frames' median, p99 and worst.
+// Then everything wet at once (every drop, the spray, the steam, sparkles). Prints times and draw calls.
 
 #include <SDL_opengles2.h>
 
@@ -15,6 +15,8 @@
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "halloween_spa.h"
@@ -101,6 +103,27 @@ int main() {
   }
   director.handleTouches(TouchPhase::Ended, {{0, pixels({500, 500})}});
   const int hits = spa->state().maskHits;
+
+  // Everything wet at once: all drops trickling, the spray, the steam and a sparkle.
+  spa->drops().start(spa::WaterDrops::Look::Fade, 0);
+  spa->tool_finish_prtcl();
+  spa->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
+  for (const auto& child : spa->children()) {
+    auto* system = dynamic_cast<ParticleSystem*>(child.get());
+    if (!system || (system->textureName() != "particle_drop.png" && system->textureName() != "particle_puff.png"))
+      continue;
+    system->setPosition({150, 350});  // the shower spray and the steam, on the face
+    system->resetSystem();
+  }
+  std::vector<double> wetMs;
+  wetMs.reserve(240);
+  size_t wetCalls = 0;
+  for (int i = 0; i < 240; ++i) {
+    renderer.resetCounters();
+    wetMs.push_back(frame());
+    wetCalls += renderer.drawCalls();
+  }
+  std::sort(wetMs.begin(), wetMs.end());
   std::sort(frameMs.begin(), frameMs.end());
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::printf("spa benchmark on %s at %.0fx%.0f\n", gl ? gl : "?", window.width, window.height);
@@ -109,6 +132,9 @@ int main() {
   std::printf("  stroke of 1000 stamps: %.2f ms, %zu draw calls\n", strokeMs, strokeCalls);
   std::printf("  blue mask in %zu moves (maskHits %d): frame median %.2f ms, p99 %.2f ms, worst %.2f ms\n", moves, hits,
               frameMs[frameMs.size() / 2], frameMs[static_cast<size_t>(frameMs.size() * 0.99)], frameMs.back());
+  std::printf("  all drops, spray, steam and sparkles: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls\n",
+              wetMs[wetMs.size() / 2], wetMs[static_cast<size_t>(wetMs.size() * 0.99)],
+              static_cast<double>(wetCalls) / wetMs.size());
   Director::reset();
   return 0;
 }

@@ -522,7 +522,7 @@ inline constexpr std::array<RinsePage, 3> kRinsePages{{
 inline constexpr float kDropRun = 30;
 // Where the shower works (design units of the finger): inside the window, on the face.
 inline constexpr float kShowerWindowTop = 1000, kShowerWindowLeft = 100;
-inline constexpr float kRinseLeft = 300, kRinseBottom = 500, kDirtBottom = 300, kCheckBottom = 300;
+inline constexpr float kRinseLeft = 300, kRinseBottom = 500, kCheckBottom = 300;
 inline constexpr float kDropsOnLiftBottom = 400;
 
 // ---- Page 4: tweezers, pimple remover, roller ---------------------------------------------
