@@ -1,12 +1,14 @@
 // The one place that knows every activity class: each adds its line here.
 
 #include "ActivityRegistry.h"
+#include "P3_MakeUp_View.h"
 #include "halloween_spa.h"
 
 namespace ActivityRegistry {
 
 void RegisterActivities() {
   ActivityRegistry::Register(ActivityRegistry::kSpa, [] { return halloween_spa::scene(); });
+  ActivityRegistry::Register(ActivityRegistry::kMakeUp, [] { return P3_MakeUp_View::scene(); });
 }
 
 }  // namespace ActivityRegistry

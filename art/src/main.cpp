@@ -27,7 +27,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> files(argv + 3, argv + argc);
     return art::writeContactSheet("", files, argv[2]) ? 0 : 1;
   }
-  if (std::string(argv[1]) == "--faces" && argc == 5) {
+  if (std::string(argv[1]) == "--faces") {
+    if (argc != 5 || std::atof(argv[3]) <= 0) {
+      std::fprintf(stderr, "usage: artgen --faces ASSETDIR DENSITY OUTDIR\n");
+      return 2;
+    }
     return art::writeFaceChecks(argv[2], std::atof(argv[3]), argv[4]) ? 0 : 1;
   }
   const std::string outDir = argv[1];

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/EventLog.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/storage/FileUtils.h"
 
@@ -34,10 +35,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   const std::string path = FileUtils::instance().fullPathFor(name);
   std::optional<Image> image = path.empty() ? std::nullopt : Image::loadFile(path);
   std::shared_ptr<Texture> texture;
-  if (image) {
+  if (image && Renderer::fitsTextureLimit(name, image->width, image->height)) {
     texture = std::make_shared<Texture>(name, std::move(*image));
   } else {
-    reportMissingAsset(name);
+    if (!image) reportMissingAsset(name);
     texture = std::make_shared<Texture>(name, placeholderImage(Director::instance().contentScale()));
     texture->markPlaceholder();
   }
@@ -46,7 +47,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 }
 
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {
+  const bool fits = Renderer::fitsTextureLimit(key, image.width, image.height);
+  if (!fits) image = placeholderImage(Director::instance().contentScale());
   auto texture = std::make_shared<Texture>(key, std::move(image));
+  if (!fits) texture->markPlaceholder();
   textures_[key] = texture;
   return texture;
 }

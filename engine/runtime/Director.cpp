@@ -47,7 +47,7 @@ Vec2 Director::windowToDesign(Vec2 pixel) const {
 }
 
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
-  if (scene) next_ = std::move(scene);
+  if (scene && !next_) next_ = std::move(scene);
 }
 
 bool Director::isInTransition() const { return dynamic_cast<TransitionScene*>(running_.get()) != nullptr; }

@@ -38,7 +38,8 @@ class Director {
   void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
 
   void runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
-  // Takes effect at the start of the next frame.
+  // Takes effect at the start of the next frame. Of several asked for before then, the first
+  // is the one: two buttons hit at once change the scene once.
   void replaceScene(std::shared_ptr<Scene> scene);
   Scene* runningScene() const { return running_.get(); }
   std::shared_ptr<Scene> runningSceneShared() const { return running_; }

@@ -65,6 +65,16 @@ TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
     EXPECT_TRUE(LanguageSettler::Settle());
     EXPECT_EQ(LanguageID, 3) << code;
   }
+  // A stored choice that is no language is no choice: the device decides.
+  Device::setLanguageCode("ko");
+  for (const int bad : {999, -5, 11}) {
+    KeyValueStore::instance().setInt(kKeyMyMultiLanguageID, bad);
+    EXPECT_FALSE(LanguageSettler::Settle()) << bad;
+    EXPECT_EQ(LanguageID, 5) << bad;
+  }
+  KeyValueStore::instance().setString(kKeyMyMultiLanguageID, "4");
+  EXPECT_FALSE(LanguageSettler::Settle());
+  EXPECT_EQ(LanguageID, 5);
 }
 
 TEST_F(ShellTest, LocalisedTextsAndTheirFallbacks) {

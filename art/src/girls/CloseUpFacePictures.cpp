@@ -20,10 +20,9 @@ using girls::Pt;
 
 constexpr double kLine = 2.6;
 
-// A sprite of the spa or the make-up table: placement and canvas in picture points.
-FaceFrame frame(Pt at, double kx, double ky, double wPoints, double hPoints) {
-  const girls::Placement p{at, kx, ky};
-  return {p, 1, wPoints * kx * kSx, hPoints * ky * kSy};
+// A sprite of the spa or the make-up table, its canvas in picture points.
+FaceFrame frame(const girls::Placement& p, double wPoints, double hPoints) {
+  return {p, 1, wPoints * p.kx * kSx, hPoints * p.ky * kSy};
 }
 
 face::Oval grown(face::Oval o, double by) { return {o.x, o.y, o.rx + by, o.ry + by}; }
@@ -46,19 +45,16 @@ void brows(cairo_t* cr, const FaceFrame& f, const girls::FaceLayout& l) {
 void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   using namespace draw;
   const GirlLook look = girlLook(girl);
-  const double c = girls::model::kCentreX;
-  auto P = [&](double x, double y) { return f.local({c + x, y}); };
-  auto moveTo = [&](double x, double y) { cairo_move_to(cr, P(x, y).x, P(x, y).y); };
-  auto lineTo = [&](double x, double y) { cairo_line_to(cr, P(x, y).x, P(x, y).y); };
-  auto curveTo = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_curve_to(cr, P(x1, y1).x, P(x1, y1).y, P(x2, y2).x, P(x2, y2).y, P(x3, y3).x, P(x3, y3).y);
-  };
+  // Drawn about the face's centre line.
+  cairo_save(cr);
+  cairo_translate(cr, girls::model::kCentreX * f.ax(), 0);
+  auto P = [&](double x, double y) { return f.local({x, y}); };
   if (girl == 1) {  // a vampire's high collar behind the neck
     cairo_new_path(cr);
-    for (int s : {-1, 1}) {
-      moveTo(s * 40, -270);
-      curveTo(s * 90, -200, s * 150, -150, s * 175, -95);
-      curveTo(s * 190, -170, s * 200, -230, s * 190, -290);
+    for (double s : {-1.0, 1.0}) {
+      f.moveTo(cr, {s * 40, -270});
+      f.curveTo(cr, {s * 90, -200}, {s * 150, -150}, {s * 175, -95});
+      f.curveTo(cr, {s * 190, -170}, {s * 200, -230}, {s * 190, -290});
       cairo_close_path(cr);
     }
     fillOutlined(cr, pal::red.darker(0.1), kLine);
@@ -78,7 +74,7 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   cairo_path_destroy(neck);
   if (girl == 2) {  // a stitched seam round the neck and two bolts
     face::stitches(cr, P(-50, -190), P(50, -200), 5, kLine * 0.55);
-    for (int s : {-1, 1}) {
+    for (double s : {-1.0, 1.0}) {
       cairo_new_path(cr);
       roundRect(cr, P(s * 54 - 12, 0).x, P(0, -150).y, 24 * f.ax(), 26 * f.ay(), 4);
       fillOutlined(cr, pal::stone, kLine * 0.8);
@@ -86,20 +82,20 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   }
   // Shoulders in her dress, with a round neckline.
   cairo_new_path(cr);
-  moveTo(-280, -480);
-  lineTo(-280, -380);
-  curveTo(-272, -310, -215, -272, -130, -262);
-  curveTo(-95, -258, -70, -254, -56, -250);
-  curveTo(-50, -300, 50, -300, 56, -250);
-  curveTo(70, -254, 95, -258, 130, -262);
-  curveTo(215, -272, 272, -310, 280, -380);
-  lineTo(280, -480);
+  f.moveTo(cr, {-280, -480});
+  f.lineTo(cr, {-280, -380});
+  f.curveTo(cr, {-272, -310}, {-215, -272}, {-130, -262});
+  f.curveTo(cr, {-95, -258}, {-70, -254}, {-56, -250});
+  f.curveTo(cr, {-50, -300}, {50, -300}, {56, -250});
+  f.curveTo(cr, {70, -254}, {95, -258}, {130, -262});
+  f.curveTo(cr, {215, -272}, {272, -310}, {280, -380});
+  f.lineTo(cr, {280, -480});
   cairo_close_path(cr);
   fillOutlined(cr, look.dress, kLine);
   // The neckline's trim.
   cairo_new_path(cr);
-  moveTo(-60, -248);
-  curveTo(-54, -310, 54, -310, 60, -248);
+  f.moveTo(cr, {-60, -248});
+  f.curveTo(cr, {-54, -310}, {54, -310}, {60, -248});
   setColor(cr, look.dressTrim);
   cairo_set_line_width(cr, 12 * f.ax());
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -113,13 +109,14 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   }
   if (girl == 2) {  // a patch on the shoulder
     cairo_new_path(cr);
-    cairo_move_to(cr, P(120, -330).x, P(120, -330).y);
-    lineTo(200, -318);
-    lineTo(196, -390);
-    lineTo(118, -396);
+    f.moveTo(cr, {120, -330});
+    f.lineTo(cr, {200, -318});
+    f.lineTo(cr, {196, -390});
+    f.lineTo(cr, {118, -396});
     cairo_close_path(cr);
     fillOutlined(cr, pal::pumpkin, kLine * 0.8);
   }
+  cairo_restore(cr);
 }
 
 void closeUpFace(cairo_t* cr, const FaceFrame& f, int girl) {
@@ -157,72 +154,81 @@ void strayHair(cairo_t* cr, const FaceFrame& f, Pt at) {
 }
 
 void addSpaParts(Pictures& out) {
-  out.push_back(frame({390, 536}, kS / kSx, kS / kSy, 300, 120)
+  out.push_back(frame(girls::spaSprites::kEyeSockets, 300, 120)
                     .picture("character_eye-back.png", [](cairo_t* cr, const FaceFrame& f) {
                       for (const auto& e : {kSpa.eyeL, kSpa.eyeR})
                         face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
                     }));
-  out.push_back(frame({280, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy, 80, 80)
+  out.push_back(frame(girls::spaSprites::kEyeBallL, 80, 80)
                     .picture("character_eyeBall_default.png", [](cairo_t* cr, const FaceFrame& f) {
-                      eyeballs(cr, f, kSpa, {280, 538}, {505, 538}, face::kIrisColor);
+                      eyeballs(cr, f, kSpa, girls::spaSprites::kEyeBallL.at, girls::spaSprites::kEyeBallR.at,
+                               face::kIrisColor);
                     }));
   out.push_back(
-      frame({395, 590}, 1.1, 1, 280, 90).picture("character_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
+      frame(girls::spaSprites::kBrows, 280, 90).picture("character_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
         brows(cr, f, kSpa);
       }));
-  out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_lips.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kSpa.mouth);
-    face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
-               kLine * 0.8);
-  }));
-  out.push_back(frame({389, 395}, 1, 1, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kSpa.mouth);
-    const double hh = f.lenY(kSpa.mouthHalfHeight);
-    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
-  }));
+  out.push_back(
+      frame(girls::spaSprites::kLips, 120, 60).picture("character_lips.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kSpa.mouth);
+        face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
+                   kLine * 0.8);
+      }));
+  out.push_back(
+      frame(girls::spaSprites::kTeeth, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kSpa.mouth);
+        const double hh = f.lenY(kSpa.mouthHalfHeight);
+        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
+      }));
   for (int i = 0; i < 8; ++i) {
-    const Pt at = girls::kSpaBrowHairsR[i];
+    const Pt at = girls::spaSprites::kBrowHairsR[i];
     const double reach = std::abs(at.y - kSpa.browR.y) + 8;
-    out.push_back(frame(at, 1, 1, 40, 2 * reach + 16)
+    out.push_back(frame({at, 1, 1}, 40, 2 * reach + 16)
                       .picture("character_eyeBrow_Hair" + std::to_string(i + 1) + ".png",
                                [at](cairo_t* cr, const FaceFrame& f) { strayHair(cr, f, at); }));
   }
 }
 
 void addMakeUpParts(Pictures& out) {
-  out.push_back(
-      frame({335, 565}, 1, 0.85, 320, 130).picture("P3_eye-WhitePart.png", [](cairo_t* cr, const FaceFrame& f) {
-        for (const auto& e : {kMakeUp.eyeL, kMakeUp.eyeR}) face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
-      }));
+  out.push_back(frame(girls::makeUpSprites::kWhites, 320, 130)
+                    .picture("P3_eye-WhitePart.png", [](cairo_t* cr, const FaceFrame& f) {
+                      for (const auto& e : {kMakeUp.eyeL, kMakeUp.eyeR})
+                        face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
+                    }));
   out.push_back(makeUpEyeballPicture("makeup_eyeball_0.png", face::kIrisColor));
-  out.push_back(frame({335, 563}, 1, 0.8, 320, 140).picture("P3_eye-line.png", [](cairo_t* cr, const FaceFrame& f) {
-    face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 1.1, false);
-    face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 1.1, false);
-  }));
-  out.push_back(frame({335, 575}, 1, 0.8, 320, 160).picture("eye-change.png", [](cairo_t* cr, const FaceFrame& f) {
-    face::lashes(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 0.8);
-    face::lashes(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 0.8);
-  }));
-  out.push_back(frame({340, 614}, 1, 0.8, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
-    brows(cr, f, kMakeUp);
-  }));
-  out.push_back(frame({338, 439}, 1, 0.8, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-    const Pt m = f.scene(kMakeUp.mouth);
-    const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-    face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
-  }));
+  out.push_back(
+      frame(girls::makeUpSprites::kEyeLine, 320, 140).picture("P3_eye-line.png", [](cairo_t* cr, const FaceFrame& f) {
+        face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 1.1, false);
+        face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 1.1, false);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kLashes, 320, 160).picture("eye-change.png", [](cairo_t* cr, const FaceFrame& f) {
+        face::lashes(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 0.8);
+        face::lashes(cr, face::sceneOval(f, kMakeUp.eyeR), false, kLine * 0.8);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kBrows, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
+        brows(cr, f, kMakeUp);
+      }));
+  out.push_back(
+      frame(girls::makeUpSprites::kTeeth, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
+        const Pt m = f.scene(kMakeUp.mouth);
+        const double hh = f.lenY(kMakeUp.mouthHalfHeight);
+        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
+      }));
 }
 
 }  // namespace
 
 Picture makeUpEyeballPicture(std::string name, Rgb iris) {
-  return frame({236, 565}, 0.8, 0.8, 90, 90).picture(std::move(name), [iris](cairo_t* cr, const FaceFrame& f) {
-    eyeballs(cr, f, kMakeUp, {236, 565}, {436, 565}, iris);
-  });
+  return frame(girls::makeUpSprites::kEyeBallL, 90, 90)
+      .picture(std::move(name), [iris](cairo_t* cr, const FaceFrame& f) {
+        eyeballs(cr, f, kMakeUp, girls::makeUpSprites::kEyeBallL.at, girls::makeUpSprites::kEyeBallR.at, iris);
+      });
 }
 
 Picture makeUpLipsPicture(std::string name, Rgb color) {
-  return frame({336, 440}, 1, 0.8, 110, 70).picture(std::move(name), [color](cairo_t* cr, const FaceFrame& f) {
+  return frame(girls::makeUpSprites::kLips, 110, 70).picture(std::move(name), [color](cairo_t* cr, const FaceFrame& f) {
     const Pt m = f.scene(kMakeUp.mouth);
     face::lips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), f.lenY(kMakeUp.mouthHalfHeight), Expression::Normal,
                kLine * 0.8, color);

@@ -14,12 +14,11 @@ namespace {
 
 using girls::Pt;
 
-// One sprite as a scene places it: picture, design position, scales (factors of sx and sy,
-// or of S), mirrored or not.
+// One sprite as a scene places it: picture, placement (its scales as factors of sx and sy),
+// mirrored or not.
 struct Sprite {
   std::string name;
-  Pt at;
-  double scaleX, scaleY;
+  girls::Placement place;
   bool mirrored = false;
 };
 
@@ -38,58 +37,64 @@ std::string n(const char* pattern, int girl) {
   return buf;
 }
 
+// The other activities' pictures over and under the face, where they have them.
+constexpr girls::Placement kSalonBody{{384, 195}, 1, 1}, kSalonCape{{388, 163}, 1, 1};
+constexpr girls::Placement kSpaTowel{{392, 739}, kS / kSx, kS / kSy};
+constexpr girls::Placement kMakeUpHair{{322, 460}, 1, 0.8};
+
 std::vector<Sprite> salon(int girl, const char* eyes, const char* brows, const char* lips) {
-  const double s = 1;  // the salon's sprites are all at (sx, sy)
-  return {{n("Character%d_Body.png", girl), {384, 195}, s, s},
-          {"Playarea_salon_character_cloth.png", {388, 163}, s, s},
-          {n("Character%d_Ear_L.png", girl), {188, 581}, s, s},
-          {n("Character%d_Ear_R.png", girl), {576, 581}, s, s},
-          {n("Character%d_Face.png", girl), {393, 597}, s, s},
-          {n("Character%d_Nose.png", girl), {384, 565}, s, s},
-          {std::string("Character1_Lips_") + lips + ".png", {384, 425}, s, s},
-          {n("Character%d_WhitePart_L.png", girl), {283, 590}, s, s},
-          {n("Character%d_WhitePart_R.png", girl), {483, 590}, s, s},
-          {"Character1_EyeBall_L.png", {284, 583}, s, s},
-          {"Character1_EyeBall_R.png", {485, 583}, s, s},
-          {n("Character%d_Eyes_", girl) + eyes + ".png", {386, 589}, s, s},
-          {std::string("Character1_EyeBrow_L_") + brows + ".png", {289, 637}, s, s},
-          {std::string("Character1_EyeBrow_R_") + brows + ".png", {489, 637}, s, s}};
+  namespace at = girls::salonSprites;
+  return {{n("Character%d_Body.png", girl), kSalonBody},
+          {"Playarea_salon_character_cloth.png", kSalonCape},
+          {n("Character%d_Ear_L.png", girl), girls::kSalonEarL},
+          {n("Character%d_Ear_R.png", girl), girls::kSalonEarR},
+          {n("Character%d_Face.png", girl), at::kFace},
+          {n("Character%d_Nose.png", girl), at::kNose},
+          {std::string("Character1_Lips_") + lips + ".png", at::kLips},
+          {n("Character%d_WhitePart_L.png", girl), at::kWhiteL},
+          {n("Character%d_WhitePart_R.png", girl), at::kWhiteR},
+          {"Character1_EyeBall_L.png", at::kEyeBallL},
+          {"Character1_EyeBall_R.png", at::kEyeBallR},
+          {n("Character%d_Eyes_", girl) + eyes + ".png", girls::kSalonLids},
+          {std::string("Character1_EyeBrow_L_") + brows + ".png", at::kBrowL},
+          {std::string("Character1_EyeBrow_R_") + brows + ".png", at::kBrowR}};
 }
 
 std::vector<Sprite> spa(int girl, const char* eyes) {
-  const double S = kS / kSx, Sy = kS / kSy;  // S as factors of sx and sy
-  std::vector<Sprite> v{{"character_eye-back.png", {390, 536}, S, Sy},
-                        {"character_eyeBall_default.png", {280, 538}, 0.85 * S, 0.85 * Sy},
-                        {"character_eyeBall_default.png", {505, 538}, 0.85 * S, 0.85 * Sy},
-                        {n("P3_character%d.png", girl), {396, 397}, S, 0.85},
-                        {n("Character%d_Eyes_", girl) + eyes + ".png", {390, 538}, S, 0.85}};
-  const Pt left[8] = {{330, 606}, {315, 600}, {285, 611}, {267, 615}, {325, 577}, {304, 583}, {284, 586}, {266, 587}};
+  namespace at = girls::spaSprites;
+  std::vector<Sprite> v{{"character_eye-back.png", at::kEyeSockets},
+                        {"character_eyeBall_default.png", at::kEyeBallL},
+                        {"character_eyeBall_default.png", at::kEyeBallR},
+                        {n("P3_character%d.png", girl), girls::kSpaFacePicture},
+                        {n("Character%d_Eyes_", girl) + eyes + ".png", girls::kSpaLids}};
   for (int i = 0; i < 8; ++i) {
-    v.push_back({"character_eyeBrow_Hair" + std::to_string(i + 1) + ".png", girls::kSpaBrowHairsR[i], 1, 1});
-    v.push_back({"character_eyeBrow_Hair" + std::to_string(i + 1) + ".png", left[i], 1, 1, true});
+    const std::string hair = "character_eyeBrow_Hair" + std::to_string(i + 1) + ".png";
+    v.push_back({hair, {at::kBrowHairsR[i], 1, 1}});
+    v.push_back({hair, {at::kBrowHairsL[i], 1, 1}, true});
   }
-  v.push_back({"character_eye-bro.png", {395, 590}, 1.1, 1});
-  v.push_back({"Spa_towel.png", {392, 739}, S, Sy});
-  v.push_back({n("Character%d_Ear_R.png", girl), {617, 546}, 1, 0.85});
-  v.push_back({n("Character%d_Ear_L.png", girl), {166, 546}, 1, 0.85});
-  v.push_back({"character_lips.png", {389, 395}, 1, 1});
-  v.push_back({"character_teeth.png", {389, 395}, 1, 1});
+  v.push_back({"character_eye-bro.png", at::kBrows});
+  v.push_back({"Spa_towel.png", kSpaTowel});
+  v.push_back({n("Character%d_Ear_R.png", girl), girls::kSpaEarR});
+  v.push_back({n("Character%d_Ear_L.png", girl), girls::kSpaEarL});
+  v.push_back({"character_lips.png", at::kLips});
+  v.push_back({"character_teeth.png", at::kTeeth});
   return v;
 }
 
 std::vector<Sprite> makeUp(int girl) {
-  return {{"P3_eye-WhitePart.png", {335, 565}, 1, 0.85},
-          {"makeup_eyeball_0.png", {436, 565}, 0.8, 0.8},
-          {"makeup_eyeball_0.png", {236, 565}, 0.8, 0.8},
-          {n("P3_character%d.png", girl), {341, 437}, 1, 0.8},
-          {"P3_eye-line.png", {335, 563}, 1, 0.8},
-          {"makeup_lips_1.png", {336, 440}, 1, 0.8},
-          {"P3_teeth.png", {338, 439}, 1, 0.8},
-          {"P3_eye-bro.png", {340, 614}, 1, 0.8},
-          {"eye-change.png", {335, 575}, 1, 0.8},
-          {"makeup_Hair1.png", {322, 460}, 1, 0.8},
-          {n("Character%d_Ear_R.png", girl), {533, 560}, 1, 0.8},
-          {n("Character%d_Ear_L.png", girl), {143, 560}, 1, 0.8}};
+  namespace at = girls::makeUpSprites;
+  return {{"P3_eye-WhitePart.png", at::kWhites},
+          {"makeup_eyeball_0.png", at::kEyeBallR},
+          {"makeup_eyeball_0.png", at::kEyeBallL},
+          {n("P3_character%d.png", girl), girls::kMakeUpFacePicture},
+          {"P3_eye-line.png", at::kEyeLine},
+          {"makeup_lips_1.png", at::kLips},
+          {"P3_teeth.png", at::kTeeth},
+          {"P3_eye-bro.png", at::kBrows},
+          {"eye-change.png", at::kLashes},
+          {"makeup_Hair1.png", kMakeUpHair},
+          {n("Character%d_Ear_R.png", girl), girls::kMakeUpEarR},
+          {n("Character%d_Ear_L.png", girl), girls::kMakeUpEarL}};
 }
 
 // The layer's y scale and offset (points): the salon hangs from the top at 84 % and 80 lower.
@@ -102,11 +107,11 @@ Pt screenPoint(const girls::FaceLayout& l, Pt design) {
 void drawSprite(cairo_t* cr, const std::string& dir, double density, const girls::FaceLayout& l, const Sprite& s) {
   cairo_surface_t* img = cairo_image_surface_create_from_png((dir + "/" + s.name).c_str());
   if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-    const Pt p = screenPoint(l, s.at);
+    const Pt p = screenPoint(l, s.place.at);
     const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, (s.mirrored ? -1 : 1) * s.scaleX * kSx / density, s.scaleY * kSy * l.screenYScale / density);
+    cairo_scale(cr, (s.mirrored ? -1 : 1) * s.place.kx * kSx / density, s.place.ky * kSy * l.screenYScale / density);
     cairo_set_source_surface(cr, img, -w / 2, -h / 2);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -156,8 +161,9 @@ bool writeSheet(const std::string& dir, double density, const std::vector<Panel>
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kW * scale * columns), int(kCropH * scale * rows));
   cairo_t* cr = cairo_create(sheet);
   for (size_t i = 0; i < panels.size(); ++i) {
+    const size_t row = i / columns, column = i % columns;
     cairo_save(cr);
-    cairo_translate(cr, (i % columns) * kW * scale, (i / columns) * kCropH * scale);
+    cairo_translate(cr, double(column) * kW * scale, double(row) * kCropH * scale);
     cairo_rectangle(cr, 0, 0, kW * scale, kCropH * scale);
     cairo_clip(cr);
     cairo_scale(cr, scale, scale);

@@ -27,6 +27,19 @@ struct FaceFrame {
   }
   // A point in picture points from the picture's centre (y up) in drawing coordinates.
   girls::Pt local(girls::Pt p) const { return {w / 2 + p.x * ax(), h / 2 - p.y * ay()}; }
+  // Path steps through points given in picture points (as local()).
+  void moveTo(cairo_t* cr, girls::Pt p) const {
+    const girls::Pt q = local(p);
+    cairo_move_to(cr, q.x, q.y);
+  }
+  void lineTo(cairo_t* cr, girls::Pt p) const {
+    const girls::Pt q = local(p);
+    cairo_line_to(cr, q.x, q.y);
+  }
+  void curveTo(cairo_t* cr, girls::Pt c1, girls::Pt c2, girls::Pt p) const {
+    const girls::Pt a = local(c1), b = local(c2), q = local(p);
+    cairo_curve_to(cr, a.x, a.y, b.x, b.y, q.x, q.y);
+  }
   // Scene lengths along x and y in drawing units.
   double lenX(double design) const { return design * kSx; }
   double lenY(double design) const { return design * kSy * layerY; }

@@ -10,6 +10,10 @@
 // layer's units; that layer is shown at 84 % height (screenYScale), so its pictures are drawn
 // 1 / 0.84 taller to look round.
 //
+// An overlay is drawn by taking its scene's layout (kSalon, kSpa, kMakeUp) and its own sprite's
+// Placement: Placement::toLocal turns a design point into the picture's points from its centre
+// (art/src/girls/FaceFrame.h does the same into on-screen drawing units).
+//
 // Plain data, no engine or drawing includes: scenes and the art generator may both read it.
 
 #include <array>
@@ -51,12 +55,12 @@ struct FaceLayout {
   double headTop = 0;   // top of the skull
   double hairline = 0;  // forehead hairline on the centre line
   Pt templeL, templeR;  // where the hairline meets the sides of the head
-  Oval eyeL, eyeR;      // the eye openings (whites), lids included
+  Oval eyeL, eyeR;      // the eyes' outlines: whites, sockets and lids all follow them
   Pt browL, browR;      // centre of each eyebrow
   double browHalfWidth = 0;
   Pt nose;  // tip
   Pt mouth;
-  double mouthHalfWidth = 0, mouthHalfHeight = 0;  // lips, corners to corners
+  double mouthHalfWidth = 0, mouthHalfHeight = 0;  // of the closed lips, corner to corner
   Oval cheekL, cheekR;                             // where blush goes
   Pt earL, earR;                                   // centres of the ear pictures
   Pt lobeL, lobeR;                                 // ear lobes: where an earring hangs
@@ -140,8 +144,8 @@ inline constexpr FaceLayout kFaceModel{
 inline constexpr Pt kLobeOffsetL{6, -46}, kLobeOffsetR{-6, -46};
 // The ear reaches this far towards the face from its centre, fading out over its last 16 units
 // where it lies on the face (the face's edge is 20 to 30 units in from the ear's centre), and
-// this far outwards, up and down.
-inline constexpr double kEarRoot = 46, kEarOut = 34, kEarUp = 86, kEarDown = 56;
+// at most this far outwards, up (the wolf's tip) and down (the lobe's bottom).
+inline constexpr double kEarRoot = 46, kEarOut = 36, kEarUp = 86, kEarDown = 54;
 
 // The eye lids ("Character%d_Eyes_1..4.png"), shown in the salon and the spa: eye centres and
 // size in picture points from the picture's centre.
@@ -198,10 +202,10 @@ inline constexpr std::array<Pt, 11> kProfile{{{0, 348},
                                               {148, 450},
                                               {168, 525},
                                               {182, 600},
-                                              {186, 670},
-                                              {172, 750},
-                                              {132, 815},
-                                              {70, 852},
+                                              {187, 670},
+                                              {184, 745},
+                                              {140, 815},
+                                              {72, 852},
                                               {0, 864}}};
 }  // namespace salon
 
@@ -231,10 +235,35 @@ inline constexpr FaceLayout kSalon{
     .screenYScale = 0.84,
 };
 
-// The spa's stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", shown at sx, sy) on the
-// right brow; the left brow shows the same pictures mirrored, at its own points.
-inline constexpr std::array<Pt, 8> kSpaBrowHairsR{
+// Where each scene puts the rest of the face's sprites, with their scales as design units
+// per picture point (a sprite at x scale sx has kx 1, at S it has kS / kSx).
+namespace salonSprites {
+inline constexpr Placement kFace{{393, 597}, 1, 1}, kNose{{384, 565}, 1, 1}, kLips{{384, 425}, 1, 1};
+inline constexpr Placement kWhiteL{{283, 590}, 1, 1}, kWhiteR{{483, 590}, 1, 1};
+inline constexpr Placement kEyeBallL{{284, 583}, 1, 1}, kEyeBallR{{485, 583}, 1, 1};  // at rest
+inline constexpr Placement kBrowL{{289, 637}, 1, 1}, kBrowR{{489, 637}, 1, 1};
+}  // namespace salonSprites
+
+namespace spaSprites {
+inline constexpr Placement kEyeSockets{{390, 536}, kS / kSx, kS / kSy};  // also the eye cut-out
+inline constexpr Placement kEyeBallL{{280, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy};
+inline constexpr Placement kEyeBallR{{505, 538}, 0.85 * kS / kSx, 0.85 * kS / kSy};
+inline constexpr Placement kBrows{{395, 590}, 1.1, 1};
+inline constexpr Placement kLips{{389, 395}, 1, 1}, kTeeth{{389, 395}, 1, 1};
+// The stray eyebrow hairs ("character_eyeBrow_Hair1..8.png", at sx, sy): the right brow's,
+// and the left brow's, which show the same pictures mirrored.
+inline constexpr std::array<Pt, 8> kBrowHairsR{
     {{464, 605}, {480, 605}, {506, 610}, {526, 618}, {473, 577}, {493, 583}, {517, 585}, {534, 585}}};
+inline constexpr std::array<Pt, 8> kBrowHairsL{
+    {{330, 606}, {315, 600}, {285, 611}, {267, 615}, {325, 577}, {304, 583}, {284, 586}, {266, 587}}};
+}  // namespace spaSprites
+
+namespace makeUpSprites {
+inline constexpr Placement kWhites{{335, 565}, 1, 0.85};
+inline constexpr Placement kEyeBallR{{436, 565}, 0.8, 0.8}, kEyeBallL{{236, 565}, 0.8, 0.8};
+inline constexpr Placement kEyeLine{{335, 563}, 1, 0.8}, kLashes{{335, 575}, 1, 0.8};
+inline constexpr Placement kBrows{{340, 614}, 1, 0.8}, kTeeth{{338, 439}, 1, 0.8}, kLips{{336, 440}, 1, 0.8};
+}  // namespace makeUpSprites
 
 // The girls, 1 to 3.
 inline constexpr int kGirls = 3;

@@ -1,5 +1,6 @@
 #include "girls/FaceParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
@@ -217,7 +218,9 @@ double browLineY(double x, double cx, double cy, double halfW, Expression e, boo
   const double ends = (s.outer * (1 - t) + s.inner * (1 + t)) / 2;
   const double arch = s.arch * (1 - t * t);
   const double wave = s.wave * std::sin(t * kPi);
-  return cy - halfW * (ends + arch + wave);
+  // The normal brow's middle lies on (cx, cy); the others are raised or lowered from there.
+  const BrowShape normal = shapeOf(Expression::Normal);
+  return cy - halfW * (ends + arch + wave - (normal.inner + normal.outer) / 2 - normal.arch);
 }
 
 void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Expression e, bool leftBrow) {
@@ -246,101 +249,112 @@ void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Express
   cairo_stroke(cr);
 }
 
+namespace {
+
+constexpr Rgb kMouthInside = hex(0x5a1634);
+
+void closedLips(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Closed lips in a small smile: a cupid's bow over a round lower lip.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - hw, y - hh * 0.2);
+  cairo_curve_to(cr, x - hw * 0.7, y - hh * 0.7, x - hw * 0.3, y - hh * 0.95, x, y - hh * 0.5);
+  cairo_curve_to(cr, x + hw * 0.3, y - hh * 0.95, x + hw * 0.7, y - hh * 0.7, x + hw, y - hh * 0.2);
+  cairo_curve_to(cr, x + hw * 0.6, y + hh * 1.25, x - hw * 0.6, y + hh * 1.25, x - hw, y - hh * 0.2);
+  cairo_close_path(cr);
+  fillOutlined(cr, color, lw);
+  setColor(cr, color.darker(0.5));
+  cairo_set_line_width(cr, lw * 0.8);
+  cairo_move_to(cr, x - hw * 0.92, y - hh * 0.15);
+  cairo_curve_to(cr, x - hw * 0.4, y + hh * 0.45, x + hw * 0.4, y + hh * 0.45, x + hw * 0.92, y - hh * 0.15);
+  cairo_stroke(cr);
+  ellipse(cr, x + hw * 0.25, y + hh * 0.62, hw * 0.18, hh * 0.14);
+  setColor(cr, pal::white, 0.55);
+  cairo_fill(cr);
+}
+
+void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Open smile with the upper teeth, two fangs and a tongue.
+  auto mouth = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - hw, y - hh * 0.4);
+    cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.1, x + hw * 0.4, y - hh * 0.1, x + hw, y - hh * 0.4);
+    cairo_curve_to(cr, x + hw * 0.7, y + hh * 1.9, x - hw * 0.7, y + hh * 1.9, x - hw, y - hh * 0.4);
+    cairo_close_path(cr);
+  };
+  mouth();
+  setColor(cr, kMouthInside);
+  cairo_fill(cr);
+  cairo_save(cr);
+  mouth();
+  cairo_clip(cr);
+  ellipse(cr, x, y + hh * 1.45, hw * 0.5, hh * 0.65);
+  setColor(cr, pal::pinkLight.mix(pal::pink, 0.4));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
+  cairo_restore(cr);
+  mouth();
+  setColor(cr, color);
+  cairo_set_line_width(cr, lw * 1.8);
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_stroke(cr);
+}
+
+// A small pout, its corners turned down.
+void frown(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - hw * 0.75, y + hh * 0.5);
+  cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.9, x + hw * 0.4, y - hh * 0.9, x + hw * 0.75, y + hh * 0.5);
+  cairo_curve_to(cr, x + hw * 0.4, y - hh * 0.1, x - hw * 0.4, y - hh * 0.1, x - hw * 0.75, y + hh * 0.5);
+  cairo_close_path(cr);
+  fillOutlined(cr, color, lw);
+}
+
+void grimace(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
+  // Gritted teeth between tight lips.
+  cairo_new_path(cr);
+  roundRect(cr, x - hw * 0.8, y - hh * 0.7, hw * 1.6, hh * 1.4, hh * 0.6);
+  fillOutlined(cr, color, lw);
+  cairo_new_path(cr);
+  roundRect(cr, x - hw * 0.62, y - hh * 0.38, hw * 1.24, hh * 0.76, hh * 0.3);
+  fillOutlined(cr, pal::white, lw * 0.6, false);
+  setColor(cr, pal::stone);
+  cairo_set_line_width(cr, lw * 0.4);
+  cairo_move_to(cr, x - hw * 0.6, y);
+  cairo_line_to(cr, x + hw * 0.6, y);
+  for (int k = -2; k <= 2; ++k) {
+    cairo_move_to(cr, x + k * hw * 0.22, y - hh * 0.36);
+    cairo_line_to(cr, x + k * hw * 0.22, y + hh * 0.36);
+  }
+  cairo_stroke(cr);
+}
+
+void pucker(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color, bool wide) {
+  // Puckered lips blowing: a small o, then a rounder O.
+  const double k = wide ? 0.5 : 0.36;
+  ellipse(cr, x, y, hw * k, hh * k * 2.2);
+  fillOutlined(cr, color, lw);
+  ellipse(cr, x, y + hh * 0.05, hw * k * 0.5, hh * k * 1.2);
+  setColor(cr, kMouthInside);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
 void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color) {
-  const Rgb mouthInside = hex(0x5a1634);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (e) {
-    case Expression::Normal: {
-      // Closed lips in a small smile: a cupid's bow over a round lower lip.
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - hw, y - hh * 0.2);
-      cairo_curve_to(cr, x - hw * 0.7, y - hh * 0.7, x - hw * 0.3, y - hh * 0.95, x, y - hh * 0.5);
-      cairo_curve_to(cr, x + hw * 0.3, y - hh * 0.95, x + hw * 0.7, y - hh * 0.7, x + hw, y - hh * 0.2);
-      cairo_curve_to(cr, x + hw * 0.6, y + hh * 1.25, x - hw * 0.6, y + hh * 1.25, x - hw, y - hh * 0.2);
-      cairo_close_path(cr);
-      fillOutlined(cr, color, lw);
-      setColor(cr, color.darker(0.5));
-      cairo_set_line_width(cr, lw * 0.8);
-      cairo_move_to(cr, x - hw * 0.92, y - hh * 0.15);
-      cairo_curve_to(cr, x - hw * 0.4, y + hh * 0.45, x + hw * 0.4, y + hh * 0.45, x + hw * 0.92, y - hh * 0.15);
-      cairo_stroke(cr);
-      ellipse(cr, x + hw * 0.25, y + hh * 0.62, hw * 0.18, hh * 0.14);
-      setColor(cr, pal::white, 0.55);
-      cairo_fill(cr);
-      break;
-    }
-    case Expression::Happy: {
-      // Open smile with the upper teeth, two fangs and a tongue.
-      auto mouth = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - hw, y - hh * 0.4);
-        cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.1, x + hw * 0.4, y - hh * 0.1, x + hw, y - hh * 0.4);
-        cairo_curve_to(cr, x + hw * 0.7, y + hh * 1.9, x - hw * 0.7, y + hh * 1.9, x - hw, y - hh * 0.4);
-        cairo_close_path(cr);
-      };
-      mouth();
-      setColor(cr, mouthInside);
-      cairo_fill(cr);
-      cairo_save(cr);
-      mouth();
-      cairo_clip(cr);
-      ellipse(cr, x, y + hh * 1.45, hw * 0.5, hh * 0.65);
-      setColor(cr, pal::pinkLight.mix(pal::pink, 0.4));
-      cairo_fill(cr);
-      cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
-      setColor(cr, pal::white);
-      cairo_fill(cr);
-      fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
-      cairo_restore(cr);
-      mouth();
-      setColor(cr, color);
-      cairo_set_line_width(cr, lw * 1.8);
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw * 0.7);
-      cairo_stroke(cr);
-      break;
-    }
-    case Expression::Sad: {
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - hw * 0.75, y + hh * 0.5);
-      cairo_curve_to(cr, x - hw * 0.4, y - hh * 0.9, x + hw * 0.4, y - hh * 0.9, x + hw * 0.75, y + hh * 0.5);
-      cairo_curve_to(cr, x + hw * 0.4, y - hh * 0.1, x - hw * 0.4, y - hh * 0.1, x - hw * 0.75, y + hh * 0.5);
-      cairo_close_path(cr);
-      fillOutlined(cr, color, lw);
-      break;
-    }
-    case Expression::Angry: {
-      // Gritted teeth between tight lips.
-      cairo_new_path(cr);
-      roundRect(cr, x - hw * 0.8, y - hh * 0.7, hw * 1.6, hh * 1.4, hh * 0.6);
-      fillOutlined(cr, color, lw);
-      cairo_new_path(cr);
-      roundRect(cr, x - hw * 0.62, y - hh * 0.38, hw * 1.24, hh * 0.76, hh * 0.3);
-      fillOutlined(cr, pal::white, lw * 0.6, false);
-      setColor(cr, pal::stone);
-      cairo_set_line_width(cr, lw * 0.4);
-      cairo_move_to(cr, x - hw * 0.6, y);
-      cairo_line_to(cr, x + hw * 0.6, y);
-      for (int k = -2; k <= 2; ++k) {
-        cairo_move_to(cr, x + k * hw * 0.22, y - hh * 0.36);
-        cairo_line_to(cr, x + k * hw * 0.22, y + hh * 0.36);
-      }
-      cairo_stroke(cr);
-      break;
-    }
-    case Expression::Blow1:
-    case Expression::Blow2: {
-      // Puckered lips blowing: a small o, then a rounder O.
-      const double k = e == Expression::Blow1 ? 0.36 : 0.5;
-      ellipse(cr, x, y, hw * k, hh * k * 2.2);
-      fillOutlined(cr, color, lw);
-      ellipse(cr, x, y + hh * 0.05, hw * k * 0.5, hh * k * 1.2);
-      setColor(cr, mouthInside);
-      cairo_fill(cr);
-      break;
-    }
+    case Expression::Normal: return closedLips(cr, x, y, hw, hh, lw, color);
+    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color);
+    case Expression::Sad: return frown(cr, x, y, hw, hh, lw, color);
+    case Expression::Angry: return grimace(cr, x, y, hw, hh, lw, color);
+    case Expression::Blow1: return pucker(cr, x, y, hw, hh, lw, color, false);
+    case Expression::Blow2: return pucker(cr, x, y, hw, hh, lw, color, true);
   }
 }
 
@@ -415,30 +429,26 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     cairo_scale(cr, -1, 1);
   }
   auto P = [&](double x, double y) { return f.local({x, y}); };
-  auto moveTo = [&](double x, double y) { cairo_move_to(cr, P(x, y).x, P(x, y).y); };
-  auto curveTo = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_curve_to(cr, P(x1, y1).x, P(x1, y1).y, P(x2, y2).x, P(x2, y2).y, P(x3, y3).x, P(x3, y3).y);
-  };
   const double root = -girls::kEarRoot;
   // The outer contour, from the root's top round to its bottom; the root edge stays open.
   auto contour = [&] {
-    moveTo(root, 28);
+    f.moveTo(cr, {root, 28});
     if (girl == 1) {  // pointed, elfin
-      curveTo(-12, 44, 14, 58, 34, 70);
-      curveTo(30, 30, 24, 6, 18, -18);
-      curveTo(14, -38, 8, -54, -4, -54);
-      curveTo(-18, -54, -26, -40, root, -36);
+      f.curveTo(cr, {-12, 44}, {14, 58}, {34, 70});
+      f.curveTo(cr, {30, 30}, {24, 6}, {18, -18});
+      f.curveTo(cr, {14, -38}, {8, -54}, {-4, -54});
+      f.curveTo(cr, {-18, -54}, {-26, -40}, {root, -36});
     } else if (girl == 2) {  // round, stitched
-      curveTo(-14, 56, 34, 50, 34, 10);
-      curveTo(34, -20, 20, -54, -2, -54);
-      curveTo(-16, -54, -26, -40, root, -36);
+      f.curveTo(cr, {-14, 56}, {34, 50}, {34, 10});
+      f.curveTo(cr, {34, -20}, {20, -54}, {-2, -54});
+      f.curveTo(cr, {-16, -54}, {-26, -40}, {root, -36});
     } else {  // furry and pointed, standing up like a wolf's
-      curveTo(-20, 50, 4, 70, 30, 84);
+      f.curveTo(cr, {-20, 50}, {4, 70}, {30, 84});
       for (const Pt& p : {Pt{22, 60}, Pt{34, 48}, Pt{24, 32}, Pt{36, 18}, Pt{24, 4}}) {
-        cairo_line_to(cr, P(p.x, p.y).x, P(p.x, p.y).y);
+        f.lineTo(cr, p);
       }
-      curveTo(18, -30, 8, -54, -4, -54);
-      curveTo(-18, -54, -26, -40, root, -36);
+      f.curveTo(cr, {18, -30}, {8, -54}, {-4, -54});
+      f.curveTo(cr, {-18, -54}, {-26, -40}, {root, -36});
     }
   };
   // The root fades out over the face, where the ear lies on the head.
@@ -463,19 +473,19 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   }
   // The inside of the ear.
   cairo_new_path(cr);
-  moveTo(-14, 24);
+  f.moveTo(cr, {-14, 24});
   if (girl == 1) {
-    curveTo(0, 38, 14, 48, 24, 56);
-    curveTo(18, 16, 12, -14, 2, -30);
-    curveTo(-6, -16, -12, 6, -14, 24);
+    f.curveTo(cr, {0, 38}, {14, 48}, {24, 56});
+    f.curveTo(cr, {18, 16}, {12, -14}, {2, -30});
+    f.curveTo(cr, {-6, -16}, {-12, 6}, {-14, 24});
   } else if (girl == 2) {
-    curveTo(0, 40, 22, 34, 22, 8);
-    curveTo(22, -16, 10, -34, -2, -34);
-    curveTo(-10, -20, -14, 4, -14, 24);
+    f.curveTo(cr, {0, 40}, {22, 34}, {22, 8});
+    f.curveTo(cr, {22, -16}, {10, -34}, {-2, -34});
+    f.curveTo(cr, {-10, -20}, {-14, 4}, {-14, 24});
   } else {
-    curveTo(-4, 46, 10, 62, 22, 72);
-    curveTo(18, 40, 12, 0, 4, -22);
-    curveTo(-4, -8, -12, 8, -14, 24);
+    f.curveTo(cr, {-4, 46}, {10, 62}, {22, 72});
+    f.curveTo(cr, {18, 40}, {12, 0}, {4, -22});
+    f.curveTo(cr, {-4, -8}, {-12, 8}, {-14, 24});
   }
   cairo_close_path(cr);
   setColor(cr, girl == 3 ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
@@ -486,8 +496,8 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int k = 0; k < 3; ++k) {
       const double y = -18 + k * 15, len = 12 + k * 3;
-      moveTo(-16, y);
-      curveTo(-10, y + len * 0.2, -4, y + len * 0.5, -2 + k * 2, y + len);
+      f.moveTo(cr, {-16, y});
+      f.curveTo(cr, {-10, y + len * 0.2}, {-4, y + len * 0.5}, {-2.0 + k * 2, y + len});
     }
     cairo_stroke(cr);
   }
@@ -510,10 +520,6 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_pattern_destroy(bodyGroup);
   cairo_restore(cr);
 }
-
-}  // namespace art::face
-
-namespace art::face {
 
 girls::FaceLayout drawingLayout(const FaceFrame& f, const girls::FaceLayout& l, bool pictureLocal) {
   const double ly = f.layerY;

@@ -18,9 +18,9 @@ using girls::Pt;
 
 constexpr double kLine = 2.6;
 
-// A salon sprite shown at (sx, sy) in the salon layer; the canvas in design units.
-FaceFrame salonFrame(Pt at, double wDesign, double hDesign) {
-  return {{at, 1, 1}, kSalon.screenYScale, wDesign * kSx, hDesign * kSy * kSalon.screenYScale};
+// A salon sprite (all are shown at sx, sy) in the salon layer; the canvas in design units.
+FaceFrame salonFrame(const girls::Placement& p, double wDesign, double hDesign) {
+  return {p, kSalon.screenYScale, wDesign * kSx, hDesign * kSy * kSalon.screenYScale};
 }
 
 // The lids are shown in the salon and in the spa; drawn in the spa's view of them.
@@ -56,29 +56,29 @@ void addLids(Pictures& out, int girl) {
 }
 
 void addGirl(Pictures& out, int girl) {
-  out.push_back(
-      salonFrame({393, 597}, 400, 540).picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
-        face::head(cr, face::drawingLayout(f, kSalon, false), girl, kLine * 1.3);
-      }));
+  out.push_back(salonFrame(girls::salonSprites::kFace, 400, 540)
+                    .picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
+                      face::head(cr, face::drawingLayout(f, kSalon, false), girl, kLine * 1.3);
+                    }));
   const FaceFrame ear{girls::kSpaEarR, 1, 2 * (girls::kEarRoot + 4) * kSx,
                       2 * (girls::kEarUp + 6) * girls::kSpaEarR.ky * kSy};
   out.push_back(ear.picture(girlName(girl, "Ear_L.png"),
                             [girl](cairo_t* cr, const FaceFrame& f) { face::ear(cr, f, girl, true); }));
   out.push_back(ear.picture(girlName(girl, "Ear_R.png"),
                             [girl](cairo_t* cr, const FaceFrame& f) { face::ear(cr, f, girl, false); }));
-  out.push_back(
-      salonFrame({384, 565}, 60, 160).picture(girlName(girl, "Nose.png"), [girl](cairo_t* cr, const FaceFrame& f) {
-        const Pt n = f.scene(kSalon.nose);
-        face::nose(cr, n.x, n.y, f.lenX(girl == 3 ? 16 : 22), girl, kLine);
-      }));
-  out.push_back(
-      salonFrame({283, 590}, 110, 110).picture(girlName(girl, "WhitePart_L.png"), [](cairo_t* cr, const FaceFrame& f) {
-        face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeL), kLine * 0.8);
-      }));
-  out.push_back(
-      salonFrame({483, 590}, 110, 110).picture(girlName(girl, "WhitePart_R.png"), [](cairo_t* cr, const FaceFrame& f) {
-        face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeR), kLine * 0.8);
-      }));
+  out.push_back(salonFrame(girls::salonSprites::kNose, 60, 160)
+                    .picture(girlName(girl, "Nose.png"), [girl](cairo_t* cr, const FaceFrame& f) {
+                      const Pt n = f.scene(kSalon.nose);
+                      face::nose(cr, n.x, n.y, f.lenX(girl == 3 ? 16 : 22), girl, kLine);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kWhiteL, 110, 110)
+                    .picture(girlName(girl, "WhitePart_L.png"), [](cairo_t* cr, const FaceFrame& f) {
+                      face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeL), kLine * 0.8);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kWhiteR, 110, 110)
+                    .picture(girlName(girl, "WhitePart_R.png"), [](cairo_t* cr, const FaceFrame& f) {
+                      face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeR), kLine * 0.8);
+                    }));
   addLids(out, girl);
 }
 
@@ -93,13 +93,13 @@ void addExpressions(Pictures& out) {
   for (const auto& [e, name] : brows) {
     const Expression ex = e;
     out.push_back(
-        salonFrame({289, 637}, 110, 120)
+        salonFrame(girls::salonSprites::kBrowL, 110, 120)
             .picture(std::string("Character1_EyeBrow_L_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
               const Pt b = f.scene(kSalon.browL);
               face::brow(cr, b.x, b.y, f.lenX(kSalon.browHalfWidth), 4.4, ex, true);
             }));
     out.push_back(
-        salonFrame({489, 637}, 110, 120)
+        salonFrame(girls::salonSprites::kBrowR, 110, 120)
             .picture(std::string("Character1_EyeBrow_R_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
               const Pt b = f.scene(kSalon.browR);
               face::brow(cr, b.x, b.y, f.lenX(kSalon.browHalfWidth), 4.4, ex, false);
@@ -113,7 +113,7 @@ void addExpressions(Pictures& out) {
                                                                 {Expression::Blow2, "Blow_2"}}};
   for (const auto& [e, name] : lips) {
     const Expression ex = e;
-    out.push_back(salonFrame({384, 425}, 110, 100)
+    out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
                       .picture(std::string("Character1_Lips_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
                         const Pt m = f.scene(kSalon.mouth);
                         const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
@@ -123,14 +123,16 @@ void addExpressions(Pictures& out) {
                       }));
   }
   // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them.
-  out.push_back(salonFrame({284, 583}, 90, 90).picture("Character1_EyeBall_L.png", [](cairo_t* cr, const FaceFrame& f) {
-    const face::Oval e = face::sceneOval(f, kSalon.eyeL);
-    face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-  }));
-  out.push_back(salonFrame({485, 583}, 90, 90).picture("Character1_EyeBall_R.png", [](cairo_t* cr, const FaceFrame& f) {
-    const face::Oval e = face::sceneOval(f, kSalon.eyeR);
-    face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-  }));
+  out.push_back(salonFrame(girls::salonSprites::kEyeBallL, 90, 90)
+                    .picture("Character1_EyeBall_L.png", [](cairo_t* cr, const FaceFrame& f) {
+                      const face::Oval e = face::sceneOval(f, kSalon.eyeL);
+                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kEyeBallR, 90, 90)
+                    .picture("Character1_EyeBall_R.png", [](cairo_t* cr, const FaceFrame& f) {
+                      const face::Oval e = face::sceneOval(f, kSalon.eyeR);
+                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
+                    }));
 }
 
 }  // namespace
