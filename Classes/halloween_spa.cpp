@@ -343,6 +343,8 @@ void halloween_spa::resetTools() {
     resetMarkers();
   };
   const int leaving = state_.which_page;
+  // A second finger can switch pages while the first holds a tool: it goes back to its button.
+  if (hand_.inHand(state_.toolTag)) putBackTool(state_.toolTag);
   sprite(Role::LeftPad)->setVisible(false);
   sprite(Role::RightPad)->setVisible(false);
   eyeOpen();
@@ -364,7 +366,7 @@ void halloween_spa::resetTools() {
     case 4:
       towelGate(2);
       towelGate(5);
-      unschedule("displaySteamDrops");
+      unschedule(kSteamDropsTimer);
       leaveMaskPage(Role::OrangeMask);
       break;
     default:  // pages 4 and 6: the pads' page starts afresh

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPadShower = 15, kSteamer = 16, kPadsPage = 4, kSteamPage = 5;
 constexpr const char* kPanelPads = "showCucumberOnPannel";
-constexpr const char* kSteamDrops = "displaySteamDrops";
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -171,7 +170,7 @@ void PadsAndSteam::steamer() {
       tool->boundingBox().intersects(spa_->sprite(Role::BlueMask)->boundingBox())) {
     // One pending request: steaming on restarts the wait.
     spa_->scheduleOnce(
-        kSteamDrops, [this](float) { displaySteamDrops(); }, kSteamSeconds);
+        kSteamDropsTimer, [this](float) { displaySteamDrops(); }, kSteamSeconds);
   }
 }
 

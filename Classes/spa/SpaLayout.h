@@ -551,6 +551,8 @@ inline constexpr float kPadsSlideAfter = 1.0f, kPadsSlideSeconds = 0.5f;
 inline constexpr float kPadShowerBottom = 600;
 inline constexpr float kSteamSeconds = 4.0f, kSteamBottom = 300;
 inline constexpr Pt kSteamAway{2000000, 2000000};  // raw
+// The steamed face's drops wait on this timer; only leaving the pads' page cancels it.
+inline constexpr const char* kSteamDropsTimer = "displaySteamDrops";
 
 // Every towel: its tag, the page whose gate it is, the drops that dry the face, its praise.
 struct TowelSpec {
