@@ -343,8 +343,6 @@ void halloween_spa::resetTools() {
     resetMarkers();
   };
   const int leaving = state_.which_page;
-  // A second finger can switch pages while the first holds a tool: it goes back to its button.
-  if (hand_.inHand(state_.toolTag)) putBackTool(state_.toolTag);
   sprite(Role::LeftPad)->setVisible(false);
   sprite(Role::RightPad)->setVisible(false);
   eyeOpen();

@@ -192,33 +192,6 @@ const uint8_t* pixel(engine::Image& shot, spa::Pt p) {
   return shot.at(static_cast<int>(p.x * 320 / 768), static_cast<int>(568 - p.y * 568 / 1024));
 }
 
-TEST(Spa, ASecondFingerSwitchingPagesPutsTheHeldToolBack) {
-  const RunResult run = runScript(toSpa(1) + R"(wait 6
-finger 0 down 210 90
-wait 0.1
-finger 0 move 500 600
-wait 0.1
-finger 1 down 720 60
-finger 1 up 720 60
-wait 0.6
-finger 0 move 520 600
-finger 0 up 520 600
-wait 0.1
-tap 40 60
-wait 0.6
-dump back.json
-)",
-                                  "--size 320x568");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  const std::string dump = slurp(run.out / "back.json");
-  const size_t item = dump.find(R"("texture":"halloween_pannel_blue_brush.png")");
-  const size_t inHand = dump.find(R"("texture":"halloween_use_blue_brush.png")");
-  ASSERT_NE(item, std::string::npos);
-  ASSERT_NE(inHand, std::string::npos);
-  EXPECT_NE(dump.substr(item, 300).find(R"("visible":true)"), std::string::npos) << "the brush is back on its page";
-  EXPECT_NE(dump.substr(inHand, 300).find(R"("visible":false)"), std::string::npos);
-}
-
 TEST(Spa, TheBrushRevealsTheMaskWhereItWentAndOnlyOverTheFace) {
   // Stamps go 160 left of and 145 below the finger; the probe 175 and 145.
   const RunResult run = runScript(toSpa(1) + R"(wait 6
