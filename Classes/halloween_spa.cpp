@@ -104,14 +104,14 @@ void halloween_spa::buildSprites() {
     return into.back();
   };
   for (int r = 0; r < kRoleCount; ++r) {
-    const SpriteSpec& spec = kSprites[r];
-    auto s = Sprite::create(imageFor(spec.image));
-    place::put(*s, spec.at, spec.scale, spec.rawPosition);
-    s->setVisible(!spec.hidden);
-    s->setOpacity(spec.opacity);
-    if (spec.blend == Blend::CutOut) s->setBlendFunc(kCutOutBlend);
-    Node* parent = spec.parent == Parent::Face ? face_ : this;
-    sprites_[r] = parent->addChild(std::move(s), spec.z);
+    const SpriteEntry& entry = kSprites[r];
+    auto s = Sprite::create(imageFor(entry.image));
+    place::put(*s, entry.at, entry.scale, entry.rawPosition);
+    s->setVisible(!entry.hidden);
+    s->setOpacity(entry.opacity);
+    if (entry.blend == Blend::CutOut) s->setBlendFunc(kCutOutBlend);
+    Node* parent = entry.parent == Parent::Face ? face_ : this;
+    sprites_[r] = parent->addChild(std::move(s), entry.z);
 
     switch (static_cast<Role>(r)) {
       case Role::Teeth:
@@ -408,8 +408,8 @@ void halloween_spa::touchesEnded(const std::vector<Touch*>& touches) {
 
 void halloween_spa::touchesCancelled(const std::vector<Touch*>& touches) { touchesEnded(touches); }
 
-const MaskSpec* halloween_spa::maskOf(int tag) const {
-  for (const MaskSpec& m : kMasks) {
+const MaskEntry* halloween_spa::maskOf(int tag) const {
+  for (const MaskEntry& m : kMasks) {
     if (m.tag == tag) return &m;
   }
   return nullptr;
@@ -418,14 +418,14 @@ const MaskSpec* halloween_spa::maskOf(int tag) const {
 void halloween_spa::moveTool() {
   const int tag = state_.toolTag;
   if (tag <= 0 || tag > kMaxTag) return;
-  if (const MaskSpec* mask = maskOf(tag)) {
+  if (const MaskEntry* mask = maskOf(tag)) {
     moveMask(*mask);
     return;
   }
   moveTool(tag);
 }
 
-void halloween_spa::moveMask(const MaskSpec& mask) {
+void halloween_spa::moveMask(const MaskEntry& mask) {
   toolDragMoved();
   if (!hand_.inHand(mask.tag)) {
     hand_.takeOut(mask.tag);
@@ -444,7 +444,7 @@ void halloween_spa::moveTool(int tag) {
     // A closed towel does nothing at all, not even leave the panel.
     const Node* gate = panel_.menuOf(tag);
     if (!gate || gate->opacity() <= kGateOpen) return;
-    if (const TowelSpec* towel = TowelDrying::specOf(tag)) {
+    if (const TowelEntry* towel = TowelDrying::entryOf(tag)) {
       towels_.move(*towel);
       return;
     }

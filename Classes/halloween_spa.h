@@ -97,11 +97,11 @@ class halloween_spa : public ActivityLayer {
   void buildParticles();
   void startBlinking();
   void moveTool();
-  void moveMask(const spa::MaskSpec& mask);
+  void moveMask(const spa::MaskEntry& mask);
   void moveTool(int tag);
   void checkCompletion();
   void renewCanvasIfLost();
-  const spa::MaskSpec* maskOf(int tag) const;
+  const spa::MaskEntry* maskOf(int tag) const;
 
   spa::SpaState state_;
   std::array<engine::Sprite*, spa::kRoleCount> sprites_{};

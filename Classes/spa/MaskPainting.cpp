@@ -19,13 +19,13 @@ namespace {
 constexpr uint8_t kPainting = 255;
 constexpr uint8_t kFinished = 254;
 
-Stage painted(const MaskSpec& m) { return static_cast<Stage>(BluePainted + m.page); }
-Stage rinsed(const MaskSpec& m) { return static_cast<Stage>(BlueRinsed + m.page); }
-Stage dried(const MaskSpec& m) { return static_cast<Stage>(Page1Dried + m.page); }
+Stage painted(const MaskEntry& m) { return static_cast<Stage>(BluePainted + m.page); }
+Stage rinsed(const MaskEntry& m) { return static_cast<Stage>(BlueRinsed + m.page); }
+Stage dried(const MaskEntry& m) { return static_cast<Stage>(Page1Dried + m.page); }
 
 }  // namespace
 
-void MaskPainting::pickUp(const MaskSpec& mask) const {
+void MaskPainting::pickUp(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   Sprite* overlay = spa_->sprite(mask.overlay);
   overlay->parent()->reorderChild(overlay, kMaskPaintZ);
@@ -44,7 +44,7 @@ void MaskPainting::pickUp(const MaskSpec& mask) const {
   AudioPlayer::instance().playEffect("Tap sound.mp3");
 }
 
-void MaskPainting::paint(const MaskSpec& mask) const {
+void MaskPainting::paint(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   const Sprite* probe = spa_->hand().probe(Probe::A);
   const Sprite* overlay = spa_->sprite(mask.overlay);
@@ -70,7 +70,7 @@ void MaskPainting::paint(const MaskSpec& mask) const {
   stamp(mask);
 }
 
-void MaskPainting::complete(const MaskSpec& mask) const {
+void MaskPainting::complete(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   st.maskHits = kMaskDone;
   spa_->canvas().clearAll();
@@ -88,18 +88,18 @@ void MaskPainting::complete(const MaskSpec& mask) const {
   st.toolTag = 0;
   if (Sprite* brush = spa_->hand().sprite(mask.tag)) {
     brush->setVisible(false);
-    brush->setPosition(place::at(ToolInHand::spec(mask.tag)->putBack));
+    brush->setPosition(place::at(ToolInHand::entry(mask.tag)->putBack));
   }
 }
 
-void MaskPainting::stamp(const MaskSpec& mask) const {
+void MaskPainting::stamp(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   st.stampNext = place::offset(st.touchPoint, mask.stampOffset);
   auto turn = [] { return static_cast<float>(Random::shared().next() % 360); };
   if (spa_->canvas().stampStroke(st.stampPrev, st.stampNext, turn)) st.stampPrev = st.stampNext;
 }
 
-void MaskPainting::putBack(const MaskSpec& mask) const {
+void MaskPainting::putBack(const MaskEntry& mask) const {
   spa_->state().toolTag = 0;
   spa_->settingShow();
   spa_->eyeOpen();

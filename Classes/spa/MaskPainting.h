@@ -15,15 +15,15 @@ class MaskPainting {
 
   // The brush has just left the panel: the overlay goes under the canvas and, unless a
   // finished mask is still on the face, painting starts afresh.
-  void pickUp(const MaskSpec& mask) const;
+  void pickUp(const MaskEntry& mask) const;
   // A move with the brush at the finger: count the markers under it, then stamp.
-  void paint(const MaskSpec& mask) const;
+  void paint(const MaskEntry& mask) const;
   // The brush goes back to the panel (dragged off the bottom edge or the finger lifted).
-  void putBack(const MaskSpec& mask) const;
+  void putBack(const MaskEntry& mask) const;
 
  private:
-  void complete(const MaskSpec& mask) const;
-  void stamp(const MaskSpec& mask) const;
+  void complete(const MaskEntry& mask) const;
+  void stamp(const MaskEntry& mask) const;
 
   halloween_spa* spa_ = nullptr;
 };

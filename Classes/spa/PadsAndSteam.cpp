@@ -69,7 +69,7 @@ void PadsAndSteam::place(int tag, int s) {
   spa_->sprite(side.pad)->setVisible(true);
   Sprite* carried = spa_->hand().sprite(tag);
   carried->setVisible(false);
-  carried->setPosition(place::at(ToolInHand::spec(tag)->putBack));
+  carried->setPosition(place::at(ToolInHand::entry(tag)->putBack));
   if (!sparkled_[s]) {
     spa_->sparkleAt(spa_->sprite(side.darkCircle)->position(), kSparkleZ);
     sparkled_[s] = true;

@@ -58,7 +58,7 @@ void Page4Tools::tweezers() const {
   Sprite* probe = spa_->hand().probe(Probe::A);
   probe->setScale(kTweezersProbeScale * DesignSpace::S());
   probe->setPosition(place::offset(tool->position(), kTweezersProbeLag));
-  tool->setPosition(place::offset(st.touchPoint, ToolInHand::spec(kTweezers)->follow));
+  tool->setPosition(place::offset(st.touchPoint, ToolInHand::entry(kTweezers)->follow));
   tool->setDisplayFrame(SpriteFrame::fromFile(kOpen));
   pluck(true);
   pluck(false);

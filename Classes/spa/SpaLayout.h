@@ -78,7 +78,7 @@ enum class Parent : uint8_t { Scene, Face };
 
 enum class Blend : uint8_t { Normal, CutOut };
 
-struct SpriteSpec {
+struct SpriteEntry {
   const char* image;  // "%d" is the chosen girl
   Parent parent;
   int z;
@@ -90,7 +90,7 @@ struct SpriteSpec {
   Blend blend = Blend::Normal;
 };
 
-inline constexpr std::array<SpriteSpec, kRoleCount> kSprites{{
+inline constexpr std::array<SpriteEntry, kRoleCount> kSprites{{
     {"halloween_spa_i-phone.png", Parent::Scene, 0, {384, 512}, one()},
     {"halloween_panel-i-phone.png", Parent::Scene, 20, {384, 40}, one()},
     {"P3_character%d.png", Parent::Face, 4, {396, 397}, mixedS(1, 0.85f)},
@@ -487,7 +487,7 @@ inline constexpr Pt kStampStart{2, 91};
 
 // ---- Masks ------------------------------------------------------------------------------
 
-struct MaskSpec {
+struct MaskEntry {
   int tag;
   int page;
   Role overlay;
@@ -498,7 +498,7 @@ struct MaskSpec {
   float voiceDelay;
 };
 
-inline constexpr std::array<MaskSpec, 3> kMasks{{
+inline constexpr std::array<MaskEntry, 3> kMasks{{
     {1, 0, Role::BlueMask, {-160, -145}, "blue mask.mp3", false, 3, 0.00001f},
     {4, 1, Role::PinkMask, {-160, -145}, "pink mask.mp3", false, 6, 0},
     {10, 2, Role::OrangeMask, {-230, -30}, "orange mask.mp3", true, 19, 0.00001f},
@@ -555,13 +555,13 @@ inline constexpr Pt kSteamAway{2000000, 2000000};  // raw
 inline constexpr const char* kSteamDropsTimer = "displaySteamDrops";
 
 // Every towel: its tag, the page whose gate it is, the drops that dry the face, its praise.
-struct TowelSpec {
+struct TowelEntry {
   int tag;
   int page;
   int wipesToDry;
   int driedLine;
 };
-inline constexpr std::array<TowelSpec, 5> kTowels{{
+inline constexpr std::array<TowelEntry, 5> kTowels{{
     {2, 0, 17, 5},
     {5, 1, 17, 7},
     {11, 2, 17, 12},

@@ -25,7 +25,7 @@ ToolInHand::ToolInHand(Node* scene, const ToolPanel* panel, Probes probes) : pan
   }
 }
 
-const HandTool* ToolInHand::spec(int tag) { return tag > 0 && tag <= kMaxTag ? &kHandTools[tag - 1] : nullptr; }
+const HandTool* ToolInHand::entry(int tag) { return tag > 0 && tag <= kMaxTag ? &kHandTools[tag - 1] : nullptr; }
 
 Sprite* ToolInHand::sprite(int tag) const { return tag > 0 && tag <= kMaxTag ? sprites_[tag] : nullptr; }
 
@@ -54,7 +54,7 @@ void ToolInHand::takeOut(int tag) const {
 }
 
 void ToolInHand::follow(int tag, Vec2 finger) const {
-  const HandTool* t = spec(tag);
+  const HandTool* t = entry(tag);
   if (!t) return;
   if (Sprite* s = sprite(tag)) s->setPosition(place::offset(finger, t->follow));
   if (Sprite* p = probe(t->probe)) {
@@ -64,7 +64,7 @@ void ToolInHand::follow(int tag, Vec2 finger) const {
 }
 
 void ToolInHand::putBack(int tag) const {
-  const HandTool* t = spec(tag);
+  const HandTool* t = entry(tag);
   if (!t) return;
   if (ToolPanel::carriesItemOnly(tag)) {
     if (Node* item = panel_->itemOf(tag)) item->setVisible(true);

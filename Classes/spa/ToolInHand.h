@@ -28,7 +28,7 @@ class ToolInHand {
   ToolInHand() = default;
   ToolInHand(engine::Node* scene, const ToolPanel* panel, Probes probes);
 
-  static const HandTool* spec(int tag);
+  static const HandTool* entry(int tag);
   engine::Sprite* sprite(int tag) const;
   bool inHand(int tag) const;
   // The tool leaves its panel button (or menu) and appears in the hand.

@@ -31,10 +31,10 @@ void ToolPanel::build(Node* scene, Hooks hooks) {
     page->setPosition(p == 0 ? Vec2{0, 0} : Vec2{kParkedPage.x, kParkedPage.y});
     pages_[p] = page;
     for (int m = 0; m < kPanel[p].menuCount; ++m) {
-      const PanelMenu& spec = kPanel[p].menus[m];
+      const PanelMenu& entry = kPanel[p].menus[m];
       auto menu = MenuTouchDown2::create();
       menu->setPosition({0, 0});
-      for (const PanelItem& item : spec.items) {
+      for (const PanelItem& item : entry.items) {
         if (!item.image) continue;
         auto b = button(item.image, hooks.toolPressed);
         b->setTag(item.tag);
@@ -43,12 +43,12 @@ void ToolPanel::build(Node* scene, Hooks hooks) {
         MenuItemImage* added = menu->addChild(std::move(b));
         if (item.tag != 0) items_[item.tag] = added;
       }
-      menu->setOpacity(spec.opacity);
+      menu->setOpacity(entry.opacity);
       Node* added = page->addChild(std::move(menu), kToolMenuZ);
-      for (const PanelItem& item : spec.items) {
+      for (const PanelItem& item : entry.items) {
         if (item.tag != 0) menus_[item.tag] = added;
       }
-      if (spec.kind == MenuKind::Towel) towels_[p] = added;
+      if (entry.kind == MenuKind::Towel) towels_[p] = added;
     }
   }
   auto addPageButton = [scene](const char* image, Pt at, std::function<void()> pressed) {

@@ -13,21 +13,21 @@ constexpr const char* kTowelSound = "towel.mp3";
 constexpr int kPadsPage = 4, kSteamPage = 5;
 }  // namespace
 
-const TowelSpec* TowelDrying::specOf(int towelTag) {
-  for (const TowelSpec& t : kTowels) {
+const TowelEntry* TowelDrying::entryOf(int towelTag) {
+  for (const TowelEntry& t : kTowels) {
     if (t.tag == towelTag) return &t;
   }
   return nullptr;
 }
 
-Stage TowelDrying::stage(const TowelSpec& towel) const {
+Stage TowelDrying::stage(const TowelEntry& towel) const {
   if (towel.page == kPadsPage) return Page5Dried;
   if (towel.page == kSteamPage) return Page6Dried;
   return static_cast<Stage>(Page1Dried + towel.page);
 }
 
 // What must have happened before a towel's drying counts.
-bool TowelDrying::ready(const TowelSpec& towel) const {
+bool TowelDrying::ready(const TowelEntry& towel) const {
   const SpaState& st = spa_->state();
   switch (towel.page) {
     case 0: return st.stages[BluePainted];
@@ -38,7 +38,7 @@ bool TowelDrying::ready(const TowelSpec& towel) const {
   }
 }
 
-void TowelDrying::move(const TowelSpec& towel) const {
+void TowelDrying::move(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
   auto& audio = AudioPlayer::instance();
   spa_->toolMoved();
@@ -65,7 +65,7 @@ void TowelDrying::move(const TowelSpec& towel) const {
   if (st.dropsWiped >= towel.wipesToDry) dried(towel);
 }
 
-void TowelDrying::dried(const TowelSpec& towel) const {
+void TowelDrying::dried(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
   auto& audio = AudioPlayer::instance();
   if (towel.page == kSteamPage) spa_->drops().stop();

@@ -14,13 +14,13 @@ class TowelDrying {
   TowelDrying() = default;
   explicit TowelDrying(halloween_spa* spa) : spa_(spa) {}
 
-  static const TowelSpec* specOf(int towelTag);
-  void move(const TowelSpec& towel) const;
+  static const TowelEntry* entryOf(int towelTag);
+  void move(const TowelEntry& towel) const;
 
  private:
-  void dried(const TowelSpec& towel) const;
-  Stage stage(const TowelSpec& towel) const;
-  bool ready(const TowelSpec& towel) const;
+  void dried(const TowelEntry& towel) const;
+  Stage stage(const TowelEntry& towel) const;
+  bool ready(const TowelEntry& towel) const;
 
   halloween_spa* spa_ = nullptr;
 };
