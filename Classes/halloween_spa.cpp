@@ -86,7 +86,7 @@ bool halloween_spa::init() {
   towels_ = TowelDrying(this);
   page4_ = Page4Tools(this);
   pads_ = PadsAndSteam(this);
-  startBlinking();
+  startLoops();
   lockTouchesFor(3.0);
   reset();
   schedule(kRenewCanvas, [this](float) { renewCanvasIfLost(); });
@@ -173,7 +173,7 @@ void halloween_spa::buildParticles() {
   steam_ = add("Steam.plist", kSteamZ, kParked);
 }
 
-void halloween_spa::startBlinking() {
+void halloween_spa::startLoops() {
   sprite(Role::OpenEyes)
       ->runAction(RepeatForever::create(
           Sequence::create(DelayTime::create(5), Hide::create(), DelayTime::create(0.3), Show::create())));

@@ -95,7 +95,7 @@ class halloween_spa : public ActivityLayer {
   bool init();
   void buildSprites();
   void buildParticles();
-  void startBlinking();
+  void startLoops();
   void moveTool();
   void moveMask(const spa::MaskEntry& mask);
   void moveTool(int tag);
