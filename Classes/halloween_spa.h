@@ -54,6 +54,7 @@ class halloween_spa : public ActivityLayer {
 
   // What the stages work with.
   spa::SpaState& state() { return state_; }
+  bool toolInHand() const override { return state_.toolTag != 0; }
   engine::Sprite* sprite(spa::Role role) const { return sprites_[static_cast<int>(role)]; }
   spa::ToolPanel& panel() { return panel_; }
   const spa::ToolInHand& hand() const { return hand_; }
