@@ -32,10 +32,14 @@ void quiet() {
   (void)once;
 }
 
-// A writable folder of this process's own for the store's file.
+// A writable folder of this process's own for the store's file; in memory where the system
+// has such a folder, so that the store's flushes to disk do not set the pace.
 const std::string& scratch() {
   static const std::string dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("ggp-fuzz-" + std::to_string(::getpid()));
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    const auto path = base / ("ggp-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path.string() + "/";
   }();
