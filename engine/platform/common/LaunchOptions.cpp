@@ -6,6 +6,19 @@
 namespace engine {
 namespace {
 
+// `text` as a whole number from `lowest` to `highest`, all of it digits.
+bool wholeNumberIn(const std::string& text, long lowest, long highest, long& out) {
+  try {
+    size_t used = 0;
+    const long value = std::stol(text, &used);
+    if (used != text.size() || value < lowest || value > highest) return false;
+    out = value;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool parseSize(const std::string& text, Size& out) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -77,20 +90,12 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         return std::nullopt;
       }
     } else if (flag == "--monkey") {
-      try {
-        size_t used = 0;
-        o.monkeyEvents = std::stol(value, &used);
-        if (used != value.size() || o.monkeyEvents < 1 || o.monkeyEvents > 100000000) throw 0;
-      } catch (...) {
+      if (!wholeNumberIn(value, 1, 100000000, o.monkeyEvents)) {
         error = "--monkey wants a number of events from 1 to 100000000";
         return std::nullopt;
       }
     } else if (flag == "--monkey-memory-mb") {
-      try {
-        size_t used = 0;
-        o.monkeyMemoryMb = std::stol(value, &used);
-        if (used != value.size() || o.monkeyMemoryMb < 1 || o.monkeyMemoryMb > 1000000) throw 0;
-      } catch (...) {
+      if (!wholeNumberIn(value, 1, 1000000, o.monkeyMemoryMb)) {
         error = "--monkey-memory-mb wants a number of megabytes from 1 to 1000000";
         return std::nullopt;
       }
