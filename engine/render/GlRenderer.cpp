@@ -2,9 +2,12 @@
 
 #include <SDL_opengles2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -65,7 +68,11 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::init() {
   ++g_generation;
-  if (!shader_.build(kVertexShader, kFragmentShader, "a_position", "a_texCoord", "a_color")) return false;
+  valid_ = shader_.build(kVertexShader, kFragmentShader, "a_position", "a_texCoord", "a_color");
+  if (!valid_) {
+    log("renderer: cannot start on this drawing context");
+    return false;
+  }
   projectionUniform_ = shader_.uniform("u_projection");
   shader_.use();
   glUniform1i(shader_.uniform("u_texture"), 0);
@@ -92,22 +99,61 @@ bool GlRenderer::init() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
   glEnable(GL_BLEND);
+  blending_ = true;
   glDisable(GL_DEPTH_TEST);
   return true;
+}
+
+void GlRenderer::keepContentsForContextLoss() {
+  flush();
+  RenderTarget::keepAllContents();
 }
 
 void GlRenderer::contextRecreated() {
   shader_.abandon();
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
-  init();
+  vertices_.clear();
+  batchTexture_ = nullptr;
+  if (init()) RenderTarget::recreateAll(*this);
 }
 
 void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
   targets_.clear();
   targets_.push_back({0, pixelWidth, pixelHeight, points});
   applyTarget(targets_.back());
-  resetCounters();
-  clear(0, 0, 0, 1);
+  clearPending_ = true;
+}
+
+void GlRenderer::endFrame() {
+  clearUnlessCovered(nullptr);
+  flush();
+  finishCounting();
+}
+
+void GlRenderer::clearUnlessCovered(const Quad* first) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  if (!first || !coversTarget(*first)) clear(0, 0, 0, 1);
+}
+
+bool GlRenderer::coversTarget(const Quad& quad) const {
+  // Axis-aligned and reaching every edge of the target.
+  const Size points = targets_.back().points;
+  float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+  for (const Vertex& v : quad.corners) {
+    minX = std::min(minX, v.x);
+    maxX = std::max(maxX, v.x);
+    minY = std::min(minY, v.y);
+    maxY = std::max(maxY, v.y);
+  }
+  const bool axisAligned = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[2].x;
+  return axisAligned && minX <= 0 && minY <= 0 && maxX >= points.width && maxY >= points.height;
+}
+
+float GlRenderer::pixelsPerSquarePoint() const {
+  const Target& t = targets_.back();
+  if (t.points.width <= 0 || t.points.height <= 0) return 0;
+  return static_cast<float>(t.pixelWidth) / t.points.width * static_cast<float>(t.pixelHeight) / t.points.height;
 }
 
 void GlRenderer::applyTarget(const Target& t) {
@@ -120,6 +166,7 @@ void GlRenderer::applyTarget(const Target& t) {
 }
 
 void GlRenderer::pushTarget(const Target& target) {
+  clearUnlessCovered(nullptr);
   flush();
   targets_.push_back(target);
   applyTarget(target);
@@ -141,6 +188,7 @@ void GlRenderer::clear(float r, float g, float b, float a) {
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
+  if (!targets_.empty()) counting_.pixelsFilled += static_cast<double>(targets_.back().pixelWidth) * targets_.back().pixelHeight;
 }
 
 void GlRenderer::setAlphaOnly(bool alphaOnly) {
@@ -151,14 +199,42 @@ void GlRenderer::setAlphaOnly(bool alphaOnly) {
 }
 
 void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
-  if (!vertices_.empty() &&
-      (texture != batchTexture_ || !(blend == batchBlend_) || vertices_.size() >= kMaxQuads * 4)) {
+  if (!valid_ || targets_.empty()) return;
+  // An opaque picture drawn unfaded with plain alpha blending comes out the same unblended.
+  bool opaque = texture && texture->isOpaque() && blend == kBlendAlpha;
+  for (const Vertex& v : quad.corners) opaque = opaque && v.a == 255;
+  clearUnlessCovered(opaque ? &quad : nullptr);
+  if (!vertices_.empty() && (texture != batchTexture_ || !(blend == batchBlend_) || opaque == batchBlends_ ||
+                             vertices_.size() >= kMaxQuads * 4)) {
     flush();
   }
   batchTexture_ = texture;
   batchBlend_ = blend;
+  batchBlends_ = !opaque;
   vertices_.insert(vertices_.end(), std::begin(quad.corners), std::end(quad.corners));
-  ++quads_;
+  ++counting_.quads;
+  const Vertex& a = quad.corners[0];
+  const Vertex& b = quad.corners[1];
+  const Vertex& c = quad.corners[2];
+  const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  counting_.pixelsFilled += static_cast<double>(area * pixelsPerSquarePoint());
+}
+
+void GlRenderer::upload(Texture& texture) {
+  if (!valid_ || texture.isGpuOnly()) return;
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0) return;
+  std::optional<Image> reread;
+  const Image* pixels = texture.heldPixels();
+  if (!pixels) {
+    reread = texture.reread();
+    if (!reread) {
+      logf("picture %s cannot be read again", texture.name().c_str());
+      texture.uploaded(whiteTexture_, g_generation);
+      return;
+    }
+    pixels = &*reread;
+  }
+  texture.uploaded(createTexture(pixels->width, pixels->height, pixels->pixels.data()), g_generation);
 }
 
 void GlRenderer::bind(Texture* texture) {
@@ -171,18 +247,21 @@ void GlRenderer::bind(Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, current ? texture->glName() : whiteTexture_);
     return;
   }
-  if (current) {
-    glBindTexture(GL_TEXTURE_2D, texture->glName());
-    return;
-  }
-  const Image& image = texture->image();
-  texture->setGlName(createTexture(image.width, image.height, image.pixels.data()));
-  texture->setContextGeneration(g_generation);
+  if (!current) upload(*texture);  // binds it
+  glBindTexture(GL_TEXTURE_2D, texture->glName());
 }
 
 void GlRenderer::flush() {
   if (vertices_.empty()) return;
   bind(batchTexture_);
+  if (batchBlends_ != blending_) {
+    blending_ = batchBlends_;
+    if (blending_) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
+  }
   // Colour follows the blend function asked for; alpha accumulates coverage so that an
   // offscreen picture drawn with plain alpha blending ends up with a sensible alpha.
   const GLenum src = batchBlend_.src, dst = batchBlend_.dst;
@@ -201,12 +280,13 @@ void GlRenderer::flush() {
   // NOLINTEND(performance-no-int-to-ptr)
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  ++drawCalls_;
+  ++counting_.drawCalls;
   vertices_.clear();
 }
 
 void GlRenderer::deleteTexture(Texture& texture) {
-  if (texture.contextGeneration() == g_generation && texture.glName() != 0 && !texture.isGpuOnly()) {
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0 && texture.glName() != whiteTexture_ &&
+      !texture.isGpuOnly()) {
     if (batchTexture_ == &texture) flush();
     const GLuint name = texture.glName();
     glDeleteTextures(1, &name);

@@ -15,13 +15,21 @@ class GlRenderer : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  // False if the shaders cannot be built on this context.
+  // False (logged) if the shaders cannot be built on this context; the renderer then
+  // draws nothing until a context where they can be.
   bool init();
+  bool valid() const { return valid_; }
   // Starts a frame on the window's framebuffer: `pixels` showing the design `points`.
   void beginFrame(int pixelWidth, int pixelHeight, Size points);
-  void endFrame() { flush(); }
-  // After the drawing context was lost and made anew: every texture uploads again.
+  void endFrame();
+  // Before the drawing context may be lost (the app goes to the background): offscreen
+  // pictures take a copy of their pixels.
+  void keepContentsForContextLoss() override;
+  // After the drawing context was lost and made anew: every texture uploads again and
+  // offscreen pictures get their pixels back.
   void contextRecreated();
+  // Uploads a texture now (ahead of its first draw), unless it is current already.
+  void upload(Texture& texture) override;
 
   void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) override;
   void flush() override;
@@ -40,6 +48,10 @@ class GlRenderer : public Renderer {
  private:
   void bind(Texture* texture);
   void applyTarget(const Target& target);
+  // The window's clear waits for the first quad: a full-window opaque picture makes it moot.
+  void clearUnlessCovered(const Quad* first);
+  bool coversTarget(const Quad& quad) const;
+  float pixelsPerSquarePoint() const;
 
   Shader shader_;
   int projectionUniform_ = -1;
@@ -49,6 +61,10 @@ class GlRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
+  bool batchBlends_ = true;
+  bool blending_ = true;
+  bool valid_ = false;
+  bool clearPending_ = false;
   bool alphaOnly_ = false;
   std::vector<Target> targets_;
 };

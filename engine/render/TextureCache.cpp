@@ -1,23 +1,43 @@
 #include "engine/render/TextureCache.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
 #include "engine/base/EventLog.h"
-#include "engine/runtime/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
+namespace {
 
-TextureCache& TextureCache::instance() {
-  static TextureCache cache;
-  return cache;
+constexpr int kDecodeThreads = 2;
+
+std::atomic<size_t> g_drawingThreadDecodes{0};
+
+// Width and height from a PNG's header, without decoding it.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  unsigned char h[24];
+  const size_t got = std::fread(h, 1, sizeof h, f);
+  std::fclose(f);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (got != sizeof h || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+  const auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+  const int w = be(16), ht = be(20);
+  if (w <= 0 || ht <= 0) return std::nullopt;
+  return std::make_pair(w, ht);
 }
 
-Image TextureCache::placeholderImage(float contentScale) {
-  // 64 x 64 points of magenta and black checks: impossible to mistake for art.
-  const int side = static_cast<int>(64 * contentScale);
-  const int check = std::max(1, side / 8);
-  Image image{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
+// A placeholder's checks at any pixel size, for a picture whose file went bad after its
+// size was known.
+Image checks(int width, int height) {
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+  const int check = std::max(1, std::min(width, height) / 8);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const bool magenta = ((x / check) + (y / check)) % 2 == 0;
       uint8_t* p = image.at(x, y);
       p[0] = magenta ? 255 : 20;
@@ -29,26 +49,142 @@ Image TextureCache::placeholderImage(float contentScale) {
   return image;
 }
 
-std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  const std::string path = FileUtils::instance().fullPathFor(name);
-  std::optional<Image> image = path.empty() ? std::nullopt : Image::loadFile(path);
-  std::shared_ptr<Texture> texture;
-  if (image) {
-    texture = std::make_shared<Texture>(name, std::move(*image));
-  } else {
-    reportMissingAsset(name);
-    texture = std::make_shared<Texture>(name, placeholderImage(Director::instance().contentScale()));
-    texture->markPlaceholder();
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+TextureCache::~TextureCache() = default;
+
+Image TextureCache::placeholderImage(float contentScale) {
+  // 64 x 64 points of magenta and black checks: impossible to mistake for art.
+  const int side = static_cast<int>(64 * contentScale);
+  return checks(side, side);
+}
+
+void TextureCache::loadTable() {
+  if (tableLoaded_) return;
+  tableLoaded_ = true;
+  const auto text = FileUtils::instance().read(kTableName);
+  if (!text) return;
+  std::istringstream in(*text);
+  std::string line;
+  int bad = 0;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    Row row;
+    int opaque = 0;
+    if (!std::getline(fields, name, '\t') ||
+        !(fields >> row.points.width >> row.points.height >> row.pixelWidth >> row.pixelHeight >> opaque) ||
+        row.points.width <= 0 || row.points.height <= 0) {
+      bad += line.empty() ? 0 : 1;
+      continue;
+    }
+    row.opaque = opaque != 0;
+    table_[name] = row;
   }
+  if (bad) logf("%s: %d lines cannot be read", kTableName, bad);
+}
+
+std::shared_ptr<PictureDecoder::Job> TextureCache::startDecode(const std::string& path) {
+  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>(kDecodeThreads);
+  return decoder_->decode(path);
+}
+
+std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name) {
+  reportMissingAsset(name);
+  auto texture = std::make_shared<Texture>(name, placeholderImage(contentScale_), contentScale_);
+  texture->markPlaceholder();
   textures_[name] = texture;
   return texture;
 }
 
+void TextureCache::preload(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    if (textures_.count(name) || preloaded_.count(name)) continue;
+    const std::string path = FileUtils::instance().fullPathFor(name);
+    if (!path.empty() && pngSize(path)) preloaded_[name] = startDecode(path);
+  }
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  const std::string path = FileUtils::instance().fullPathFor(name);
+  if (path.empty()) return placeholder(name);
+  const auto size = pngSize(path);
+  if (!size) {
+    // Not a PNG: its size is known only by decoding it, here.
+    ++g_drawingThreadDecodes;
+    std::optional<Image> image = Image::loadFile(path);
+    if (!image) return placeholder(name);
+    auto texture = std::make_shared<Texture>(name, std::move(*image), contentScale_,
+                                             [path] { return Image::loadFile(path); });
+    textures_[name] = texture;
+    return texture;
+  }
+  const auto [w, h] = *size;
+  loadTable();
+  Size points{w / contentScale_, h / contentScale_};
+  bool opaque = false;
+  // The table describes the pipeline's file; a hand-made one of other pixels is taken at the content scale.
+  if (auto row = table_.find(name); row != table_.end() && row->second.pixelWidth == w && row->second.pixelHeight == h) {
+    points = row->second.points;
+    opaque = row->second.opaque;
+  }
+  std::shared_ptr<PictureDecoder::Job> job;
+  if (auto ahead = preloaded_.find(name); ahead != preloaded_.end()) {
+    job = std::move(ahead->second);
+    preloaded_.erase(ahead);
+  } else {
+    job = startDecode(path);
+  }
+  auto source = [job, path, name, w, h]() mutable -> std::optional<Image> {
+    std::optional<Image> image;
+    if (job) {
+      image = job->take();
+      job.reset();
+    } else {
+      ++g_drawingThreadDecodes;  // read again after a lost context
+      image = Image::loadFile(path);
+    }
+    if (image && image->width == w && image->height == h) return image;
+    reportMissingAsset(name);
+    return checks(w, h);
+  };
+  auto texture = std::make_shared<Texture>(name, w, h, points, std::move(source));
+  texture->setOpaque(opaque);
+  textures_[name] = texture;
+  waitingUpload_.push_back({texture, job});
+  return texture;
+}
+
+void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
+  size_t uploaded = 0;
+  std::erase_if(waitingUpload_, [&](const Waiting& w) {
+    const std::shared_ptr<Texture> texture = w.texture.lock();
+    if (!texture || texture->glName() != 0) return true;
+    if (uploaded >= maxBytes || !w.job->isDone()) return false;
+    renderer.upload(*texture);
+    uploaded += static_cast<size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
+    return true;
+  });
+}
+
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {
-  auto texture = std::make_shared<Texture>(key, std::move(image));
+  auto texture = std::make_shared<Texture>(key, std::move(image), contentScale_);
   textures_[key] = texture;
   return texture;
+}
+
+void TextureCache::clear() {
+  textures_.clear();
+  preloaded_.clear();
+  waitingUpload_.clear();
+  table_.clear();
+  tableLoaded_ = false;
 }
 
 std::vector<std::shared_ptr<Texture>> TextureCache::all() const {
@@ -56,5 +192,7 @@ std::vector<std::shared_ptr<Texture>> TextureCache::all() const {
   for (const auto& [name, t] : textures_) out.push_back(t);
   return out;
 }
+
+size_t TextureCache::decodesOnDrawingThread() { return g_drawingThreadDecodes; }
 
 }  // namespace engine

@@ -5,28 +5,70 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// Textures by file name. A file that is missing or cannot be decoded becomes a visible
-// placeholder and is reported once.
+class Renderer;
+
+// Textures by file name. A picture's size comes from its file's header and the picture
+// table the asset pipeline writes beside the pictures ("PictureTable.txt": each picture's
+// size in points, its pixel size and whether it is opaque), so that a picture made at any
+// density keeps its size in points. Files are decoded on worker threads: get() never
+// decodes, the renderer waits for a decode only if it draws a picture before it is ready,
+// and uploadAhead() uploads finished ones a few a frame. A file that is missing or cannot
+// be decoded becomes a visible placeholder and is reported once.
 class TextureCache {
  public:
   static TextureCache& instance();
+  ~TextureCache();
 
   std::shared_ptr<Texture> get(const std::string& name);
-  // An image decoded elsewhere (embedded particle pictures), cached under `key`.
+  // Starts decoding pictures that will be needed soon.
+  void preload(const std::vector<std::string>& names);
+  // An image decoded elsewhere (embedded particle pictures), cached under `key` at the
+  // content scale.
   std::shared_ptr<Texture> add(const std::string& key, Image image);
   bool contains(const std::string& name) const { return textures_.count(name) > 0; }
-  void clear() { textures_.clear(); }
+  // Forgets every texture and the picture table (read again on next use).
+  void clear();
   // Every cached texture, for reloading after the drawing context was lost.
   std::vector<std::shared_ptr<Texture>> all() const;
+  // Uploads decoded pictures, at most `maxBytes` of them this call (at least one).
+  void uploadAhead(Renderer& renderer, size_t maxBytes);
+
+  // Pixels per point of pictures the table does not know, placeholders and added images.
+  void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
+  float contentScale() const { return contentScale_; }
+  // Files decoded on the drawing thread so far (not PNGs, or read again after a lost context).
+  static size_t decodesOnDrawingThread();
 
   static Image placeholderImage(float contentScale);
+  static constexpr const char* kTableName = "PictureTable.txt";
 
  private:
+  struct Row {
+    Size points;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    bool opaque = false;
+  };
+  void loadTable();
+  std::shared_ptr<Texture> placeholder(const std::string& name);
+  std::shared_ptr<PictureDecoder::Job> startDecode(const std::string& path);
+
   std::map<std::string, std::shared_ptr<Texture>> textures_;
+  std::map<std::string, std::shared_ptr<PictureDecoder::Job>> preloaded_;
+  struct Waiting {
+    std::weak_ptr<Texture> texture;
+    std::shared_ptr<PictureDecoder::Job> job;
+  };
+  std::vector<Waiting> waitingUpload_;
+  std::map<std::string, Row> table_;
+  bool tableLoaded_ = false;
+  float contentScale_ = 2;
+  std::unique_ptr<PictureDecoder> decoder_;
 };
 
 }  // namespace engine

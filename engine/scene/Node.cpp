@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"

@@ -9,10 +9,12 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/runtime/Action.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Target.h"
 
 namespace engine {
 
-class Action;
 class Renderer;
 
 // The node factory: every node lives in a shared_ptr so that the scene graph can
@@ -22,9 +24,7 @@ std::shared_ptr<T> makeNode(Args&&... args) {
   return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
-
-class Node : public std::enable_shared_from_this<Node> {
+class Node : public Target {
  public:
   static constexpr int kNoTag = -1;
   using TimerCallback = std::function<void(float)>;
@@ -35,6 +35,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   static std::shared_ptr<Node> create() { return makeNode<Node>(); }
+  std::shared_ptr<Node> shared_from_this() { return std::static_pointer_cast<Node>(Target::shared_from_this()); }
   virtual const char* className() const { return "Node"; }
 
   // Tree. addChild hands the child to this node and returns it for the caller to keep.

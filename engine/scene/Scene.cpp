@@ -12,6 +12,24 @@ Scene::Scene() {
   setContentSize(Director::instance().winSize());
 }
 
+Scene* Scene::running() { return dynamic_cast<Scene*>(Director::instance().runningScene()); }
+
+std::shared_ptr<Scene> Scene::runningShared() {
+  return std::dynamic_pointer_cast<Scene>(Director::instance().runningSceneShared());
+}
+
+void Scene::enterStage() {
+  onEnter();
+  onEnterTransitionDidFinish();
+}
+
+void Scene::leaveStage() {
+  onExit();
+  cleanup();
+}
+
+void Scene::drawStage(Renderer& renderer) { visit(renderer, AffineTransform{}); }
+
 std::shared_ptr<Scene> Scene::wrapping(std::shared_ptr<Node> layer) {
   auto scene = create();
   scene->addChild(std::move(layer));

@@ -143,7 +143,7 @@ TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
     auto label = Label::create(c.text, "BD_Cartoon_Shout.ttf", 10);
     EXPECT_EQ(label->usedFont(), c.font) << c.lang;
     EXPECT_GT(label->contentSize().width, 10) << c.lang;
-    const Image& img = label->texture()->image();
+    const Image& img = *label->texture()->heldPixels();
     int inked = 0;
     for (size_t i = 3; i < img.pixels.size(); i += 4) inked += img.pixels[i] > 128;
     EXPECT_GT(inked, 30) << c.lang << " drew no glyphs";

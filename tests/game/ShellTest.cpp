@@ -137,7 +137,7 @@ TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {
   run(Scene::create());
   auto incoming = Scene::create();
   Scene* in = incoming.get();
-  Scene* out = Director::instance().runningScene();
+  Scene* out = Scene::running();
   Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(incoming)));
   steps(1);
   auto* transition = dynamic_cast<RoundFadeTransition*>(Director::instance().runningScene());

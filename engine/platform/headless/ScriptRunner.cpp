@@ -156,7 +156,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       return image->savePng(path);
     }
     case K::Dump: {
-      Scene* scene = Director::instance().runningScene();
+      Scene* scene = Scene::running();
       return writeOutput(cmd.text, scene ? dumpNodeTree(*scene) : std::string("null\n"));
     }
   }
