@@ -1,17 +1,67 @@
-// The native side of the host's bridge class AndroidJNI, and the library's load hook.
+// The native side of the Android host: the library's load hook, the entry points of the
+// host's GameNative class (surface, frames, touches, back key, lifecycle) and the bridge
+// class AndroidJNI's banner scaling. The host calls every one of them on its drawing thread.
 
 #include <jni.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
+#include "GameApp.h"
 #include "JniHostBridge.h"
 #include "ViewScaler.h"
 #include "engine/base/EventLog.h"
+#include "engine/platform/android/HostDrivenLoop.h"
+#include "engine/runtime/Device.h"
+#include "engine/storage/FileUtils.h"
 
 namespace {
 
-JavaVM* g_vm = nullptr;
+constexpr const char* kSupportClass = "com/kestrix/ghoulglamparlor/EngineSupport";
+
+std::unique_ptr<engine::HostDrivenLoop>& loopSlot() {
+  static std::unique_ptr<engine::HostDrivenLoop> loop;
+  return loop;
+}
+
+engine::HostDrivenLoop& loop() {
+  auto& slot = loopSlot();
+  if (!slot) slot = std::make_unique<engine::HostDrivenLoop>([] { return std::make_unique<GameApp>(); });
+  return *slot;
+}
+
+std::string text(JNIEnv* env, jstring value) {
+  if (!value) return {};
+  const char* chars = env->GetStringUTFChars(value, nullptr);
+  if (!chars) return {};  // out of memory; the JVM has an exception pending for the caller
+  std::string out = chars;
+  env->ReleaseStringUTFChars(value, chars);
+  return out;
+}
+
+// The device language as the host reports it: a two-letter code, "en" when the host has no
+// answer or an unusable one.
+std::string deviceLanguage() {
+  const auto answer = HostBridge::current().askString(kSupportClass, "getCurrentLanguage");
+  if (!answer || answer->size() < 2 || !std::isalpha(static_cast<unsigned char>((*answer)[0])) ||
+      !std::isalpha(static_cast<unsigned char>((*answer)[1]))) {
+    engine::log("getCurrentLanguage: no usable answer from the host; English");
+    return "en";
+  }
+  std::string code = answer->substr(0, 2);
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return code;
+}
+
+engine::TouchPhase phaseOf(jint phase) {
+  switch (phase) {
+    case 0: return engine::TouchPhase::Began;
+    case 1: return engine::TouchPhase::Moved;
+    case 2: return engine::TouchPhase::Ended;
+    default: return engine::TouchPhase::Cancelled;
+  }
+}
 
 }  // namespace
 
@@ -19,23 +69,64 @@ extern "C" {
 
 // The host loads the library: keep its Java VM and send the game's host calls through it.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-  g_vm = vm;
   HostBridge::install(std::make_unique<JniHostBridge>(vm));
   return JNI_VERSION_1_4;
 }
 
+// Where the game writes (the app's files folder) and where its assets were unpacked.
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeInit(JNIEnv* env, jclass /*cls*/,
+                                                                              jstring writableDir, jstring assetDir) {
+  auto& files = engine::FileUtils::instance();
+  const std::string writable = text(env, writableDir);
+  const std::string assets = text(env, assetDir);
+  if (!writable.empty()) files.setWritablePath(writable);
+  if (!assets.empty()) files.addSearchPath(assets);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceCreated(JNIEnv* /*env*/,
+                                                                                            jclass /*cls*/, jint width,
+                                                                                            jint height) {
+  if (!loop().started()) engine::Device::setLanguageCode(deviceLanguage());
+  return loop().surfaceCreated(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceChanged(JNIEnv* /*env*/, jclass /*cls*/,
+                                                                                        jint width, jint height) {
+  loop().surfaceChanged(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDrawFrame(JNIEnv* /*env*/, jclass /*cls*/,
+                                                                                   jdouble seconds) {
+  loop().drawFrame(seconds);
+}
+
+// phase: 0 down, 1 move, 2 up, 3 cancel; x, y in surface pixels from the top-left corner.
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeTouch(JNIEnv* /*env*/, jclass /*cls*/,
+                                                                               jint phase, jint pointerId, jfloat x,
+                                                                               jfloat y) {
+  loop().touch(phaseOf(phase), pointerId, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeBackKey(JNIEnv* /*env*/, jclass /*cls*/) {
+  loop().backKey();
+}
+
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativePause(JNIEnv* /*env*/, jclass /*cls*/) {
+  loop().pause();
+}
+
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeResume(JNIEnv* /*env*/, jclass /*cls*/) {
+  loop().resume();
+}
+
 // AndroidJNI.ScaleMyView(String): the host asks for the banner view scaling.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass /*cls*/,
-                                                                               jstring text) {
-  if (!text) {
+                                                                               jstring value) {
+  if (!value) {
     engine::log("ScaleMyView: no text; ignored");
     return;
   }
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  if (!chars) return;  // out of memory; the JVM has an exception pending for the caller
-  const std::string value = chars;
-  env->ReleaseStringUTFChars(text, chars);
-  ViewScaler::HostRequest(value);
+  ViewScaler::HostRequest(text(env, value));
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Where the game's calls to the Android host go: a static Java method by class, name and
@@ -11,6 +12,11 @@ class HostBridge {
   // `arg` is passed as a Java string to "(Ljava/lang/String;)V" methods. False when the
   // class or the method could not be found (reported by the backend).
   virtual bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) = 0;
+  // Asks a static "()Ljava/lang/String;" method for its answer; nothing when the host lacks
+  // it (or has no Java side at all).
+  virtual std::optional<std::string> askString(const char* /*javaClass*/, const char* /*method*/) {
+    return std::nullopt;
+  }
 
   static HostBridge& current();
   static void install(std::unique_ptr<HostBridge> bridge);

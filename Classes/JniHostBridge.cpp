@@ -18,6 +18,23 @@ bool JniHostBridge::clearException(JNIEnv* env) {
   return true;
 }
 
+JniHostBridge::Target JniHostBridge::lookUp(JNIEnv* e, const char* javaClass, const char* method,
+                                            const char* signature) {
+  jclass cls = e->FindClass(javaClass);
+  if (clearException(e) || !cls) {
+    engine::logf("host call %s.%s: class not found", javaClass, method);
+    if (cls) e->DeleteLocalRef(cls);
+    return {};
+  }
+  jmethodID id = e->GetStaticMethodID(cls, method, signature);
+  if (clearException(e) || !id) {
+    engine::logf("host call %s.%s%s: method not found", javaClass, method, signature);
+    e->DeleteLocalRef(cls);
+    return {};
+  }
+  return {cls, id};
+}
+
 bool JniHostBridge::callStatic(const char* javaClass, const char* method, const char* signature,
                                const std::string& arg) {
   JNIEnv* e = env();
@@ -25,20 +42,8 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
     engine::logf("host call %s.%s: no Java environment", javaClass, method);
     return false;
   }
-  jclass cls = e->FindClass(javaClass);
-  const bool noClass = clearException(e) || !cls;
-  if (noClass) {
-    engine::logf("host call %s.%s: class not found", javaClass, method);
-    if (cls) e->DeleteLocalRef(cls);
-    return false;
-  }
-  jmethodID id = e->GetStaticMethodID(cls, method, signature);
-  const bool noMethod = clearException(e) || !id;
-  if (noMethod) {
-    engine::logf("host call %s.%s%s: method not found", javaClass, method, signature);
-    e->DeleteLocalRef(cls);
-    return false;
-  }
+  const auto [cls, id] = lookUp(e, javaClass, method, signature);
+  if (!cls) return false;
   if (std::strcmp(signature, "(Ljava/lang/String;)V") == 0) {
     jstring text = e->NewStringUTF(arg.c_str());
     e->CallStaticVoidMethod(cls, id, text);
@@ -52,4 +57,24 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
   if (clearException(e)) engine::logf("host call %s.%s threw; ignored", javaClass, method);
   e->DeleteLocalRef(cls);
   return true;
+}
+
+std::optional<std::string> JniHostBridge::askString(const char* javaClass, const char* method) {
+  JNIEnv* e = env();
+  if (!e) return std::nullopt;
+  const auto [cls, id] = lookUp(e, javaClass, method, "()Ljava/lang/String;");
+  if (!cls) return std::nullopt;
+  auto text = static_cast<jstring>(e->CallStaticObjectMethod(cls, id));
+  std::optional<std::string> answer;
+  if (clearException(e)) {
+    engine::logf("host call %s.%s threw; ignored", javaClass, method);
+  } else if (text) {
+    if (const char* chars = e->GetStringUTFChars(text, nullptr)) {
+      answer = chars;
+      e->ReleaseStringUTFChars(text, chars);
+    }
+  }
+  if (text) e->DeleteLocalRef(text);
+  e->DeleteLocalRef(cls);
+  return answer;
 }

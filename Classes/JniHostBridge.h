@@ -11,8 +11,16 @@ class JniHostBridge : public HostBridge {
  public:
   explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
   bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) override;
+  std::optional<std::string> askString(const char* javaClass, const char* method) override;
 
  private:
+  // The class and static method, or nulls (reported once, nothing pending); the class is a
+  // local reference the caller deletes.
+  struct Target {
+    jclass cls = nullptr;
+    jmethodID id = nullptr;
+  };
+  Target lookUp(JNIEnv* e, const char* javaClass, const char* method, const char* signature);
   JNIEnv* env();
   // Clears a pending exception; true if there was one.
   static bool clearException(JNIEnv* env);

@@ -1,0 +1,69 @@
+#include "engine/platform/android/HostDrivenLoop.h"
+
+#include <algorithm>
+
+#include "engine/base/EventLog.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+HostDrivenLoop::HostDrivenLoop(SurfaceLifecycle::AppFactory makeApp) : lifecycle_(std::move(makeApp)) {}
+
+HostDrivenLoop::~HostDrivenLoop() = default;
+
+bool HostDrivenLoop::surfaceCreated(int pixelWidth, int pixelHeight) {
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  if (!rendererReady_) {
+    rendererReady_ = renderer_.init();
+    if (!rendererReady_) {
+      log("host surface: the renderer cannot start on this context");
+      return false;
+    }
+    lifecycle_.surfaceCreated(pixelWidth, pixelHeight, nullptr);
+    return true;
+  }
+  lifecycle_.surfaceCreated(pixelWidth, pixelHeight, &renderer_);
+  return true;
+}
+
+void HostDrivenLoop::surfaceChanged(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return;
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  if (started()) Director::instance().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+}
+
+void HostDrivenLoop::drawFrame(double dt) {
+  if (!started() || !rendererReady_) return;
+  Director& director = Director::instance();
+  director.step(std::clamp(dt, 0.0, 0.1));
+  if (!director.isAnimating()) return;
+  renderer_.beginFrame(width_, height_, director.winSize());
+  director.drawScene(renderer_);
+  renderer_.endFrame();
+}
+
+void HostDrivenLoop::touch(TouchPhase phase, int id, float x, float y) {
+  if (!started() || paused_) return;
+  Director::instance().handleTouches(phase, {{id, Vec2{x, y}}});
+}
+
+void HostDrivenLoop::backKey() {
+  if (started() && !paused_) Director::instance().handleBackKey();
+}
+
+void HostDrivenLoop::pause() {
+  if (!started() || paused_) return;
+  paused_ = true;
+  lifecycle_.application()->applicationDidEnterBackground();
+}
+
+void HostDrivenLoop::resume() {
+  if (!started() || !paused_) return;
+  paused_ = false;
+  lifecycle_.application()->applicationWillEnterForeground();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/common/SurfaceLifecycle.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/runtime/Touch.h"
+
+namespace engine {
+
+// The game driven by a host that owns the window, the drawing surface and its GL context
+// (an Android GLSurfaceView and its renderer thread). Every call comes on that one drawing
+// thread with the context current, so nothing here locks.
+class HostDrivenLoop {
+ public:
+  explicit HostDrivenLoop(SurfaceLifecycle::AppFactory makeApp);
+  ~HostDrivenLoop();
+  HostDrivenLoop(const HostDrivenLoop&) = delete;
+  HostDrivenLoop& operator=(const HostDrivenLoop&) = delete;
+
+  // A new drawing context: the first one starts the game, a later one (after the host lost
+  // its context in the background) rebuilds every GL object. False if nothing can draw.
+  bool surfaceCreated(int pixelWidth, int pixelHeight);
+  void surfaceChanged(int pixelWidth, int pixelHeight);
+  // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
+  // does not fast-forward), then the drawing.
+  void drawFrame(double dt);
+  // A finger in surface pixels, origin top-left as hosts report them.
+  void touch(TouchPhase phase, int id, float x, float y);
+  void backKey();
+  void pause();
+  void resume();
+
+  bool started() const { return lifecycle_.application() != nullptr; }
+  bool paused() const { return paused_; }
+
+ private:
+  SurfaceLifecycle lifecycle_;
+  GlRenderer renderer_;
+  bool rendererReady_ = false;
+  bool paused_ = false;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+package android.app;
+
+import android.content.Context;
+import android.os.Bundle;
+import android.view.MotionEvent;
+import android.view.View;
+
+public class Activity extends Context {
+  protected void onCreate(Bundle savedInstanceState) {}
+
+  protected void onPause() {}
+
+  protected void onResume() {}
+
+  protected void onDestroy() {}
+
+  public void onBackPressed() {}
+
+  public boolean onTouchEvent(MotionEvent event) {
+    return false;
+  }
+
+  public void setContentView(View view) {}
+
+  public void runOnUiThread(Runnable work) {
+    work.run();
+  }
+
+  public void finish() {}
+}

@@ -1,0 +1,16 @@
+package android.widget;
+
+import android.content.Context;
+import android.view.View;
+
+public class EditText extends View {
+  public EditText(Context context) {
+    super(context);
+  }
+
+  public void setInputType(int type) {}
+
+  public CharSequence getText() {
+    return "";
+  }
+}
