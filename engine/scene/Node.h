@@ -38,12 +38,12 @@ class Node : public Target {
   std::shared_ptr<Node> shared_from_this() { return std::static_pointer_cast<Node>(Target::shared_from_this()); }
   virtual const char* className() const { return "Node"; }
 
-  // Tree. addChild hands the child to this node and returns it for the caller to keep.
+  // Tree. addChild hands the child to this node and returns it for the caller to keep;
+  // a child that has a parent already (or none at all) is refused, logged, with null.
   template <class T>
   T* addChild(std::shared_ptr<T> child, int z = 0, int tag = kNoTag) {
     T* raw = child.get();
-    attachChild(std::move(child), z, tag);
-    return raw;
+    return attachChild(std::move(child), z, tag) ? raw : nullptr;
   }
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
@@ -149,7 +149,7 @@ class Node : public Target {
   std::vector<std::shared_ptr<Node>> childrenSnapshot() const { return children_; }
 
  private:
-  void attachChild(std::shared_ptr<Node> child, int z, int tag);
+  bool attachChild(std::shared_ptr<Node> child, int z, int tag);
   void insertSorted(std::shared_ptr<Node> child);
   void detachChild(size_t index, bool cleanup);
 

@@ -8,6 +8,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/storage/FileUtils.h"
@@ -96,6 +97,50 @@ TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
   // World (0..5, 5..10) is the top-left quarter of the render texture: pixels x 0..10, y 60..70.
   expectPixel(shown, 4, 64, {255, 128, 0, 255}, 2, "render texture drawn into the window");
   expectPixel(shown, 14, 74, {0, 0, 0, 255}, 6);
+}
+
+TEST_F(RenderTest, RenderTexturesKeepTheirPixelsThroughALostDrawingContext) {
+  auto rt = RenderTexture::create(10, 10);
+  ASSERT_TRUE(rt);
+  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
+  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
+  s->setAnchorPoint({0, 0});
+  s->setPosition({0, 5});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*s);
+  rt->end();
+  const auto painted = rt->readImage();
+  ASSERT_TRUE(painted);
+  const uint32_t lostName = rt->sprite()->texture()->glName();
+
+  // Going to the background, then back on a new context.
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  gl.keepContentsForContextLoss();
+  gl.contextRecreated();
+  EXPECT_NE(rt->sprite()->texture()->glName(), lostName) << "rebuilt on the new context";
+  const auto back = rt->readImage();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, painted->pixels) << "painted and unpainted pixels alike";
+
+  // It still takes drawing, and shows in the window as before.
+  s->setPosition({5, 0});
+  rt->begin();
+  rt->drawNode(*s);
+  rt->end();
+  scene->addChild(rt);
+  rt->setPosition({5, 5});
+  const Image shown = frame();
+  expectPixel(shown, 4, 64, {255, 128, 0, 255}, 2, "painted before the loss");
+  expectPixel(shown, 14, 74, {255, 128, 0, 255}, 2, "painted after it");
+  expectPixel(shown, 14, 64, {0, 0, 0, 255}, 6, "never painted");
+}
+
+TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
+  events.clear();
+  EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";
+  int reports = 0;
+  for (const auto& e : events) reports += e.find("framebuffer incomplete") != std::string::npos;
+  EXPECT_EQ(reports, 1);
 }
 
 TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
