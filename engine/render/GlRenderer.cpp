@@ -188,7 +188,8 @@ void GlRenderer::clear(float r, float g, float b, float a) {
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
-  if (!targets_.empty()) counting_.pixelsFilled += static_cast<double>(targets_.back().pixelWidth) * targets_.back().pixelHeight;
+  if (!targets_.empty())
+    counting_.pixelsFilled += static_cast<double>(targets_.back().pixelWidth) * targets_.back().pixelHeight;
 }
 
 void GlRenderer::setAlphaOnly(bool alphaOnly) {

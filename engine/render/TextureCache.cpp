@@ -120,8 +120,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     ++g_drawingThreadDecodes;
     std::optional<Image> image = Image::loadFile(path);
     if (!image) return placeholder(name);
-    auto texture = std::make_shared<Texture>(name, std::move(*image), contentScale_,
-                                             [path] { return Image::loadFile(path); });
+    auto texture =
+        std::make_shared<Texture>(name, std::move(*image), contentScale_, [path] { return Image::loadFile(path); });
     textures_[name] = texture;
     return texture;
   }
@@ -130,7 +130,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   Size points{w / contentScale_, h / contentScale_};
   bool opaque = false;
   // The table describes the pipeline's file; a hand-made one of other pixels is taken at the content scale.
-  if (auto row = table_.find(name); row != table_.end() && row->second.pixelWidth == w && row->second.pixelHeight == h) {
+  if (auto row = table_.find(name);
+      row != table_.end() && row->second.pixelWidth == w && row->second.pixelHeight == h) {
     points = row->second.points;
     opaque = row->second.opaque;
   }

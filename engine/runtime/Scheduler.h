@@ -18,8 +18,8 @@ class Scheduler {
   using Callback = std::function<void(float)>;
 
   // interval 0 = every frame; repeat = extra firings after the first (kRepeatForever = no end).
-  void schedule(Target* target, const std::string& key, Callback callback, double interval, unsigned repeat, double delay,
-                bool paused);
+  void schedule(Target* target, const std::string& key, Callback callback, double interval, unsigned repeat,
+                double delay, bool paused);
   void unschedule(Target* target, const std::string& key);
   void unscheduleAllForTarget(Target* target);
   bool isScheduled(const Target* target, const std::string& key) const;

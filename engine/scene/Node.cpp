@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/EventLog.h"
-
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
