@@ -17,6 +17,21 @@ constexpr size_t kMaxQuads = 8192;  // 4 vertices each: indices still fit in 16 
 
 uint32_t g_generation = 1;
 
+struct Bounds {
+  float minX, minY, maxX, maxY;
+};
+
+Bounds boundsOf(const Renderer::Quad& quad) {
+  Bounds b{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+  for (const Vertex& v : quad.corners) {
+    b.minX = std::min(b.minX, v.x);
+    b.maxX = std::max(b.maxX, v.x);
+    b.minY = std::min(b.minY, v.y);
+    b.maxY = std::max(b.maxY, v.y);
+  }
+  return b;
+}
+
 const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -139,15 +154,9 @@ void GlRenderer::clearUnlessCovered(const Quad* first) {
 bool GlRenderer::coversTarget(const Quad& quad) const {
   // Axis-aligned and reaching every edge of the target.
   const Size points = targets_.back().points;
-  float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-  for (const Vertex& v : quad.corners) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-    minY = std::min(minY, v.y);
-    maxY = std::max(maxY, v.y);
-  }
+  const Bounds box = boundsOf(quad);
   const bool axisAligned = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[2].x;
-  return axisAligned && minX <= 0 && minY <= 0 && maxX >= points.width && maxY >= points.height;
+  return axisAligned && box.minX <= 0 && box.minY <= 0 && box.maxX >= points.width && box.maxY >= points.height;
 }
 
 float GlRenderer::pixelsPerSquarePoint() const {
@@ -214,11 +223,21 @@ void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
   batchBlends_ = !opaque;
   vertices_.insert(vertices_.end(), std::begin(quad.corners), std::end(quad.corners));
   ++counting_.quads;
+  counting_.pixelsFilled += static_cast<double>(coveredPoints(quad) * pixelsPerSquarePoint());
+}
+
+float GlRenderer::coveredPoints(const Quad& quad) const {
+  // The quad's area, cut down by the share of its bounding box that lies off the target.
   const Vertex& a = quad.corners[0];
   const Vertex& b = quad.corners[1];
   const Vertex& c = quad.corners[2];
   const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-  counting_.pixelsFilled += static_cast<double>(area * pixelsPerSquarePoint());
+  const Bounds box = boundsOf(quad);
+  const Size points = targets_.back().points;
+  const float boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
+  const float seen = std::max(0.0f, std::min(box.maxX, points.width) - std::max(box.minX, 0.0f)) *
+                     std::max(0.0f, std::min(box.maxY, points.height) - std::max(box.minY, 0.0f));
+  return boxArea > 0 ? area * seen / boxArea : 0;
 }
 
 void GlRenderer::upload(Texture& texture) {

@@ -52,6 +52,8 @@ class GlRenderer : public Renderer {
   void clearUnlessCovered(const Quad* first);
   bool coversTarget(const Quad& quad) const;
   float pixelsPerSquarePoint() const;
+  // Points of the current target a quad covers (an estimate for the fill counter).
+  float coveredPoints(const Quad& quad) const;
 
   Shader shader_;
   int projectionUniform_ = -1;

@@ -59,6 +59,12 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(const std::string& p
   return job;
 }
 
+std::optional<Image> PictureDecoder::decodeNow(const std::string& path) {
+  std::optional<Image> image = Image::loadFile(path);
+  if (image) decoded_ += image->pixels.size();
+  return image;
+}
+
 void PictureDecoder::work() {
   for (;;) {
     std::shared_ptr<Job> job;
@@ -69,7 +75,7 @@ void PictureDecoder::work() {
       job = std::move(queue_.front());
       queue_.pop_front();
     }
-    job->finish(Image::loadFile(job->path_));
+    job->finish(decodeNow(job->path_));
   }
 }
 

@@ -46,8 +46,12 @@ class PictureDecoder {
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   std::shared_ptr<Job> decode(const std::string& path);
+  // Decodes on the calling thread.
+  static std::optional<Image> decodeNow(const std::string& path);
   // Decoded pixels waiting to be taken.
   static size_t waitingBytes() { return waiting_.load(); }
+  // Pixel bytes decoded since the start, on any thread.
+  static size_t decodedBytes() { return decoded_.load(); }
 
  private:
   void work();
@@ -58,6 +62,7 @@ class PictureDecoder {
   bool stopping_ = false;
   std::vector<std::thread> threads_;
   static inline std::atomic<size_t> waiting_{0};
+  static inline std::atomic<size_t> decoded_{0};
 };
 
 }  // namespace engine

@@ -149,7 +149,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
       job.reset();
     } else {
       ++g_drawingThreadDecodes;  // read again after a lost context
-      image = Image::loadFile(path);
+      image = PictureDecoder::decodeNow(path);
     }
     if (image && image->width == w && image->height == h) return image;
     reportMissingAsset(name);
