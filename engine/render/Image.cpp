@@ -9,6 +9,30 @@
 #include "engine/base/EventLog.h"
 
 namespace engine {
+
+namespace {
+
+// Pictures come as PNG (files, captures) or TIFF (embedded in particle descriptions); other
+// formats are never asked to decode, so that no other decoder sees outside bytes.
+const char* formatOf(const std::vector<uint8_t>& b) {
+  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return "PNG";
+  if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0)) return "TIF";
+  return nullptr;
+}
+
+// A PNG whose header declares more pixels than any picture of ours could hold is refused
+// before a decoder tries to allocate them.
+bool plausibleSize(const std::vector<uint8_t>& b) {
+  if (b.size() < 24) return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+  };
+  const uint64_t w = be32(16), h = be32(20);
+  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide;
+}
+
+}  // namespace
+
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   if (!surface) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -30,12 +54,22 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   return image;
 }
 
-std::optional<Image> Image::loadFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
+std::optional<Image> Image::loadFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[64 * 1024];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+  std::fclose(file);
+  return decode(bytes);
+}
 
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+  const char* format = formatOf(bytes);
+  if (!format || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+  if (std::strcmp(format, "PNG") == 0 && !plausibleSize(bytes)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return fromSurface(IMG_Load_RW(rw, 1));
+  return fromSurface(IMG_LoadTyped_RW(rw, 1, format));
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -15,6 +15,10 @@ struct Image {
   int height = 0;
   std::vector<uint8_t> pixels;
 
+  // No picture of the game is wider or taller; a file that says otherwise is refused.
+  static constexpr uint32_t kMaxSide = 16384;
+
+  // PNG, or TIFF (embedded in particle descriptions); anything else reads as nothing.
   static std::optional<Image> loadFile(const std::string& path);
   static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
   // Takes the surface and frees it.

@@ -1,0 +1,95 @@
+#include "Harnesses.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/EventLog.h"
+#include "engine/platform/headless/Script.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Plist.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string_view text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// Millions of inputs each log a line or two: keep them off the terminal.
+void quiet() {
+  static const bool once = [] {
+    engine::EventLog::setSink([](const engine::Event&) {});
+    return true;
+  }();
+  (void)once;
+}
+
+// A writable folder of this process's own for the store's file.
+const std::string& scratch() {
+  static const std::string dir = [] {
+    const auto path = std::filesystem::temp_directory_path() / ("ggp-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path.string() + "/";
+  }();
+  return dir;
+}
+
+}  // namespace
+
+int Plist(const uint8_t* data, size_t size) {
+  quiet();
+  if (auto value = engine::Plist::parse(text(data, size))) (void)engine::Plist::serialize(*value);
+  return 0;
+}
+
+int Particle(const uint8_t* data, size_t size) {
+  quiet();
+  if (auto description = engine::Plist::parse(text(data, size))) {
+    if (auto system = engine::ParticleSystem::createWithDescription(*description, "fuzz.plist")) {
+      for (int i = 0; i < 30; ++i) system->update(1.0f / 60);
+    }
+  }
+  // Every made-up texture name would otherwise stay cached for the rest of the run.
+  engine::TextureCache::instance().clear();
+  return 0;
+}
+
+int Store(const uint8_t* data, size_t size) {
+  quiet();
+  auto& files = engine::FileUtils::instance();
+  files.setWritablePath(scratch());
+  auto& store = engine::KeyValueStore::instance();
+  {
+    std::ofstream out(store.path(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  store.reload();
+  (void)store.getInt("MyMultiLanguageID", 0);
+  (void)store.getBool("IsLocalAppLanguage", false);
+  (void)store.getFloat("Scale_Ratio", 1);
+  (void)store.getString("any", "");
+  return 0;
+}
+
+int Script(const uint8_t* data, size_t size) {
+  quiet();
+  std::string error;
+  (void)engine::Script::parse(std::string(text(data, size)), error);
+  return 0;
+}
+
+int Picture(const uint8_t* data, size_t size) {
+  quiet();
+  (void)engine::Image::decode(std::vector<uint8_t>(data, data + size));
+  return 0;
+}
+
+}  // namespace fuzz
