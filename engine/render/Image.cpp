@@ -22,16 +22,30 @@ const char* formatOf(const std::vector<uint8_t>& b) {
 
 // A PNG whose header declares more pixels than any picture of ours could hold is refused
 // before a decoder tries to allocate them.
-bool plausibleSize(const std::vector<uint8_t>& b) {
-  if (b.size() < 24) return false;
+bool plausibleSize(const std::vector<uint8_t>& b) { return Image::pngSize(b.data(), b.size()).has_value(); }
+
+}  // namespace
+
+std::optional<std::pair<int, int>> Image::pngSize(const uint8_t* b, size_t size) {
+  if (size < 24 || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+    return std::nullopt;
+  }
   auto be32 = [&](size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
   };
-  const uint64_t w = be32(16), h = be32(20);
-  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide;
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
 
-}  // namespace
+std::optional<std::pair<int, int>> Image::pngFileSize(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  uint8_t header[24];
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  return pngSize(header, got);
+}
 
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   if (!surface) return std::nullopt;

@@ -1,8 +1,6 @@
 #include "engine/render/TextureCache.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "engine/base/EventLog.h"
@@ -15,21 +13,6 @@ namespace {
 constexpr int kDecodeThreads = 2;
 
 std::atomic<size_t> g_drawingThreadDecodes{0};
-
-// Width and height from a PNG's header, without decoding it.
-std::optional<std::pair<int, int>> pngSize(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  unsigned char h[24];
-  const size_t got = std::fread(h, 1, sizeof h, f);
-  std::fclose(f);
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (got != sizeof h || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
-  const auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-  const int w = be(16), ht = be(20);
-  if (w <= 0 || ht <= 0) return std::nullopt;
-  return std::make_pair(w, ht);
-}
 
 // A placeholder's checks at any pixel size, for a picture whose file went bad after its
 // size was known.
@@ -106,7 +89,7 @@ void TextureCache::preload(const std::vector<std::string>& names) {
   for (const auto& name : names) {
     if (textures_.count(name) || preloaded_.count(name)) continue;
     const std::string path = FileUtils::instance().fullPathFor(name);
-    if (!path.empty() && pngSize(path)) preloaded_[name] = startDecode(path);
+    if (!path.empty() && Image::pngFileSize(path)) preloaded_[name] = startDecode(path);
   }
 }
 
@@ -114,7 +97,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const std::string path = FileUtils::instance().fullPathFor(name);
   if (path.empty()) return placeholder(name);
-  const auto size = pngSize(path);
+  const auto size = Image::pngFileSize(path);
   if (!size) {
     // Not a PNG: its size is known only by decoding it, here.
     ++g_drawingThreadDecodes;
