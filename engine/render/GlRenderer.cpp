@@ -148,15 +148,21 @@ void GlRenderer::endFrame() {
 void GlRenderer::clearUnlessCovered(const Quad* first) {
   if (!clearPending_) return;
   clearPending_ = false;
-  if (!first || !coversTarget(*first)) clear(0, 0, 0, 1);
-}
-
-bool GlRenderer::coversTarget(const Quad& quad) const {
-  // Axis-aligned and reaching every edge of the target.
-  const Size points = targets_.back().points;
-  const Bounds box = boundsOf(quad);
-  const bool axisAligned = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[2].x;
-  return axisAligned && box.minX <= 0 && box.minY <= 0 && box.maxX >= points.width && box.maxY >= points.height;
+  const Target& t = targets_.back();
+  // An opaque, upright picture across the whole width leaves only the bands above and below
+  // it to clear.
+  const bool upright =
+      first && first->corners[0].y == first->corners[1].y && first->corners[0].x == first->corners[2].x;
+  const Bounds box = first ? boundsOf(*first) : Bounds{};
+  if (!upright || box.minX > 0 || box.maxX < t.points.width) {
+    clear(0, 0, 0, 1);
+    return;
+  }
+  const float rows = static_cast<float>(t.pixelHeight) / t.points.height;
+  const int bottom = std::clamp(static_cast<int>(std::ceil(box.minY * rows)), 0, t.pixelHeight);
+  const int top = std::clamp(static_cast<int>(std::floor(box.maxY * rows)), bottom, t.pixelHeight);
+  clearRows(0, 0, 0, 1, 0, bottom);
+  clearRows(0, 0, 0, 1, top, t.pixelHeight);
 }
 
 float GlRenderer::pixelsPerSquarePoint() const {
@@ -192,13 +198,24 @@ void GlRenderer::popTarget() {
 }
 
 void GlRenderer::clear(float r, float g, float b, float a) {
+  if (!targets_.empty()) clearRows(r, g, b, a, 0, targets_.back().pixelHeight);
+}
+
+void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to) {
+  if (to <= from) return;
   flush();
+  const Target& t = targets_.back();
+  const bool whole = from <= 0 && to >= t.pixelHeight;
+  if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, from, t.pixelWidth, to - from);
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
-  if (!targets_.empty())
-    counting_.pixelsFilled += static_cast<double>(targets_.back().pixelWidth) * targets_.back().pixelHeight;
+  if (!whole) glDisable(GL_SCISSOR_TEST);
+  counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
 }
 
 void GlRenderer::setAlphaOnly(bool alphaOnly) {

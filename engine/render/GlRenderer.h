@@ -48,9 +48,10 @@ class GlRenderer : public Renderer {
  private:
   void bind(Texture* texture);
   void applyTarget(const Target& target);
-  // The window's clear waits for the first quad: a full-window opaque picture makes it moot.
+  // The window's clear waits for the first quad: what an opaque picture covers needs none.
   void clearUnlessCovered(const Quad* first);
-  bool coversTarget(const Quad& quad) const;
+  // Clears pixel rows [from, to) of the current target.
+  void clearRows(float r, float g, float b, float a, int from, int to);
   float pixelsPerSquarePoint() const;
   // Points of the current target a quad covers (an estimate for the fill counter).
   float coveredPoints(const Quad& quad) const;

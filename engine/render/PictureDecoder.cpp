@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace engine {
 
@@ -8,7 +9,15 @@ PictureDecoder::Job::~Job() {
   if (image_) waiting_ -= image_->pixels.size();
 }
 
+bool PictureDecoder::Job::claim() {
+  std::lock_guard lock(mutex_);
+  const bool mine = !claimed_;
+  claimed_ = true;
+  return mine;
+}
+
 std::optional<Image> PictureDecoder::Job::take() {
+  if (claim()) finish(decodeNow(path_));
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return finished_; });
   std::optional<Image> image = std::move(image_);
@@ -33,6 +42,9 @@ void PictureDecoder::Job::finish(std::optional<Image> image) {
 }
 
 PictureDecoder::PictureDecoder(int threads) {
+  // Decoded pictures are large and short-lived: in mappings of their own, freeing one gives
+  // its memory back at once instead of leaving it in some thread's heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Loaded here, once, rather than lazily by whichever worker gets there first.
   IMG_Init(IMG_INIT_PNG);
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
@@ -75,7 +87,7 @@ void PictureDecoder::work() {
       job = std::move(queue_.front());
       queue_.pop_front();
     }
-    job->finish(decodeNow(job->path_));
+    if (job->claim()) job->finish(decodeNow(job->path_));
   }
 }
 

@@ -25,17 +25,21 @@ class PictureDecoder {
     ~Job();
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
-    // Waits for the decode if it is still running; nothing once taken or if it failed.
+    // The pixels: decoded here and now if no worker has started on them (rather than wait
+    // behind the queue), else once the worker is done. Nothing once taken or if it failed.
     std::optional<Image> take();
     bool isDone() const;
 
    private:
     friend class PictureDecoder;
+    // Claims the job for the calling thread; false if another thread has it already.
+    bool claim();
     void finish(std::optional<Image> image);
 
     std::string path_;
     mutable std::mutex mutex_;
     std::condition_variable done_;
+    bool claimed_ = false;
     bool finished_ = false;
     std::optional<Image> image_;
   };

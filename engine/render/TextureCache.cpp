@@ -86,11 +86,7 @@ std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name) {
 }
 
 void TextureCache::preload(const std::vector<std::string>& names) {
-  for (const auto& name : names) {
-    if (textures_.count(name) || preloaded_.count(name)) continue;
-    const std::string path = FileUtils::instance().fullPathFor(name);
-    if (!path.empty() && Image::pngFileSize(path)) preloaded_[name] = startDecode(path);
-  }
+  for (const auto& name : names) get(name);
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
@@ -118,13 +114,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     points = row->second.points;
     opaque = row->second.opaque;
   }
-  std::shared_ptr<PictureDecoder::Job> job;
-  if (auto ahead = preloaded_.find(name); ahead != preloaded_.end()) {
-    job = std::move(ahead->second);
-    preloaded_.erase(ahead);
-  } else {
-    job = startDecode(path);
-  }
+  std::shared_ptr<PictureDecoder::Job> job = startDecode(path);
   auto source = [job, path, name, w, h]() mutable -> std::optional<Image> {
     std::optional<Image> image;
     if (job) {
@@ -165,7 +155,6 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) 
 
 void TextureCache::clear() {
   textures_.clear();
-  preloaded_.clear();
   waitingUpload_.clear();
   table_.clear();
   tableLoaded_ = false;

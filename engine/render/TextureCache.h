@@ -25,7 +25,7 @@ class TextureCache {
   ~TextureCache();
 
   std::shared_ptr<Texture> get(const std::string& name);
-  // Starts decoding pictures that will be needed soon.
+  // Starts decoding pictures that will be needed soon; they are uploaded as they are ready.
   void preload(const std::vector<std::string>& names);
   // An image decoded elsewhere (embedded particle pictures), cached under `key` at the
   // content scale.
@@ -59,7 +59,6 @@ class TextureCache {
   std::shared_ptr<PictureDecoder::Job> startDecode(const std::string& path);
 
   std::map<std::string, std::shared_ptr<Texture>> textures_;
-  std::map<std::string, std::shared_ptr<PictureDecoder::Job>> preloaded_;
   struct Waiting {
     std::weak_ptr<Texture> texture;
     std::shared_ptr<PictureDecoder::Job> job;

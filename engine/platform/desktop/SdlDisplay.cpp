@@ -54,8 +54,10 @@ void SdlDisplay::draw(Director& director) {
 
 void SdlDisplay::present(Director& director) {
   draw(director);
-  SDL_GL_SwapWindow(window_);
+  swap();
 }
+
+void SdlDisplay::swap() { SDL_GL_SwapWindow(window_); }
 
 std::optional<Image> SdlDisplay::capture() {
   // Drawing has no side effects, so the frame is drawn again and read before any swap.

@@ -1,0 +1,207 @@
+#include "GameFlow.h"
+
+#include <SDL_opengles2.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "GameApp.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Random.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Director.h"
+#include "engine/storage/FileUtils.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kStep = 1.0 / 60;
+
+// What the player does, on the 768 x 1024 design canvas; a step that changes the scene
+// names the change.
+struct Step {
+  enum Kind { Wait, Tap, Back } kind;
+  double seconds = 0;
+  float x = 0, y = 0;
+  const char* change = nullptr;
+};
+
+const Step kFlow[] = {
+    {Step::Wait, 1.9}, {Step::Wait, 0.6, 0, 0, "SplashScreen to Main_Screen"},  // the splash hands over at 2 s
+    {Step::Wait, 2.0}, {Step::Tap, 2.0, 384, 100, "Main_Screen to CharacterSelection"},
+    {Step::Wait, 1.5}, {Step::Tap, 2.0, 384, 600, "CharacterSelection to LevelSelection"},
+    {Step::Wait, 1.5}, {Step::Back, 2.0, 0, 0, "LevelSelection to CharacterSelection"},
+    {Step::Wait, 1.0},
+};
+
+class Flow {
+ public:
+  explicit Flow(engine::SdlDisplay& display) : display_(display) {}
+
+  FlowFigures run(double startMs) {
+    setUp();
+    FlowFigures out;
+    for (const Step& step : kFlow) {
+      const size_t first = frames_.size();
+      switch (step.kind) {
+        case Step::Wait: break;
+        case Step::Tap:
+          touch(engine::TouchPhase::Began, step.x, step.y);
+          frame();
+          touch(engine::TouchPhase::Ended, step.x, step.y);
+          break;
+        case Step::Back: engine::Director::instance().handleBackKey(); break;
+      }
+      while (frames_.size() - first < static_cast<size_t>(step.seconds / kStep + 0.5)) frame();
+      if (out.firstFrameMs == 0) out.firstFrameMs = firstFrameEnd_ - startMs;
+      if (step.change) out.changes.push_back(change(step.change, first, frames_.size()));
+    }
+    out.scenes = scenes();
+    out.decodedMb = static_cast<double>(engine::PictureDecoder::decodedBytes() - decodedBefore_) / 1e6;
+    out.peakResidentMb = peakResidentMb_;
+    out.peakRssMb = peakRssMb();
+    out.drawingThreadDecodes =
+        static_cast<unsigned>(engine::TextureCache::decodesOnDrawingThread() - drawingDecodesBefore_);
+    tearDown();
+    return out;
+  }
+
+ private:
+  struct Frame {
+    FrameCost cost;
+    std::string scene;
+    bool settled = false;
+    double peakRssMb = 0;
+  };
+
+  void setUp() {
+    auto& files = engine::FileUtils::instance();
+    files.setSearchPaths({});
+    files.addSearchPath(GGP_SOURCE_ASSETS);
+    files.addSearchPath(GGP_BUILD_ASSETS);
+    std::string pattern = (fs::temp_directory_path() / "ggp-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) writable_ = pattern;
+    files.setWritablePath(writable_);
+    engine::Random::shared().reseed(1);
+    engine::Device::setLanguageCode("en");
+    engine::EventLog::setSink([this](const engine::Event& e) {
+      if (e.name == "scene" && !e.fields.empty()) scene_ = std::get<std::string>(e.fields[0].value);
+      if (e.name == "scene" || e.name == "transition") sinceChange_ = 0;
+    });
+    decodedBefore_ = engine::PictureDecoder::decodedBytes();
+    drawingDecodesBefore_ = engine::TextureCache::decodesOnDrawingThread();
+    engine::Director& director = engine::Director::instance();
+    director.setWindowSize(display_.drawableSize());
+    app_ = std::make_unique<GameApp>();
+    app_->applicationDidFinishLaunching();
+  }
+
+  void tearDown() {
+    app_.reset();
+    engine::Director::reset();
+    engine::TextureCache::instance().clear();
+    engine::EventLog::setSink([](const engine::Event&) {});
+    std::error_code ec;
+    if (!writable_.empty()) fs::remove_all(writable_, ec);
+  }
+
+  void touch(engine::TouchPhase phase, float x, float y) {
+    const engine::Size win = display_.drawableSize();
+    touches_.push_back({phase, {x / 768 * win.width, (1024 - y) / 1024 * win.height}});
+  }
+
+  void frame() {
+    engine::Director& director = engine::Director::instance();
+    const double cpu0 = threadCpuMs(), wall0 = wallMs();
+    for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});
+    touches_.clear();
+    director.step(kStep);
+    display_.present(director);
+    const double busy = wallMs() - wall0;
+    glFinish();
+    Frame f;
+    f.cost.cpuMs = threadCpuMs() - cpu0;
+    f.cost.busyMs = busy;
+    f.cost.wallMs = wallMs() - wall0;
+    if (firstFrameEnd_ == 0) firstFrameEnd_ = wallMs();
+    const auto& counted = display_.renderer().lastFrame();
+    const engine::Size win = display_.drawableSize();
+    f.cost.drawCalls = static_cast<double>(counted.drawCalls);
+    f.cost.screens = counted.pixelsFilled / (win.width * win.height);
+    const size_t resident = engine::Texture::residentBytes() + engine::PictureDecoder::waitingBytes();
+    f.cost.residentMb = static_cast<double>(resident) / 1e6;
+    peakResidentMb_ = std::max(peakResidentMb_, f.cost.residentMb);
+    f.scene = scene_;
+    f.peakRssMb = peakRssMb();
+    // A scene has settled half a second after it started or a transition into it ended.
+    f.settled = !director.isInTransition() && ++sinceChange_ > 30;
+    if (director.isInTransition()) sinceChange_ = 0;
+    frames_.push_back(std::move(f));
+  }
+
+  ChangeFigures change(const char* name, size_t from, size_t to) const {
+    ChangeFigures c{name, 0, 0, 0};
+    for (size_t i = from; i < to; ++i) {
+      if (frames_[i].cost.busyMs > c.longestBusyMs) {
+        c.longestBusyMs = frames_[i].cost.busyMs;
+        c.atMs = static_cast<double>(i - from) * kStep * 1000;
+      }
+      c.longestCpuMs = std::max(c.longestCpuMs, frames_[i].cost.cpuMs);
+    }
+    return c;
+  }
+
+  std::vector<SceneFigures> scenes() const {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const Frame*>> byScene;
+    for (const Frame& f : frames_) {
+      if (!f.settled || f.scene.empty()) continue;
+      if (!byScene.count(f.scene)) order.push_back(f.scene);
+      byScene[f.scene].push_back(&f);
+    }
+    std::vector<SceneFigures> out;
+    for (const auto& name : order) {
+      std::vector<double> cpu, busy, wall, draws, screens, resident;
+      double rss = 0;
+      for (const Frame* f : byScene[name]) {
+        rss = std::max(rss, f->peakRssMb);
+        cpu.push_back(f->cost.cpuMs);
+        busy.push_back(f->cost.busyMs);
+        wall.push_back(f->cost.wallMs);
+        draws.push_back(f->cost.drawCalls);
+        screens.push_back(f->cost.screens);
+        resident.push_back(f->cost.residentMb);
+      }
+      out.push_back({name,
+                     {median(cpu), median(busy), median(wall), median(draws), median(screens), median(resident)},
+                     maxOf(screens),
+                     rss});
+    }
+    return out;
+  }
+
+  engine::SdlDisplay& display_;
+  std::unique_ptr<GameApp> app_;
+  std::vector<std::pair<engine::TouchPhase, engine::Vec2>> touches_;
+  std::vector<Frame> frames_;
+  std::string scene_;
+  int sinceChange_ = 0;
+  double firstFrameEnd_ = 0;
+  double peakResidentMb_ = 0;
+  size_t decodedBefore_ = 0;
+  size_t drawingDecodesBefore_ = 0;
+  std::string writable_;
+};
+
+}  // namespace
+
+FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs) { return Flow(display).run(startMs); }
+
+}  // namespace bench
