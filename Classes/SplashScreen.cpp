@@ -28,7 +28,7 @@ bool SplashScreen::init() {
   // Decoded while the splash shows, so that the main screen and the first transition out of
   // it appear without a wait.
   TextureCache::instance().preload(Main_Screen::pictures());
-  TextureCache::instance().preload({RoundFadeTransition::kMaskPicture});
+  TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
   scheduleOnce(
       "RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
   return true;

@@ -106,8 +106,10 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
   stamp->setBlendFunc({0, 771});
   director.runWithScene(scene);
 
-  std::vector<double> cpu, busy, wall, draws;
-  for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+  // The two take turns frame by frame, so that both see the same machine.
+  bench::Floor floor(pictures, floorSprites, static_cast<int>(window.width), static_cast<int>(window.height));
+  std::vector<double> cpu, busy, wall, draws, floorWall, floorCpu;
+  const auto engineFrame = [&](int frame) {
     const double cpu0 = bench::threadCpuMs(), wall0 = bench::wallMs();
     for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(static_cast<float>(frame * 3 + i));
     director.step(1.0 / 60);
@@ -121,31 +123,36 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
     display.present(director);
     const double submitted = bench::wallMs();
     glFinish();
-    if (frame < kWarmUp) continue;
+    if (frame < kWarmUp) return;
     cpu.push_back(bench::threadCpuMs() - cpu0);
     busy.push_back(submitted - wall0);
     wall.push_back(bench::wallMs() - wall0);
     draws.push_back(static_cast<double>(display.renderer().lastFrame().drawCalls));
-  }
-  Synthetic out;
-  out.engine = {bench::median(cpu), bench::median(busy), bench::median(wall), bench::median(draws), 0, 0};
-  Director::reset();
-  cache.clear();
-
-  bench::Floor floor(pictures, floorSprites, static_cast<int>(window.width), static_cast<int>(window.height));
-  if (!floor.valid()) return out;
-  std::vector<double> floorWall, floorCpu;
-  for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+  };
+  const auto floorFrame = [&](int frame) {
     const double cpu0 = bench::threadCpuMs(), wall0 = bench::wallMs();
     floor.drawFrame(frame);
     display.swap();
     glFinish();
-    if (frame < kWarmUp) continue;
+    if (frame < kWarmUp) return;
     floorCpu.push_back(bench::threadCpuMs() - cpu0);
     floorWall.push_back(bench::wallMs() - wall0);
+  };
+  for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+    if (frame % 2) {
+      engineFrame(frame);
+      if (floor.valid()) floorFrame(frame);
+    } else {
+      if (floor.valid()) floorFrame(frame);
+      engineFrame(frame);
+    }
   }
+  Synthetic out;
+  out.engine = {bench::median(cpu), bench::median(busy), bench::median(wall), bench::median(draws), 0, 0};
   out.floorWallMs = bench::median(floorWall);
   out.floorCpuMs = bench::median(floorCpu);
+  Director::reset();
+  cache.clear();
   return out;
 }
 
@@ -170,10 +177,14 @@ void printFlow(const bench::FlowFigures& flow) {
     longest = std::max(longest, c.longestBusyMs);
   }
   std::printf("  longest main-thread frame at a scene change: %.1f ms (budget 16, was 106)\n", longest);
-  std::printf("  pixels decoded over the flow: %.1f MB (budget 25, was 60.6); held at once at most: %.1f MB (was 60)\n",
-              flow.decodedMb, flow.peakResidentMb);
-  std::printf("  pictures decoded on the drawing thread: %u\n", flow.drawingThreadDecodes);
-  std::printf("  peak RSS: %.0f MB (budget 120, was 157 to 210)\n", flow.peakRssMb);
+  std::printf(
+      "  launch to the level selection: %.1f MB of pixels decoded (budget 25, was 60.6), peak RSS %.0f MB\n"
+      "    (budget 120, was 157 to 210)\n",
+      flow.decodedToLevelsMb, flow.peakRssToLevelsMb);
+  std::printf(
+      "  the whole flow, back step included: %.1f MB decoded, peak RSS %.0f MB; decoded pixels held at once\n"
+      "    at most %.1f MB (was 60); pictures decoded on the drawing thread: %u\n",
+      flow.decodedMb, flow.peakRssMb, flow.peakResidentMb, flow.drawingThreadDecodes);
 }
 
 void printSynthetic(const Synthetic& s) {

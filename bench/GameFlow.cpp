@@ -31,14 +31,19 @@ struct Step {
   double seconds = 0;
   float x = 0, y = 0;
   const char* change = nullptr;
+  bool reachesLevels = false;  // the launch-to-level-selection flow ends with this step
 };
 
 const Step kFlow[] = {
-    {Step::Wait, 1.9}, {Step::Wait, 0.6, 0, 0, "SplashScreen to Main_Screen"},  // the splash hands over at 2 s
-    {Step::Wait, 2.0}, {Step::Tap, 2.0, 384, 100, "Main_Screen to CharacterSelection"},
-    {Step::Wait, 1.5}, {Step::Tap, 2.0, 384, 600, "CharacterSelection to LevelSelection"},
-    {Step::Wait, 1.5}, {Step::Back, 2.0, 0, 0, "LevelSelection to CharacterSelection"},
-    {Step::Wait, 1.0},
+    {Step::Wait, 1.9},                                                   // the splash
+    {Step::Wait, 0.6, 0, 0, "SplashScreen to Main_Screen"},              // it hands over at 2 s
+    {Step::Wait, 2.0},                                                   // the main screen
+    {Step::Tap, 2.0, 384, 100, "Main_Screen to CharacterSelection"},     // play
+    {Step::Wait, 1.5},                                                   // the girls
+    {Step::Tap, 2.0, 384, 600, "CharacterSelection to LevelSelection"},  // this one
+    {Step::Wait, 1.5, 0, 0, nullptr, true},                              // the activities
+    {Step::Back, 2.0, 0, 0, "LevelSelection to CharacterSelection"},     // back
+    {Step::Wait, 1.0},                                                   // the girls again
 };
 
 class Flow {
@@ -62,9 +67,13 @@ class Flow {
       while (frames_.size() - first < static_cast<size_t>(step.seconds / kStep + 0.5)) frame();
       if (out.firstFrameMs == 0) out.firstFrameMs = firstFrameEnd_ - startMs;
       if (step.change) out.changes.push_back(change(step.change, first, frames_.size()));
+      if (step.reachesLevels) {
+        out.decodedToLevelsMb = decodedMb();
+        out.peakRssToLevelsMb = peakRssMb();
+      }
     }
     out.scenes = scenes();
-    out.decodedMb = static_cast<double>(engine::PictureDecoder::decodedBytes() - decodedBefore_) / 1e6;
+    out.decodedMb = decodedMb();
     out.peakResidentMb = peakResidentMb_;
     out.peakRssMb = peakRssMb();
     out.drawingThreadDecodes =
@@ -80,6 +89,10 @@ class Flow {
     bool settled = false;
     double peakRssMb = 0;
   };
+
+  double decodedMb() const {
+    return static_cast<double>(engine::PictureDecoder::decodedBytes() - decodedBefore_) / 1e6;
+  }
 
   void setUp() {
     auto& files = engine::FileUtils::instance();

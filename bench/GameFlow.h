@@ -31,7 +31,9 @@ struct FlowFigures {
   double firstFrameMs = 0;  // from before the launch until the first frame is finished
   std::vector<SceneFigures> scenes;
   std::vector<ChangeFigures> changes;
-  double decodedMb = 0;       // pixels decoded over the whole flow
+  double decodedToLevelsMb = 0;  // pixels decoded from launch to the level selection
+  double peakRssToLevelsMb = 0;
+  double decodedMb = 0;       // pixels decoded over the whole flow, back step included
   double peakResidentMb = 0;  // decoded pixels held at once, at most
   double peakRssMb = 0;
   unsigned drawingThreadDecodes = 0;

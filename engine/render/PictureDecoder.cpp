@@ -17,7 +17,10 @@ bool PictureDecoder::Job::claim() {
 }
 
 std::optional<Image> PictureDecoder::Job::take() {
-  if (claim()) finish(decodeNow(path_));
+  if (claim()) {
+    ++takenUndone_;
+    finish(decodeNow(path_));
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return finished_; });
   std::optional<Image> image = std::move(image_);

@@ -54,6 +54,8 @@ class PictureDecoder {
   static std::optional<Image> decodeNow(const std::string& path);
   // Decoded pixels waiting to be taken.
   static size_t waitingBytes() { return waiting_.load(); }
+  // Jobs decoded by the thread that took them, because no worker had started on them.
+  static size_t takenUndone() { return takenUndone_.load(); }
   // Pixel bytes decoded since the start, on any thread.
   static size_t decodedBytes() { return decoded_.load(); }
 
@@ -67,6 +69,7 @@ class PictureDecoder {
   std::vector<std::thread> threads_;
   static inline std::atomic<size_t> waiting_{0};
   static inline std::atomic<size_t> decoded_{0};
+  static inline std::atomic<size_t> takenUndone_{0};
 };
 
 }  // namespace engine

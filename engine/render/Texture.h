@@ -44,6 +44,7 @@ class Texture {
   const Image* heldPixels() const { return held_ ? &*held_ : nullptr; }
   // The pixels from the source (pixels still to come, or read again after a lost context).
   std::optional<Image> reread() const;
+  bool canReread() const { return static_cast<bool>(source_); }
   // The renderer made GL name `name` in context `generation`; pixels that a source can
   // give again are let go.
   void uploaded(uint32_t name, uint32_t generation);

@@ -86,11 +86,22 @@ std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name) {
 }
 
 void TextureCache::preload(const std::vector<std::string>& names) {
-  for (const auto& name : names) get(name);
+  for (const auto& name : names) {
+    if (!textures_.count(name)) awaitingUse_.insert(name);
+    get(name);
+  }
+}
+
+void TextureCache::keep(const std::vector<std::string>& names) {
+  kept_.insert(names.begin(), names.end());
+  preload(names);
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(name); it != textures_.end()) {
+    awaitingUse_.erase(name);
+    return it->second;
+  }
   const std::string path = FileUtils::instance().fullPathFor(name);
   if (path.empty()) return placeholder(name);
   const auto size = Image::pngFileSize(path);
@@ -153,7 +164,16 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) 
   return texture;
 }
 
+void TextureCache::removeUnused() {
+  std::erase_if(textures_, [&](const auto& entry) {
+    const auto& [name, texture] = entry;
+    return texture.use_count() == 1 && texture->canReread() && !awaitingUse_.count(name) && !kept_.count(name);
+  });
+}
+
 void TextureCache::clear() {
+  awaitingUse_.clear();
+  kept_.clear();
   textures_.clear();
   waitingUpload_.clear();
   table_.clear();
@@ -166,6 +186,6 @@ std::vector<std::shared_ptr<Texture>> TextureCache::all() const {
   return out;
 }
 
-size_t TextureCache::decodesOnDrawingThread() { return g_drawingThreadDecodes; }
+size_t TextureCache::decodesOnDrawingThread() { return g_drawingThreadDecodes + PictureDecoder::takenUndone(); }
 
 }  // namespace engine

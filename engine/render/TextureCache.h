@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,17 @@ class TextureCache {
   std::shared_ptr<Texture> get(const std::string& name);
   // Starts decoding pictures that will be needed soon; they are uploaded as they are ready.
   void preload(const std::vector<std::string>& names);
+  // The same, for pictures shown so often (at every scene change) that they are never let go.
+  void keep(const std::vector<std::string>& names);
   // An image decoded elsewhere (embedded particle pictures), cached under `key` at the
   // content scale.
   std::shared_ptr<Texture> add(const std::string& key, Image image);
   bool contains(const std::string& name) const { return textures_.count(name) > 0; }
   // Forgets every texture and the picture table (read again on next use).
   void clear();
+  // Lets go of pictures nothing uses that can be read again from their files, except those
+  // decoded ahead and not yet asked for.
+  void removeUnused();
   // Every cached texture, for reloading after the drawing context was lost.
   std::vector<std::shared_ptr<Texture>> all() const;
   // Uploads decoded pictures, at most `maxBytes` of them this call (at least one).
@@ -41,7 +47,8 @@ class TextureCache {
   // Pixels per point of pictures the table does not know, placeholders and added images.
   void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
   float contentScale() const { return contentScale_; }
-  // Files decoded on the drawing thread so far (not PNGs, or read again after a lost context).
+  // Files decoded on the drawing thread so far: not PNGs, read again after a lost context, or
+  // drawn before a worker could start on them.
   static size_t decodesOnDrawingThread();
 
   static Image placeholderImage(float contentScale);
@@ -64,6 +71,8 @@ class TextureCache {
     std::shared_ptr<PictureDecoder::Job> job;
   };
   std::vector<Waiting> waitingUpload_;
+  std::set<std::string> awaitingUse_;  // preloaded, not yet asked for
+  std::set<std::string> kept_;
   std::map<std::string, Row> table_;
   bool tableLoaded_ = false;
   float contentScale_ = 2;

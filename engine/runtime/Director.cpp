@@ -66,6 +66,8 @@ void Director::setNextScene() {
   touches_.setEnabled(!nextIsTransition);
   if (!nextIsTransition) EventLog::emit({"scene", {{"name", running_->stageName()}}});
   if (!alreadyEntered) running_->enterStage();
+  // The scene that left may have held the last use of some pictures.
+  if (!nextIsTransition) TextureCache::instance().removeUnused();
 }
 
 void Director::step(double dt) {
