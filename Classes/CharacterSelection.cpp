@@ -3,19 +3,17 @@
 #include "ButtonMenu.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
-#include "GoogleAnalytics.h"
 #include "LevelSelection.h"
 #include "Main_Screen.h"
 #include "MenuAnimations.h"
-#include "ParticleSetup.h"
-#include "RoundFadeTransition.h"
-#include "ViewScaler.h"
+#include "activity/SceneChange.h"
+#include "activity/SoundSwitches.h"
+#include "activity/Sounds.h"
 #include "demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -45,17 +43,12 @@ std::shared_ptr<CharacterSelection> CharacterSelection::create() {
 std::shared_ptr<Scene> CharacterSelection::scene() { return Scene::wrapping(create()); }
 
 bool CharacterSelection::init() {
-  GoogleAnalytics::sendScreen("GhoulGlamParlor_CharacterSelection");
+  startScene({.analyticsScreen = "GhoulGlamParlor_CharacterSelection"});
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   audio().stopBackgroundMusic();
   audio().playBackgroundMusic("LEVEL SCREEN MUSIC.mp3", true);
-  audio().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0);
+  SoundSwitches::ApplyMusicVolume();
 
-  addChild(ParticleSetup::create(), 1000);
-  scheduleOnce(
-      "setkeyback", [this](float) { setkeyback(); }, 2.0f);
-  setTouchEnabled(true);
-  I5_Height = 0;
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
   Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
   panel->setPosition({W() / 2, 50 * sy()});
@@ -78,13 +71,9 @@ bool CharacterSelection::init() {
   }
   girls_[0]->setScale(S());
   home_->runAction(MenuAnimations::Bobbing(1.6));
-  schedule("ScaleMyView", [this](float) { ScaleMyView(); });
-  ScaleMyView_Init();
+  followBanner(true);
   return true;
 }
-
-void CharacterSelection::ScaleMyView() { ViewScaler::ScaleMyView(this); }
-void CharacterSelection::ScaleMyView_Init() { ViewScaler::ScaleMyView_Init(this); }
 
 void CharacterSelection::flip(int next, float away) {
   girls_[index_]->runAction(edgeOn(away));
@@ -92,11 +81,18 @@ void CharacterSelection::flip(int next, float away) {
       Sequence::create(edgeOn(-away), Spawn::create(ScaleTo::create(0.4, S()), RotateTo::create(0.4, 0))));
 }
 
+bool CharacterSelection::flipping() const {
+  for (const Sprite* girl : girls_) {
+    if (girl->isRunningAction()) return true;
+  }
+  return false;
+}
+
 void CharacterSelection::Next() {
-  if (next_->opacity() != kEnabled || next_->isRunningAction() || index_ >= 2) return;
+  if (next_->opacity() != kEnabled || next_->isRunningAction() || flipping() || index_ >= 2) return;
   audio().playEffect("Character window flip.mp3");
-  next_->runAction(Sequence::create(ScaleTo::create(0.5, 1.1f * S()), ScaleTo::create(0.5, S())));
-  audio().playEffect("other sound.mp3");
+  next_->runAction(MenuAnimations::Pulse(S(), 0.5));
+  audio().playEffect(Sounds::kClick);
   pre_->setOpacity(kEnabled);
   flip(index_ + 1, 180);
   ++index_;
@@ -104,10 +100,10 @@ void CharacterSelection::Next() {
 }
 
 void CharacterSelection::Pre() {
-  if (pre_->opacity() != kEnabled || pre_->isRunningAction() || index_ <= 0) return;
+  if (pre_->opacity() != kEnabled || pre_->isRunningAction() || flipping() || index_ <= 0) return;
   audio().playEffect("Character window flip.mp3");
-  pre_->runAction(Sequence::create(ScaleTo::create(0.5, 1.1f * S()), ScaleTo::create(0.5, S())));
-  audio().playEffect("other sound.mp3");
+  pre_->runAction(MenuAnimations::Pulse(S(), 0.5));
+  audio().playEffect(Sounds::kClick);
   next_->setOpacity(kEnabled);
   flip(index_ - 1, -180);
   --index_;
@@ -116,30 +112,21 @@ void CharacterSelection::Pre() {
 
 void CharacterSelection::home() {
   home_->runAction(MenuAnimations::Pulse(S(), 0.1));
-  audio().playEffect("other sound.mp3");
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, Main_Screen::scene()));
-}
-
-void CharacterSelection::touchesBegan(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
-
-void CharacterSelection::touchesMoved(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
 }
 
 void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  const Vec2 p = trackTouch(touches);
   for (int i = 0; i < 3; ++i) {
     const Rect box = girls_[i]->boundingBox();
-    if (box.size.width <= 0 || !box.contains(lastTouch_)) continue;  // edge-on girls cannot be hit
+    if (box.size.width <= 0 || !box.contains(p)) continue;  // edge-on girls cannot be hit
     setKeypadEnabled(false);
     WhichCharacter = i + 1;
     logf("%d", WhichCharacter);
     setTouchEnabled(false);
-    Director::instance().replaceScene(RoundFadeTransition::create(1.5, LevelSelection::scene()));
+    SceneChange::FadeTo(&LevelSelection::scene);
     girls_[i]->runAction(MenuAnimations::Pulse(S(), 0.3));
-    audio().playEffect("particle 1.mp3");
+    audio().playEffect(Sounds::kSparkle);
     return;
   }
 }
@@ -147,6 +134,5 @@ void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
 void CharacterSelection::keyBackClicked() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   audio().stopAllEffects();
-  audio().playEffect("other sound.mp3");
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, Main_Screen::scene()));
+  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
 }

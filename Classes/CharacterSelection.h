@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "activity/SceneLayer.h"
 
 namespace engine {
 class MenuItemImage;
@@ -9,7 +9,7 @@ class Sprite;
 
 // The three girls, one at a time, flipped like cards by the arrows; tapping the shown one
 // picks her and opens the level selection.
-class CharacterSelection : public engine::Layer {
+class CharacterSelection : public SceneLayer {
  public:
   static std::shared_ptr<CharacterSelection> create();
   static std::shared_ptr<engine::Scene> scene();
@@ -18,12 +18,7 @@ class CharacterSelection : public engine::Layer {
   void Next();
   void Pre();
   void home();
-  void setkeyback() { setKeypadEnabled(true); }
-  void ScaleMyView();
-  void ScaleMyView_Init();
 
-  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void keyBackClicked() override;
 
@@ -33,11 +28,12 @@ class CharacterSelection : public engine::Layer {
   bool init();
   // Turns the shown girl away (spinning by `away` degrees) and the one at `next` in.
   void flip(int next, float away);
+  // Whether a girl is still turning: a second flip over the first would leave two face-on.
+  bool flipping() const;
 
   engine::Sprite* girls_[3] = {};
   engine::MenuItemImage* home_ = nullptr;
   engine::MenuItemImage* next_ = nullptr;
   engine::MenuItemImage* pre_ = nullptr;
   int index_ = 0;
-  engine::Vec2 lastTouch_;
 };

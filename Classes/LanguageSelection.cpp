@@ -3,6 +3,9 @@
 #include "ButtonMenu.h"
 #include "GameGlobals.h"
 #include "Main_Screen.h"
+#include "activity/Sounds.h"
+#include "activity/TimerKeys.h"
+#include "activity/TouchPoint.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
@@ -42,17 +45,51 @@ bool LanguageSelection::init() {
     button->setTag(tag);
     return button;
   };
-  MenuItemImage* background =
-      addButton("Complete_PopupBg.png", kBackgroundTag, {window_.width / 2, window_.height / 2}, fx_, fy_);
-  Sprite* box = background->addChild(Sprite::create("PopUp_Box.png"), 1);
-  box->setPosition({background->contentSize().width / 2, background->contentSize().height / 2});
+  background_ = addButton("Complete_PopupBg.png", kBackgroundTag, {window_.width / 2, window_.height / 2}, fx_, fy_);
+  Sprite* box = addChild(Sprite::create("PopUp_Box.png"));
+  box->setPosition({window_.width / 2, window_.height / 2});
+  box->setScaleX(fx_);
+  box->setScaleY(fy_);
   const float uniform = (fx_ + fy_) / 2;
   addButton("PopUp_Close.png", kCloseTag, {675 * fx_, 850 * fy_}, uniform, uniform);
   for (int tag = 0; tag <= 10; ++tag) {
     addButton("Language_" + std::to_string(tag) + ".png", tag,
               {kButtonPositions[tag][0] * fx_, kButtonPositions[tag][1] * fy_}, 0.6f * uniform, 0.6f * uniform);
   }
+  open_ = true;
+  schedule(TimerKey::kCoverWindow, [this](float) { coverWindow(); });
   return true;
+}
+
+void LanguageSelection::onEnter() {
+  Layer::onEnter();
+  coverWindow();
+}
+
+void LanguageSelection::onExit() {
+  // However the popup goes (closed, picked, removed by the back key or with its scene), the
+  // scenes must not go on believing it is open, nor keep a pointer to it.
+  close();
+  if (language == this) language = nullptr;
+  if (Level_multi == this) Level_multi = nullptr;
+  Layer::onExit();
+}
+
+void LanguageSelection::coverWindow() {
+  // The scene under the popup may stand raised or squeezed by the banner; the background
+  // still has to catch every touch on the window.
+  const AffineTransform toWorld = nodeToWorldTransform();
+  Node* menu = background_->parent();
+  menu->setPosition(convertToNodeSpace({window_.width / 2, window_.height / 2}));
+  background_->setScaleX(toWorld.a != 0 ? fx_ / toWorld.a : fx_);
+  background_->setScaleY(toWorld.d != 0 ? fy_ / toWorld.d : fy_);
+}
+
+void LanguageSelection::close() {
+  if (!open_) return;
+  open_ = false;
+  isMultiLanguagePopupOpen = false;
+  unschedule(TimerKey::kCoverWindow);
 }
 
 void LanguageSelection::moveOffScreen() { setPosition({564654592, 56456456}); }
@@ -62,8 +99,8 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
   auto& audio = AudioPlayer::instance();
   if (t == kCloseTag) {
     demoClass::ORBPromotion_ShowMoreButton();
-    isMultiLanguagePopupOpen = false;
-    audio.playEffect("Other button.mp3");
+    close();
+    audio.playEffect(Sounds::kPopupClick);
     if (isMainScreen) {
       log("0000");
       demoClass::ORBPromotion_ShowHomeScreenPopup(true);
@@ -72,8 +109,8 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
     return;
   }
   if (t < 0 || t > 10) return;  // the dimmed background only catches touches
-  isMultiLanguagePopupOpen = false;
-  audio.playEffect("Other button.mp3");
+  close();
+  audio.playEffect(Sounds::kPopupClick);
   LanguageID = t;
   auto& store = KeyValueStore::instance();
   store.setBool(kKeyIsLocalAppLanguage, true);
@@ -85,14 +122,14 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
 }
 
 void LanguageSelection::touchesBegan(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  lastTouch_ = TouchPoint(*this, touches, lastTouch_);
 }
 
 void LanguageSelection::touchesMoved(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  lastTouch_ = TouchPoint(*this, touches, lastTouch_);
 }
 
 void LanguageSelection::touchesEnded(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  lastTouch_ = TouchPoint(*this, touches, lastTouch_);
   logf("X==%f ,%f", lastTouch_.x, lastTouch_.y);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class MenuItem;
-}
+class MenuItemImage;
+}  // namespace engine
 
 // The popup of eleven language buttons laid over the main screen or the level selection.
 class LanguageSelection : public engine::Layer {
@@ -18,6 +19,8 @@ class LanguageSelection : public engine::Layer {
 
   void Button_TouchMethod(engine::MenuItem* button);
 
+  void onEnter() override;
+  void onExit() override;
   void touchesBegan(const std::vector<engine::Touch*>& touches) override;
   void touchesMoved(const std::vector<engine::Touch*>& touches) override;
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
@@ -25,8 +28,13 @@ class LanguageSelection : public engine::Layer {
  private:
   bool init();
   void moveOffScreen();
+  void coverWindow();
+  // The popup stops counting as open.
+  void close();
 
   engine::Size window_;
   float fx_ = 0, fy_ = 0;
+  engine::MenuItemImage* background_ = nullptr;
+  bool open_ = false;
   engine::Vec2 lastTouch_;
 };

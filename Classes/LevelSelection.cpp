@@ -4,24 +4,22 @@
 #include "CharacterSelection.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
-#include "GoogleAnalytics.h"
 #include "LanguageSelection.h"
 #include "MenuAnimations.h"
 #include "OrbMultiLanguageString.h"
 #include "ParticleSetup.h"
-#include "RoundFadeTransition.h"
-#include "ViewScaler.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/SceneChange.h"
+#include "activity/Sounds.h"
+#include "activity/TimerKeys.h"
 #include "demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,15 +45,10 @@ std::shared_ptr<LevelSelection> LevelSelection::create() {
 std::shared_ptr<Scene> LevelSelection::scene() { return Scene::wrapping(create()); }
 
 bool LevelSelection::init() {
-  GoogleAnalytics::sendScreen("GhoulGlamParlor_LevelSelection");
-  scheduleOnce(
-      "setkeyback", [this](float) { setkeyback(); }, 2.0f);
-  setTouchEnabled(true);
+  startScene({.analyticsScreen = "GhoulGlamParlor_LevelSelection"});
   isMainScreen = false;
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
-  addChild(ParticleSetup::create(), 1000);
   log("Levelscreen_Tapped_1");
-  I5_Height = 0;
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
   log("Levelscreen_Tapped_1");
   MenuAnimations::AddLantern(this, 0);
@@ -81,15 +74,17 @@ bool LevelSelection::init() {
     labels_[i]->setScaleX(sx());
     labels_[i]->setScaleY(sy());
   }
-  scheduleOnce(
-      "fullAddShow", [this](float) { fullAddShow(); }, 1.5f);
-  schedule("ScaleMyView", [this](float) { ScaleMyView(); });
-  ScaleMyView_Init();
+  followBanner(true);
   return true;
 }
 
-void LevelSelection::ScaleMyView() { ViewScaler::ScaleMyView(this); }
-void LevelSelection::ScaleMyView_Init() { ViewScaler::ScaleMyView_Init(this); }
+void LevelSelection::onEnterTransitionDidFinish() {
+  SceneLayer::onEnterTransitionDidFinish();
+  // Counted from here rather than from creation: during the round fade the tiles take no
+  // touches, so a count from creation would leave no moment in which a tile could cancel it.
+  scheduleOnce(
+      TimerKey::kFullScreenAd, [this](float) { fullAddShow(); }, 1.5f);
+}
 
 void LevelSelection::fullAddShow() {
   demoClass::ShowFullScreenAd();
@@ -98,29 +93,20 @@ void LevelSelection::fullAddShow() {
 
 void LevelSelection::Back() {
   back_->runAction(MenuAnimations::Pulse(S(), 0.3));
-  audio().playEffect("other sound.mp3");
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+  SceneChange::ClickAndFadeTo(&CharacterSelection::scene);
 }
 
 void LevelSelection::Multilanguage() {
   Level_multi = addChild(LanguageSelection::create(), 100);
   multi_->runAction(MenuAnimations::Pulse(S(), 0.3));
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
 }
 
-void LevelSelection::touchesBegan(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
-
-void LevelSelection::touchesMoved(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
-
 void LevelSelection::touchesEnded(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
+  const Vec2 p = trackTouch(touches);
   for (int i = 1; i <= 4; ++i) {
-    if (tiles_[i]->boundingBox().contains(lastTouch_)) {
+    if (tiles_[i]->boundingBox().contains(p)) {
       openTile(i);
       return;
     }
@@ -132,17 +118,12 @@ void LevelSelection::openTile(int i) {
   setKeypadEnabled(false);
   tiles_[i]->runAction(MenuAnimations::ButtonPress());
   labels_[i]->runAction(MenuAnimations::ButtonPress());
-  audio().playEffect("particle 1.mp3");
-  if (auto burst = ParticleSystem::create("ToolCompleteParticle.plist")) {
-    burst->setScaleX(sx());
-    burst->setScaleY(sy());
-    burst->setPosition(tiles_[i]->position());
-    addChild(std::move(burst), 10000);
-  }
-  unschedule("fullAddShow");
+  audio().playEffect(Sounds::kSparkle);
+  ParticleSetup::Burst(this, "ToolCompleteParticle.plist", tiles_[i]->position());
+  unschedule(TimerKey::kFullScreenAd);
   demoClass::ORBPromotion_HideMoreButton();
   if (auto activity = ActivityRegistry::SceneFor(i)) {
-    Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(activity)));
+    SceneChange::FadeTo(std::move(activity));
     return;
   }
   // That activity is not in the game yet: stay here and hand the controls back once the
@@ -157,8 +138,7 @@ void LevelSelection::openTile(int i) {
 void LevelSelection::keyBackClicked() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   if (!isMultiLanguagePopupOpen) {
-    audio().playEffect("other sound.mp3");
-    Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+    SceneChange::ClickAndFadeTo(&CharacterSelection::scene);
     return;
   }
   setTouchEnabled(true);
@@ -167,6 +147,6 @@ void LevelSelection::keyBackClicked() {
   isMainScreen = false;
   removeChild(Level_multi);
   Level_multi = nullptr;
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   log("Back Key Click in tag");
 }

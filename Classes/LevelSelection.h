@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "activity/SceneLayer.h"
 
 namespace engine {
 class Label;
@@ -9,7 +9,7 @@ class Sprite;
 }  // namespace engine
 
 // The four activity tiles with their localised names; a tile opens its activity.
-class LevelSelection : public engine::Layer {
+class LevelSelection : public SceneLayer {
  public:
   static std::shared_ptr<LevelSelection> create();
   static std::shared_ptr<engine::Scene> scene();
@@ -18,12 +18,9 @@ class LevelSelection : public engine::Layer {
   void Back();
   void Multilanguage();
   void fullAddShow();
-  void setkeyback() { setKeypadEnabled(true); }
-  void ScaleMyView();
-  void ScaleMyView_Init();
 
-  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+  // The advertisement is asked for 1.5 s after the player can see and touch the tiles.
+  void onEnterTransitionDidFinish() override;
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void keyBackClicked() override;
 
@@ -35,5 +32,4 @@ class LevelSelection : public engine::Layer {
   engine::Label* labels_[5] = {};
   engine::MenuItemImage* multi_ = nullptr;
   engine::MenuItemImage* back_ = nullptr;
-  engine::Vec2 lastTouch_;
 };

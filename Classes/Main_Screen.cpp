@@ -3,13 +3,14 @@
 #include "CharacterSelection.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
-#include "GoogleAnalytics.h"
 #include "LanguageSelection.h"
 #include "LanguageSettler.h"
 #include "MenuAnimations.h"
 #include "ParticleSetup.h"
-#include "RoundFadeTransition.h"
-#include "ViewScaler.h"
+#include "activity/SceneChange.h"
+#include "activity/SoundSwitches.h"
+#include "activity/Sounds.h"
+#include "activity/TimerKeys.h"
 #include "demoClass.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
@@ -18,8 +19,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -38,6 +37,12 @@ constexpr const char* kTitles[10] = {"Main_Chinese(Simplified).png",
                                      "Main_Dutch.png",
                                      "Main_Arabic.png",
                                      "Main_Hindi.png"};
+
+constexpr const char* kTitleVoice = "ghoul glam parlor.mp3";
+constexpr const char* kMusicOn = "Main_soudnon.png";
+constexpr const char* kMusicOff = "Main_soudnof.png";
+constexpr const char* kSoundOn = "Main_micon.png";
+constexpr const char* kSoundOff = "Main_micof.png";
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -70,12 +75,10 @@ std::vector<std::string> Main_Screen::pictures() {
 
 bool Main_Screen::init() {
   ClearMakeUpChoices();
-  GoogleAnalytics::sendScreen("GhoulGlamParlor_Main_Screen");
-  setKeypadEnabled(true);
-  setTouchEnabled(true);
+  // The back key works at once here, and the title screen stands raised on tall phones.
+  startScene({.analyticsScreen = "GhoulGlamParlor_Main_Screen", .backKeyDelay = 0, .phoneLayout = false});
   setPosition({0, static_cast<float>(I5_Height)});
   isMainScreen = true;
-  addChild(ParticleSetup::create(), 1000);
   scheduleOnce(
       "customPopup", [this](float) { customPopup(); }, 1.0f);
   if (sound_flag_bg) {
@@ -100,10 +103,10 @@ bool Main_Screen::init() {
   addGirls();
 
   titleBusy_ = true;
-  audio().playEffect("ghoul glam parlor.mp3");
+  audio().playEffect(kTitleVoice);
   scheduleOnce(
-      "titlereset", [this](float) { titlereset(); }, 2.0f);
-  schedule("ScaleMyView", [this](float) { ScaleMyView(); });
+      TimerKey::kTitleReset, [this](float) { titlereset(); }, 2.0f);
+  followBanner(false);
   return true;
 }
 
@@ -136,8 +139,8 @@ void Main_Screen::addButtons() {
   const Button buttons[] = {
       {&play_, "Main_play.png", 384, 0.5f, 384},
       {&multi_, "Main_multi.png", -85, 1.5f, 85},
-      {&music_, "Main_soudnon.png", 1078, 1.0f, 568},
-      {&sound_, "Main_micon.png", 1168, 1.5f, 683},
+      {&music_, kMusicOn, 1078, 1.0f, 568},
+      {&sound_, kSoundOn, 1168, 1.5f, 683},
   };
   const auto lift = static_cast<float>(I5_Height);
   for (const Button& b : buttons) {
@@ -150,13 +153,9 @@ void Main_Screen::addButtons() {
         MenuAnimations::ButtonPress()));
     button->runAction(MenuAnimations::Bobbing(1.6));
   }
-  if (!sound_flag) setPicture(sound_, "Main_micof.png");
-  if (sound_flag_bg) {
-    audio().setBackgroundMusicVolume(1);
-  } else {
-    audio().setBackgroundMusicVolume(0);
-    setPicture(music_, "Main_soudnof.png");
-  }
+  if (!sound_flag) setPicture(sound_, kSoundOff);
+  SoundSwitches::ApplyMusicVolume();
+  if (!sound_flag_bg) setPicture(music_, kMusicOff);
 }
 
 void Main_Screen::addGirls() {
@@ -178,11 +177,8 @@ void Main_Screen::customPopup() {
   demoClass::ORBPromotion_ShowMoreButton();
 }
 
-void Main_Screen::ScaleMyView() { ViewScaler::ScaleMyView(this); }
-
 void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-  const Vec2 p = lastTouch_;
+  const Vec2 p = trackTouch(touches);
   if (play_->boundingBox().contains(p)) {
     tapPlay();
   } else if (multi_->boundingBox().contains(p)) {
@@ -196,62 +192,29 @@ void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
   }
 }
 
-void Main_Screen::touchesMoved(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
-
-void Main_Screen::touchesEnded(const std::vector<Touch*>& touches) {
-  lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
-
 void Main_Screen::tapPlay() {
   play_->runAction(MenuAnimations::ButtonPress());
-  audio().playEffect("particle 1.mp3");
-  if (auto burst = ParticleSystem::create("ToolCompleteParticle.plist")) {
-    burst->setScaleX(sx());
-    burst->setScaleY(sy());
-    burst->setPosition(play_->position());
-    addChild(std::move(burst), 10000);
-  }
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, CharacterSelection::scene()));
+  audio().playEffect(Sounds::kSparkle);
+  ParticleSetup::Burst(this, "ToolCompleteParticle.plist", play_->position());
+  SceneChange::FadeTo(&CharacterSelection::scene);
 }
 
 void Main_Screen::tapLanguage() {
   multi_->runAction(MenuAnimations::ButtonPress());
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   language = addChild(LanguageSelection::create(), 1000);
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
 }
 
-void Main_Screen::tapMusic() {
-  music_->runAction(MenuAnimations::ButtonPress());
-  audio().playEffect("other sound.mp3");
-  if (!sound_flag_bg) {
-    audio().setBackgroundMusicVolume(1);
-    setPicture(music_, "Main_soudnon.png");
-    sound_flag_bg = true;
-  } else {
-    sound_flag_bg = false;
-    audio().setBackgroundMusicVolume(0);
-    setPicture(music_, "Main_soudnof.png");
-  }
-  audio().playEffect("other sound.mp3");
+void Main_Screen::tapSwitch(Sprite* button, bool (*flip)(), const char* onPicture, const char* offPicture) {
+  button->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect(Sounds::kClick);
+  setPicture(button, flip() ? onPicture : offPicture);
+  audio().playEffect(Sounds::kClick);
 }
 
-void Main_Screen::tapSound() {
-  sound_->runAction(MenuAnimations::ButtonPress());
-  audio().playEffect("other sound.mp3");
-  if (sound_flag) {
-    sound_flag = false;
-    audio().setEffectsVolume(0);
-    setPicture(sound_, "Main_micof.png");
-  } else {
-    sound_flag = true;
-    audio().setEffectsVolume(1);
-    setPicture(sound_, "Main_micon.png");
-  }
-  audio().playEffect("other sound.mp3");
-}
+void Main_Screen::tapMusic() { tapSwitch(music_, &SoundSwitches::FlipMusic, kMusicOn, kMusicOff); }
+void Main_Screen::tapSound() { tapSwitch(sound_, &SoundSwitches::FlipEffects, kSoundOn, kSoundOff); }
 
 void Main_Screen::tapTitle() {
   title_->runAction(
@@ -261,8 +224,8 @@ void Main_Screen::tapTitle() {
                     titlePops(3)));
   titleBusy_ = true;
   scheduleOnce(
-      "titlereset", [this](float) { titlereset(); }, 2.0f);
-  audio().playEffect("ghoul glam parlor.mp3");
+      TimerKey::kTitleReset, [this](float) { titlereset(); }, 2.0f);
+  audio().playEffect(kTitleVoice);
 }
 
 void Main_Screen::keyBackClicked() {
@@ -275,10 +238,10 @@ void Main_Screen::keyBackClicked() {
     removeChild(language);
     language = nullptr;
     log("Back Key Click in tag");
-    audio().playEffect("other sound.mp3");
+    audio().playEffect(Sounds::kClick);
     return;
   }
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   demoClass::getInstance();
   log("Back Key Click");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "activity/SceneLayer.h"
 
 namespace engine {
 class Sprite;
@@ -8,7 +8,7 @@ class Sprite;
 
 // The title screen: bats, two blinking girls, the localised title and the play, language,
 // music and sound buttons.
-class Main_Screen : public engine::Layer {
+class Main_Screen : public SceneLayer {
  public:
   static std::shared_ptr<Main_Screen> create();
   static std::shared_ptr<engine::Scene> scene();
@@ -18,11 +18,8 @@ class Main_Screen : public engine::Layer {
 
   void customPopup();
   void titlereset() { titleBusy_ = false; }
-  void ScaleMyView();
 
   void touchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void keyBackClicked() override;
 
  private:
@@ -32,6 +29,8 @@ class Main_Screen : public engine::Layer {
   void addGirls();
   void tapPlay();
   void tapLanguage();
+  // A sound switch: the press, the click, the flip and its picture, the click again.
+  void tapSwitch(engine::Sprite* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void tapMusic();
   void tapSound();
   void tapTitle();
@@ -43,6 +42,5 @@ class Main_Screen : public engine::Layer {
   engine::Sprite* sound_ = nullptr;
   engine::Sprite* girl1_ = nullptr;
   engine::Sprite* girl2_ = nullptr;
-  engine::Vec2 lastTouch_;
   bool titleBusy_ = false;
 };

@@ -1,6 +1,8 @@
 #include "ParticleSetup.h"
 
 #include "DesignSpace.h"
+#include "activity/Sounds.h"
+#include "activity/TouchPoint.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -15,9 +17,7 @@ std::shared_ptr<ParticleSetup> ParticleSetup::create() {
 
 std::shared_ptr<Scene> ParticleSetup::scene() { return Scene::wrapping(create()); }
 
-void ParticleSetup::record(const std::vector<Touch*>& touches) {
-  if (!touches.empty()) lastTouch_ = convertToNodeSpace(touches.front()->location);
-}
+void ParticleSetup::record(const std::vector<Touch*>& touches) { lastTouch_ = TouchPoint(*this, touches, lastTouch_); }
 
 void ParticleSetup::ResetParticle(bool isPhase, Vec2 position, float delay) {
   isPhase_ = isPhase;
@@ -26,14 +26,22 @@ void ParticleSetup::ResetParticle(bool isPhase, Vec2 position, float delay) {
       "ResetTimer", [this](float) { ResetTimer(); }, delay);
 }
 
-void ParticleSetup::ResetTimer() {
-  const bool phase = isPhase_;
-  if (phase) AudioPlayer::instance().playEffect("PARTICLE.mp3");
-  auto system = ParticleSystem::create(phase ? "PhaseCompleteParticle.plist" : "ToolCompleteParticle.plist");
-  if (!system) return;
+ParticleSystem* ParticleSetup::Burst(Node* parent, const char* file, Vec2 at, int z) {
+  auto system = ParticleSystem::create(file);
+  if (!system) return nullptr;
   system->setScaleX(DesignSpace::sx());
   system->setScaleY(DesignSpace::sy());
-  system->setPosition(phase ? Vec2{DesignSpace::W() / 2, DesignSpace::H()} : burstPosition_);
-  ParticleSystem* added = addChild(std::move(system), phase ? 9990 : 10000);
-  added->resetSystem();
+  system->setPosition(at);
+  return parent->addChild(std::move(system), z);
+}
+
+void ParticleSetup::ResetTimer() {
+  ParticleSystem* burst = nullptr;
+  if (isPhase_) {
+    AudioPlayer::instance().playEffect(Sounds::kPhaseSparkle);
+    burst = Burst(this, "PhaseCompleteParticle.plist", {DesignSpace::W() / 2, DesignSpace::H()}, kPhaseBurstZ);
+  } else {
+    burst = Burst(this, "ToolCompleteParticle.plist", burstPosition_, kToolBurstZ);
+  }
+  if (burst) burst->resetSystem();
 }

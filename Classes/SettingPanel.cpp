@@ -4,9 +4,12 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "LevelSelection.h"
-#include "RoundFadeTransition.h"
 #include "SettingPanelOwner.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/SceneChange.h"
+#include "activity/SoundSwitches.h"
+#include "activity/Sounds.h"
+#include "activity/TimerKeys.h"
 #include "demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -15,7 +18,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/RenderTexture.h"
@@ -123,7 +125,7 @@ void SettingPanel::Setting() {
 
 void SettingPanel::unfold() {
   Menu_Open_Close = 2;
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   setting_->runAction(Sequence::create(ScaleTo::create(0.3, -s_, s_), ScaleTo::create(0.3, s_),
                                        ScaleTo::create(0, -s_, s_), DelayTime::create(0.55), ScaleTo::create(0.3, s_)));
   const struct {
@@ -148,7 +150,7 @@ void SettingPanel::unfold() {
 }
 
 void SettingPanel::fold() {
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   Menu_Open_Close = 1;
   setting_->runAction(Sequence::create(ScaleTo::create(0.3, -s_, s_), ScaleTo::create(0.3, s_), DelayTime::create(0.85),
                                        ScaleTo::create(0, -s_, s_), ScaleTo::create(0.3, s_)));
@@ -168,39 +170,36 @@ void SettingPanel::fold() {
                          Spawn::create(RotateBy::create(0, 360), MoveTo::create(st.move, {x0_, y0_}))));
     st.button->runAction(Sequence::create(DelayTime::create(st.delay), RotateBy::create(st.move, 360)));
   }
-  unschedule("fun_settingTouchOn");
-  unschedule("fun_settingTouchOff");
+  unschedule(TimerKey::kSettingTouchOn);
+  unschedule(TimerKey::kSettingTouchOff);
   scheduleOnce(
-      "fun_settingTouchOff", [this](float) { fun_settingTouchOff(); }, 0);
+      TimerKey::kSettingTouchOff, [this](float) { fun_settingTouchOff(); }, 0);
 }
 
 void SettingPanel::Menu() {
   if (!ready(menu_)) return;
   demoClass::ORBPromotion_HideMoreButton();
   audio().stopAllEffects();
-  audio().playEffect("other sound.mp3");
   Menu_Open_Close = 1;
   pressFeedback(menu_);
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, LevelSelection::scene()));
+  SceneChange::ClickAndFadeTo(&LevelSelection::scene);
 }
 
-void SettingPanel::toggle(MenuItemImage* button, bool& flag, void (AudioPlayer::*setVolume)(float),
-                          const char* onPicture, const char* offPicture) {
+void SettingPanel::toggle(MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture) {
   if (!ready(button)) return;
   pressFeedback(button);
-  audio().playEffect("other sound.mp3");
-  flag = !flag;
-  (audio().*setVolume)(flag ? 1 : 0);
-  button->setNormalImage(flag ? onPicture : offPicture);
-  button->setSelectedImage(flag ? onPicture : offPicture);
+  audio().playEffect(Sounds::kClick);
+  const char* picture = flip() ? onPicture : offPicture;
+  button->setNormalImage(picture);
+  button->setSelectedImage(picture);
 }
 
 void SettingPanel::Sound() {
-  toggle(sound_, sound_flag, &AudioPlayer::setEffectsVolume, "vocal_on_button.png", "vocal_off_button.png");
+  toggle(sound_, &SoundSwitches::FlipEffects, "vocal_on_button.png", "vocal_off_button.png");
 }
 
 void SettingPanel::Sound_bg() {
-  toggle(music_, sound_flag_bg, &AudioPlayer::setBackgroundMusicVolume, "sound_on_button.png", "sound_off_button.png");
+  toggle(music_, &SoundSwitches::FlipMusic, "sound_on_button.png", "sound_off_button.png");
 }
 
 bool SettingPanel::capture(const std::string& path) {
@@ -230,7 +229,7 @@ void SettingPanel::Share() {
   if (!ready(share_) || share_->isRunningAction()) return;
   share_->runAction(MoveBy::create(0.5, {0, 0}));
   pressFeedback(share_);
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   TextureCache::instance().clear();
   const std::string path = FileUtils::instance().writablePath() + kShareFile;
   if (!capture(path)) {
@@ -243,7 +242,7 @@ void SettingPanel::Share() {
 
 void SettingPanel::openActivity(int activity, MenuItemImage* pressed) {
   if (auto next = ActivityRegistry::SceneFor(activity)) {
-    Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(next)));
+    SceneChange::FadeTo(std::move(next));
     return;
   }
   logf("activity %d is not available yet", activity);
@@ -256,7 +255,7 @@ void SettingPanel::Prev() {
   prev_->setEnabled(false);
   pressFeedback(prev_);
   audio().stopAllEffects();
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   if (RunningView >= 2 && RunningView <= 4) openActivity(RunningView - 1, prev_);
 }
 
@@ -265,7 +264,7 @@ void SettingPanel::Next() {
   pressFeedback(next_);
   if (parent()) parent()->unscheduleAllSelectors();
   audio().stopAllEffects();
-  audio().playEffect("other sound.mp3");
+  audio().playEffect(Sounds::kClick);
   if (RunningView >= 1 && RunningView <= 3) openActivity(RunningView + 1, next_);
 }
 

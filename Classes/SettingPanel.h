@@ -5,7 +5,6 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class AudioPlayer;
 class Menu;
 class MenuItemImage;
 }  // namespace engine
@@ -52,9 +51,8 @@ class SettingPanel : public engine::Layer {
   engine::MenuItemImage* addButton(const std::string& picture, int z, engine::Vec2 at, void (SettingPanel::*action)());
   bool ready(engine::MenuItemImage* button) const;
   void pressFeedback(engine::MenuItemImage* button);
-  // A switch: flips `flag`, sets its volume to 1 or 0 and shows the matching picture.
-  void toggle(engine::MenuItemImage* button, bool& flag, void (engine::AudioPlayer::*setVolume)(float),
-              const char* onPicture, const char* offPicture);
+  // A sound switch: flips it and shows the matching picture.
+  void toggle(engine::MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void unfold();
   void fold();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.

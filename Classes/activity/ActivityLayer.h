@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/Layer.h"
+#include "SceneLayer.h"
 
 class ParticleSetup;
 class SettingPanel;
@@ -13,7 +11,7 @@ class SettingPanel;
 // selection, the hiding of the panel's buttons during a drag, and the banner scaling.
 // An activity derives from it, calls beginActivity() first and finishActivity() last in its
 // init, and keeps its own class name and interface.
-class ActivityLayer : public engine::Layer {
+class ActivityLayer : public SceneLayer {
  public:
   struct Setup {
     int runningView = 0;                   // 1 hair salon, 2 spa, 3 make-up, 4 dress-up
@@ -26,11 +24,8 @@ class ActivityLayer : public engine::Layer {
     double viewFactor = 1.0;    // the banner scaling factor of the scene's layout
   };
 
-  void setkeyback() { setKeypadEnabled(true); }
   void layerTouchOn() { setTouchEnabled(true); }
   void layerTouchOff() { setTouchEnabled(false); }
-  void ScaleMyView();
-  void ScaleMyView_Init();
 
   // Back key: no promotion popup, every effect stopped, the click, and the level selection.
   void keyBackClicked() override;
@@ -40,8 +35,8 @@ class ActivityLayer : public engine::Layer {
   ParticleSetup* particles() const { return particles_; }
 
  protected:
-  // The shared first steps of creation: analytics, promotion popup off, `RunningView`, the
-  // panel (and burst layer), the back-key lock; touches on.
+  // The shared first steps of creation: analytics, the phone layout, promotion popup off,
+  // `RunningView`, the panel (and burst layer), the back-key lock; touches on.
   bool beginActivity(const Setup& setup);
   // The shared last steps: the banner scaling every frame and once now.
   void finishActivity();
@@ -53,13 +48,8 @@ class ActivityLayer : public engine::Layer {
   // The finger lifted: the panel's buttons come back.
   void toolDragEnded();
 
-  // The first touch of an event in this layer's space, kept as the last touch point.
-  engine::Vec2 trackTouch(const std::vector<engine::Touch*>& touches);
-  engine::Vec2 lastTouch() const { return lastTouch_; }
-
  private:
   Setup setup_;
   SettingPanel* panel_ = nullptr;
   ParticleSetup* particles_ = nullptr;
-  engine::Vec2 lastTouch_;
 };

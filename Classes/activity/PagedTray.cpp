@@ -9,7 +9,9 @@ using namespace engine;
 
 PagedTray::PagedTray(int pageCount, Node* previous, Node* next, Hooks hooks)
     : pageCount_(pageCount > 0 ? pageCount : 1), previous_(previous), next_(next), hooks_(std::move(hooks)) {
-  dimEnds();
+  // The buttons may come from a tray that dimmed them at its end (a scene that re-makes its
+  // tray for another category): both start usable, then the ends are dimmed.
+  showPageAtOnce(0);
 }
 
 bool PagedTray::Next() { return turn(+1); }

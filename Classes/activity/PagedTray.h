@@ -32,7 +32,7 @@ class PagedTray {
 
   PagedTray() = default;
   // The buttons are not owned (they belong to the scene graph); page 0 is shown first, so the
-  // previous button starts dimmed.
+  // previous button starts dimmed and the next one usable (unless there is one page).
   PagedTray(int pageCount, engine::Node* previous, engine::Node* next, Hooks hooks);
 
   bool Next();

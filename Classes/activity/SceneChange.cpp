@@ -12,9 +12,18 @@ void FadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
   engine::Director::instance().replaceScene(RoundFadeTransition::create(seconds, std::move(next)));
 }
 
+void FadeTo(SceneMaker make, double seconds) { FadeTo(make(), seconds); }
+
 void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
   engine::AudioPlayer::instance().playEffect(Sounds::kClick);
   FadeTo(std::move(next), seconds);
+}
+
+// The click sounds before the next scene is made, so that its start-up (music, voices)
+// comes after it.
+void ClickAndFadeTo(SceneMaker make, double seconds) {
+  engine::AudioPlayer::instance().playEffect(Sounds::kClick);
+  FadeTo(make(), seconds);
 }
 
 }  // namespace SceneChange

@@ -11,9 +11,14 @@ namespace SceneChange {
 
 inline constexpr double kFadeSeconds = 1.5;
 
-// Replaces the running scene with `next` through the round fade.
+// A scene's `scene()`: the next scene is made only once the change is decided.
+using SceneMaker = std::shared_ptr<engine::Scene> (*)();
+
+// Replaces the running scene with `next` through the round fade (nothing when `next` is null).
 void FadeTo(std::shared_ptr<engine::Scene> next, double seconds = kFadeSeconds);
+void FadeTo(SceneMaker make, double seconds = kFadeSeconds);
 // The button click, then the fade.
 void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds = kFadeSeconds);
+void ClickAndFadeTo(SceneMaker make, double seconds = kFadeSeconds);
 
 }  // namespace SceneChange

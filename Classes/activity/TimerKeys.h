@@ -11,5 +11,9 @@ inline constexpr const char* kPrompt = "mainsound";
 inline constexpr const char* kVoiceLine = "audioSound";
 inline constexpr const char* kSoundReset = "soundReset";
 inline constexpr const char* kFullScreenAd = "fullAddShow";
+inline constexpr const char* kCoverWindow = "coverWindow";
+inline constexpr const char* kTitleReset = "titlereset";
+inline constexpr const char* kSettingTouchOn = "fun_settingTouchOn";
+inline constexpr const char* kSettingTouchOff = "fun_settingTouchOff";
 
 }  // namespace TimerKey

@@ -10,18 +10,6 @@ namespace {
 using namespace draw;
 constexpr double kPi = 3.14159265358979323846;
 
-struct Look {
-  Rgb skin, hair, dress, dressTrim, eyes;
-};
-
-Look lookOf(int kind) {
-  switch (kind) {
-    case 2: return {pal::zombieSkin, pal::zombieHair, hex(0x8a5cc7), pal::pumpkin, hex(0xe8553a)};
-    case 3: return {pal::wolfSkin, pal::wolfHair, hex(0x2f9e8f), pal::bone, pal::gold};
-    default: return {pal::vampireSkin, pal::vampireHair, hex(0x2b1d3a), pal::red, hex(0xd6245a)};
-  }
-}
-
 void hairBack(cairo_t* cr, double cx, double cy, double r, int kind, Rgb hair, double lw) {
   cairo_new_path(cr);
   if (kind == 1) {  // twin tails
@@ -118,8 +106,16 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb iris, bool closed, doubl
 
 }  // namespace
 
+GirlLook girlLook(int kind) {
+  switch (kind) {
+    case 2: return {pal::zombieSkin, pal::zombieHair, hex(0x8a5cc7), pal::pumpkin, hex(0xe8553a)};
+    case 3: return {pal::wolfSkin, pal::wolfHair, hex(0x2f9e8f), pal::bone, pal::gold};
+    default: return {pal::vampireSkin, pal::vampireHair, hex(0x2b1d3a), pal::red, hex(0xd6245a)};
+  }
+}
+
 void drawGirl(cairo_t* cr, double cx, double cy, double r, const GirlPose& pose) {
-  const Look look = lookOf(pose.kind);
+  const GirlLook look = girlLook(pose.kind);
   const double lw = r * 0.07;
 
   // Vampire cape behind everything.

@@ -4,6 +4,7 @@
 // sheet.
 //   artgen OUTDIR [--density D] [--list]
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
+//   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "Particles.h"
 #include "PictureTable.h"
 #include "Pictures.h"
+#include "girls/FaceCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,13 @@ int main(int argc, char** argv) {
   if (std::string(argv[1]) == "--sheet" && argc >= 4) {
     std::vector<std::string> files(argv + 3, argv + argc);
     return art::writeContactSheet("", files, argv[2]) ? 0 : 1;
+  }
+  if (std::string(argv[1]) == "--faces") {
+    if (argc != 5 || std::atof(argv[3]) <= 0) {
+      std::fprintf(stderr, "usage: artgen --faces ASSETDIR DENSITY OUTDIR\n");
+      return 2;
+    }
+    return art::writeFaceChecks(argv[2], std::atof(argv[3]), argv[4]) ? 0 : 1;
   }
   const std::string outDir = argv[1];
   double density = 2;
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
   art::addSpaPictures(pictures);
   art::addMakeUpPictures(pictures);
   art::addDressUpPictures(pictures);
+  art::addGirlPictures(pictures);
   if (listOnly) {
     for (const auto& p : pictures) std::printf("%s\n", p.name.c_str());
     return 0;

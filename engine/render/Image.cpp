@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/EventLog.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 
@@ -96,20 +97,49 @@ std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
   return fromSurface(IMG_LoadTyped_RW(rw, 1, format));
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string, so that a PNG can be encoded in
+// memory and then written to disk in one atomic step.
+SDL_RWops* appendingTo(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* c) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
 bool Image::savePng(const std::string& path) const {
   if (width <= 0 || height <= 0) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;
-  const std::string temp = path + ".tmp";
-  const bool written = IMG_SavePNG(surface, temp.c_str()) == 0;
+  std::string png;
+  SDL_RWops* rw = appendingTo(png);
+  const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
   SDL_FreeSurface(surface);
-  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    logf("cannot save picture %s", path.c_str());
+  if (!encoded) {
+    logf("cannot encode picture %s", path.c_str());
     return false;
   }
-  return true;
+  return FileUtils::writeAtomically(path, png);
 }
 
 }  // namespace engine

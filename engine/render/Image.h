@@ -28,7 +28,7 @@ struct Image {
   static std::optional<std::pair<int, int>> pngFileSize(const std::string& path);
   // Takes the surface and frees it.
   static std::optional<Image> fromSurface(SDL_Surface* surface);
-  // Written beside the target first and renamed over it.
+  // Encoded in memory, then written atomically (old file or new, never a torn one).
   bool savePng(const std::string& path) const;
 
   uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -115,19 +115,24 @@ wait 2
   expectNoMissingAssets(run);
 }
 
-TEST(GameFlow, LevelSelectionAsksForOneAdvert) {
+TEST(GameFlow, LevelSelectionAsksForOneAdvertUnlessATileIsTappedFirst) {
   const std::string toLevels = "wait 4.5\ntap 384 100\nwait 3.5\ntap 384 600\n";
   const RunResult waited = runScript(toLevels + "wait 4\n", kSmall);
   ASSERT_EQ(waited.status, 0) << waited.errors;
-  const auto created = linesWith(waited.log, {hostCall("sendScreen"), "LevelSelection"});
+  const auto shown = linesWith(waited.log, {R"("scene","name":"LevelSelection")"});
   const auto ads = linesWith(waited.log, {hostCall("showInterstitialAd")});
-  ASSERT_EQ(created.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
   ASSERT_EQ(ads.size(), 1u);
-  EXPECT_NEAR(timeOf(ads[0]) - timeOf(created[0]), 1.5, 0.02);
+  EXPECT_NEAR(timeOf(ads[0]) - timeOf(shown[0]), 1.5, 0.02) << "counted from when the tiles can be touched";
+  const auto more = linesWith(waited.log, {hostCall("showMore")});
+  ASSERT_FALSE(more.empty());
+  EXPECT_LT(waited.log.find(ads[0]), waited.log.find(more.back())) << "the advert, then the more button";
 
-  // Tiles of activities still to come hand the controls back after their press.
-  const RunResult tapped = runScript(toLevels + "wait 2\ntap 225 680\nwait 1.2\ntap 565 680\nwait 1.5\n", kSmall);
+  // A tile tapped 1 s after the fade opened cancels the advert; tiles of activities still
+  // to come hand the controls back after their press.
+  const RunResult tapped = runScript(toLevels + "wait 2.5\ntap 225 680\nwait 1.2\ntap 565 680\nwait 3\n", kSmall);
   ASSERT_EQ(tapped.status, 0) << tapped.errors;
+  EXPECT_TRUE(linesWith(tapped.log, {hostCall("showInterstitialAd")}).empty());
   EXPECT_EQ(linesWith(tapped.log, {"activity HairSalon is not available yet"}).size(), 1u);
   EXPECT_EQ(linesWith(tapped.log, {"activity halloween_spa is not available yet"}).size(), 1u);
 }

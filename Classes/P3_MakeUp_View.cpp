@@ -1,0 +1,173 @@
+#include "P3_MakeUp_View.h"
+
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "ParticleSetup.h"
+#include "SettingPanel.h"
+#include "activity/TimerKeys.h"
+#include "demoClass.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace MakeUpLayout;
+using MakeUpChoices::Choice;
+
+namespace {
+
+constexpr const char* kTapSound = "Tap sound.mp3";
+constexpr const char* kSparkle = "make up sparkle.mp3";
+constexpr const char* kPrompt = "it's time to do some make up.mp3";
+constexpr const char* kAppreciationKey = "appreciation";
+constexpr double kPromptDelay = 1.1;
+constexpr double kPraiseDelay = 0.1;
+constexpr float kParticleDelay = 0.01f;
+
+constexpr int categoryOf(Choice choice) {
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (kCategories[c].choice == choice) return c;
+  }
+  return 0;
+}
+
+Vec2 at(Point p) { return DesignSpace::pos(p.x, p.y); }
+
+}  // namespace
+
+std::shared_ptr<P3_MakeUp_View> P3_MakeUp_View::create() {
+  auto layer = makeNode<P3_MakeUp_View>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> P3_MakeUp_View::scene() { return Scene::wrapping(create()); }
+
+bool P3_MakeUp_View::init() {
+  Setup setup;
+  setup.runningView = 3;
+  setup.analyticsScreen = "GhoulGlamParlor_P3_MakeUp_View";
+  setup.panelHandle = &p3_setting;
+  setup.panelZ = kOverlayZ;
+  setup.particleHandle = &p3_particle;
+  setup.particleZ = kOverlayZ;
+  if (!beginActivity(setup)) return false;
+  demoClass::ORBPromotion_HideMoreButton();
+  scheduleOnce(
+      TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));
+
+  I5_Height = 0;
+  addChild(Sprite::create("P3_background-phone.png"))->setPosition(at(kBackgroundAt));
+  bottomBar_ = addChild(Sprite::create("halloween_panel-i-phone.png"), kBottomBarZ);
+  bottomBar_->setPosition(at(kBottomBarAt));
+
+  strip_.build(this, [this](int category) { selectCategory(category); });
+  face_.build(this);
+  for (int c : kPanelBuildOrder) {
+    panels_[c] = std::make_unique<ItemPanel>(kCategories[c]);
+    panels_[c]->build(this);
+  }
+  // Hair comes first, sliding in after a moment.
+  active_ = categoryOf(Choice::kHair);
+  panels_[active_]->slideIn(kFirstPanelDelay);
+  strip_.select(active_, false);
+  finishActivity();
+  return true;
+}
+
+void P3_MakeUp_View::mainSound() { AudioPlayer::instance().playEffect(kPrompt); }
+
+void P3_MakeUp_View::Next() { strip_.Next(); }
+void P3_MakeUp_View::Previous() { strip_.Previous(); }
+
+void P3_MakeUp_View::selectHair() { selectCategory(categoryOf(Choice::kHair)); }
+void P3_MakeUp_View::selectEyeBall() { selectCategory(categoryOf(Choice::kEyeBall)); }
+void P3_MakeUp_View::selectLipstick() { selectCategory(categoryOf(Choice::kLips)); }
+void P3_MakeUp_View::selectEyeLash() { selectCategory(categoryOf(Choice::kEyeLashes)); }
+void P3_MakeUp_View::selectEyeShadow() { selectCategory(categoryOf(Choice::kEyeShadow)); }
+void P3_MakeUp_View::selectEyeBrow() { selectCategory(categoryOf(Choice::kEarrings)); }
+void P3_MakeUp_View::selectBlush() { selectCategory(categoryOf(Choice::kBlush)); }
+
+void P3_MakeUp_View::hairAction(MenuItem* item) { panels_[categoryOf(Choice::kHair)]->arrowPressed(item); }
+void P3_MakeUp_View::eyeBallAction(MenuItem* item) { panels_[categoryOf(Choice::kEyeBall)]->arrowPressed(item); }
+void P3_MakeUp_View::lipsAction(MenuItem* item) { panels_[categoryOf(Choice::kLips)]->arrowPressed(item); }
+void P3_MakeUp_View::eyeLashAction(MenuItem* item) { panels_[categoryOf(Choice::kEyeLashes)]->arrowPressed(item); }
+void P3_MakeUp_View::eyeShadowAction(MenuItem* item) { panels_[categoryOf(Choice::kEyeShadow)]->arrowPressed(item); }
+void P3_MakeUp_View::eyeBrowAction(MenuItem* item) { panels_[categoryOf(Choice::kEarrings)]->arrowPressed(item); }
+void P3_MakeUp_View::blushAction(MenuItem* item) { panels_[categoryOf(Choice::kBlush)]->arrowPressed(item); }
+
+void P3_MakeUp_View::selectCategory(int category) {
+  AudioPlayer::instance().playEffect(kTapSound);
+  for (auto& panel : panels_) panel->stopMoving();
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (c != category) panels_[c]->hide();
+  }
+  panels_[category]->slideIn();
+  active_ = category;
+  strip_.select(category, true);
+}
+
+void P3_MakeUp_View::touchesBegan(const std::vector<Touch*>& touches) {
+  const Vec2 point = trackTouch(touches);
+  const int item = panels_[active_]->itemAt(convertToWorldSpace(point));
+  if (item > 0) tapItem(active_, item);
+}
+
+void P3_MakeUp_View::tapItem(int category, int item) {
+  const Category& c = kCategories[category];
+  TapState& state = taps_[category];
+  state.tag = c.tagBase + item;
+  panels_[category]->pressItem(item);
+  state.done = true;
+  if (state.tag != state.previousTag) state.applied = false;
+  state.previousTag = state.tag;
+  logf(c.tapLog, state.tag);
+  if (!state.applied) {
+    face_.putOn(c, item);
+    MakeUpChoices::PutOn(c.choice, item);
+    if (particles()) particles()->ResetParticle(false, face_.particleOrigin(c), kParticleDelay);
+    state.applied = true;
+    if (item % 2 == 1) {
+      AudioPlayer::instance().playEffect(kSparkle);
+    } else {
+      scheduleOnce(
+          kAppreciationKey, [this](float) { appreciation(); }, static_cast<float>(kPraiseDelay));
+    }
+  } else {
+    face_.takeOff(c);
+    MakeUpChoices::TakeOff(c.choice);
+    AudioPlayer::instance().playEffect(kTapSound);
+    state.applied = false;
+  }
+  if (c.choice == Choice::kEyeBall) face_.squeezeEyeBalls();
+}
+
+void P3_MakeUp_View::appreciation() { praise_.appreciation(kCategories[active_].choice == Choice::kLips); }
+
+void P3_MakeUp_View::touchesMoved(const std::vector<Touch*>& touches) {
+  const Vec2 point = trackTouch(touches);
+  if (bottomBar_->boundingBox().contains(point)) {
+    face_.eyesBackUnlessMoving();
+  } else {
+    face_.glanceAt(point);
+  }
+}
+
+void P3_MakeUp_View::touchesEnded(const std::vector<Touch*>& touches) {
+  trackTouch(touches);
+  face_.eyesBackToRest();
+  if (allCategoriesUsed() && p3_setting) p3_setting->level_finish_action();
+}
+
+bool P3_MakeUp_View::allCategoriesUsed() const {
+  for (const TapState& t : taps_) {
+    if (!t.done) return false;
+  }
+  return true;
+}
+
+std::vector<Node*> P3_MakeUp_View::nodesHiddenFromShare() {
+  std::vector<Node*> hidden;
+  for (const auto& panel : panels_) hidden.push_back(panel->layer());
+  return hidden;
+}

@@ -1,0 +1,22 @@
+#include "SoundSwitches.h"
+
+#include "GameGlobals.h"
+#include "engine/audio/AudioPlayer.h"
+
+namespace SoundSwitches {
+
+bool FlipEffects() {
+  sound_flag = !sound_flag;
+  engine::AudioPlayer::instance().setEffectsVolume(sound_flag ? 1 : 0);
+  return sound_flag;
+}
+
+bool FlipMusic() {
+  sound_flag_bg = !sound_flag_bg;
+  ApplyMusicVolume();
+  return sound_flag_bg;
+}
+
+void ApplyMusicVolume() { engine::AudioPlayer::instance().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0); }
+
+}  // namespace SoundSwitches

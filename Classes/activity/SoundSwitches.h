@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's two sound switches, `sound_flag` (effects) and `sound_flag_bg` (music): each
+// only sets its volume to 1 or 0.
+namespace SoundSwitches {
+
+// Flips the switch, sets its volume and returns whether it is now on.
+bool FlipEffects();
+bool FlipMusic();
+// The music volume the switch asks for (a scene that starts its own music).
+void ApplyMusicVolume();
+
+}  // namespace SoundSwitches

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "activity/VoiceLinePlayer.h"
+
+// The spoken compliment after an even-numbered item goes on: a sparkle, then one of fourteen
+// lines picked at random (the first one depends on what was chosen).
+class MakeUpPraise {
+ public:
+  MakeUpPraise();
+  // `lipsActive`: the lips category is the one on screen.
+  void appreciation(bool lipsActive);
+
+ private:
+  VoiceLinePlayer lines_;
+};

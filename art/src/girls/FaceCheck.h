@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace art {
+
+// Stacks the drawn face pictures (from assetDir, drawn at `density`) the way the salon, the
+// spa and the make-up table place them, one sheet per girl ("faces-girl%d.png" in outDir),
+// with the face geometry traced over a copy, to check by eye that the parts line up.
+bool writeFaceChecks(const std::string& assetDir, double density, const std::string& outDir);
+
+}  // namespace art

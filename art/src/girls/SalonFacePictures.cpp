@@ -1,0 +1,145 @@
+// The salon's face: a bald head (the salon lays its strands of hair over it) and the parts
+// stacked on it, which change with the girl's expressions.
+
+#include <array>
+#include <string>
+
+#include "Girl.h"
+#include "girls/FaceFrame.h"
+#include "girls/FaceParts.h"
+#include "girls/FacePictures.h"
+
+namespace art {
+namespace {
+
+using face::Expression;
+using girls::kSalon;
+using girls::Pt;
+
+constexpr double kLine = 2.6;
+
+// A salon sprite (all are shown at sx, sy) in the salon layer; the canvas in design units.
+FaceFrame salonFrame(const girls::Placement& p, double wDesign, double hDesign) {
+  return {p, kSalon.screenYScale, wDesign * kSx, hDesign * kSy * kSalon.screenYScale};
+}
+
+// The lids are shown in the salon and in the spa; drawn in the spa's view of them.
+FaceFrame lidFrame() {
+  const girls::Placement& p = girls::kSpaLids;
+  return {p, 1, 330 * p.kx * kSx, 130 * p.ky * kSy};
+}
+
+std::string girlName(int girl, const char* part) { return "Character" + std::to_string(girl) + "_" + part; }
+
+void addLids(Pictures& out, int girl) {
+  const Rgb skin = girlLook(girl).skin;
+  const FaceFrame f = lidFrame();
+  auto both = [f](auto drawEye) {
+    return [f, drawEye](cairo_t* cr, const FaceFrame&) {
+      const double r = girls::kLidEyeRadius;
+      drawEye(cr, face::localOval(f, {girls::kLidEyeL, r, r}), true);
+      drawEye(cr, face::localOval(f, {girls::kLidEyeR, r, r}), false);
+    };
+  };
+  out.push_back(f.picture(girlName(girl, "Eyes_1.png"), both([](cairo_t* cr, const face::Oval& e, bool left) {
+                            face::lidLine(cr, e, left, kLine * 1.1, true);
+                          })));
+  out.push_back(f.picture(girlName(girl, "Eyes_2.png"), both([skin](cairo_t* cr, const face::Oval& e, bool left) {
+                            face::closedLid(cr, e, skin, left, kLine);
+                          })));
+  out.push_back(f.picture(girlName(girl, "Eyes_3.png"), both([skin](cairo_t* cr, const face::Oval& e, bool left) {
+                            face::squintLid(cr, e, skin, left, false, kLine);
+                          })));
+  out.push_back(f.picture(girlName(girl, "Eyes_4.png"), both([skin](cairo_t* cr, const face::Oval& e, bool left) {
+                            face::squintLid(cr, e, skin, left, true, kLine);
+                          })));
+}
+
+void addGirl(Pictures& out, int girl) {
+  out.push_back(salonFrame(girls::salonSprites::kFace, 400, 540)
+                    .picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
+                      face::head(cr, face::drawingLayout(f, kSalon, false), girl, kLine * 1.3);
+                    }));
+  const FaceFrame ear{girls::kSpaEarR, 1, 2 * (girls::kEarRoot + 4) * kSx,
+                      2 * (girls::kEarUp + 6) * girls::kSpaEarR.ky * kSy};
+  out.push_back(ear.picture(girlName(girl, "Ear_L.png"),
+                            [girl](cairo_t* cr, const FaceFrame& f) { face::ear(cr, f, girl, true); }));
+  out.push_back(ear.picture(girlName(girl, "Ear_R.png"),
+                            [girl](cairo_t* cr, const FaceFrame& f) { face::ear(cr, f, girl, false); }));
+  out.push_back(salonFrame(girls::salonSprites::kNose, 60, 160)
+                    .picture(girlName(girl, "Nose.png"), [girl](cairo_t* cr, const FaceFrame& f) {
+                      const Pt n = f.scene(kSalon.nose);
+                      face::nose(cr, n.x, n.y, f.lenX(girl == 3 ? 16 : 22), girl, kLine);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kWhiteL, 110, 110)
+                    .picture(girlName(girl, "WhitePart_L.png"), [](cairo_t* cr, const FaceFrame& f) {
+                      face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeL), kLine * 0.8);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kWhiteR, 110, 110)
+                    .picture(girlName(girl, "WhitePart_R.png"), [](cairo_t* cr, const FaceFrame& f) {
+                      face::eyeWhite(cr, face::sceneOval(f, kSalon.eyeR), kLine * 0.8);
+                    }));
+  addLids(out, girl);
+}
+
+// The expression parts are the same for every girl.
+void addExpressions(Pictures& out) {
+  const std::array<std::pair<Expression, const char*>, 6> brows{{{Expression::Normal, "Normal"},
+                                                                 {Expression::Happy, "Happy"},
+                                                                 {Expression::Sad, "Sad"},
+                                                                 {Expression::Angry, "Angry"},
+                                                                 {Expression::Blow1, "Blow1"},
+                                                                 {Expression::Blow2, "Blow2"}}};
+  for (const auto& [e, name] : brows) {
+    const Expression ex = e;
+    out.push_back(
+        salonFrame(girls::salonSprites::kBrowL, 110, 120)
+            .picture(std::string("Character1_EyeBrow_L_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
+              const Pt b = f.scene(kSalon.browL);
+              face::brow(cr, b.x, b.y, f.lenX(kSalon.browHalfWidth), 4.4, ex, true);
+            }));
+    out.push_back(
+        salonFrame(girls::salonSprites::kBrowR, 110, 120)
+            .picture(std::string("Character1_EyeBrow_R_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
+              const Pt b = f.scene(kSalon.browR);
+              face::brow(cr, b.x, b.y, f.lenX(kSalon.browHalfWidth), 4.4, ex, false);
+            }));
+  }
+  const std::array<std::pair<Expression, const char*>, 6> lips{{{Expression::Normal, "Normal"},
+                                                                {Expression::Happy, "Happy"},
+                                                                {Expression::Sad, "Sad"},
+                                                                {Expression::Angry, "Angry"},
+                                                                {Expression::Blow1, "Blow_1"},
+                                                                {Expression::Blow2, "Blow_2"}}};
+  for (const auto& [e, name] : lips) {
+    const Expression ex = e;
+    out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
+                      .picture(std::string("Character1_Lips_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
+                        const Pt m = f.scene(kSalon.mouth);
+                        const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
+                        face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8);
+                        // The spa and the make-up table show the fangs with her closed lips too.
+                        if (ex == Expression::Normal) face::fangsUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5);
+                      }));
+  }
+  // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them.
+  out.push_back(salonFrame(girls::salonSprites::kEyeBallL, 90, 90)
+                    .picture("Character1_EyeBall_L.png", [](cairo_t* cr, const FaceFrame& f) {
+                      const face::Oval e = face::sceneOval(f, kSalon.eyeL);
+                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
+                    }));
+  out.push_back(salonFrame(girls::salonSprites::kEyeBallR, 90, 90)
+                    .picture("Character1_EyeBall_R.png", [](cairo_t* cr, const FaceFrame& f) {
+                      const face::Oval e = face::sceneOval(f, kSalon.eyeR);
+                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
+                    }));
+}
+
+}  // namespace
+
+void addSalonFacePictures(Pictures& out) {
+  for (int girl = 1; girl <= girls::kGirls; ++girl) addGirl(out, girl);
+  addExpressions(out);
+}
+
+}  // namespace art
