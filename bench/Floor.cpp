@@ -4,35 +4,13 @@
 
 #include <cmath>
 
+#include "engine/render/GlRenderer.h"
+
 namespace bench {
 namespace {
 
 constexpr float kPointsW = 320, kPointsH = 568;
 constexpr int kParticles = 200;
-
-const char* kVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-  v_texCoord = a_texCoord;
-  v_color = a_color;
-}
-)";
-
-const char* kFragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
 
 GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -58,7 +36,8 @@ GLuint texture(int w, int h, const void* pixels) {
 Floor::Floor(const std::vector<engine::Image>& pictures, std::vector<FloorSprite> sprites, int windowWidth,
              int windowHeight)
     : sprites_(std::move(sprites)), width_(windowWidth), height_(windowHeight) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
+  const GLuint vs = compile(GL_VERTEX_SHADER, engine::GlRenderer::kVertexShader),
+               fs = compile(GL_FRAGMENT_SHADER, engine::GlRenderer::kFragmentShader);
   const GLuint program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);

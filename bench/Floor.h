@@ -14,9 +14,9 @@ struct FloorSprite {
   int texture = 0;
 };
 
-// The synthetic scene drawn by hand with plain GLES2, no engine: the same quads in the
-// fewest draw calls (a batch per picture, the stamps into an offscreen picture, that picture
-// over the window). What the engine's frame is measured against.
+// The synthetic scene drawn by hand with plain GLES2 (only the engine's shader text, so
+// that both run the same program): the same quads in the fewest draw calls (a batch per picture, the stamps into an
+// offscreen picture, that picture over the window). What the engine's frame is measured against.
 class Floor {
  public:
   Floor(const std::vector<engine::Image>& pictures, std::vector<FloorSprite> sprites, int windowWidth,

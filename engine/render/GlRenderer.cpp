@@ -32,7 +32,9 @@ Bounds boundsOf(const Renderer::Quad& quad) {
   return b;
 }
 
-const char* kVertexShader = R"(
+}  // namespace
+
+const char* const GlRenderer::kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
@@ -46,7 +48,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(
+const char* const GlRenderer::kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -55,8 +57,6 @@ void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
-
-}  // namespace
 
 uint32_t GlRenderer::contextGeneration() { return g_generation; }
 

@@ -41,6 +41,10 @@ class GlRenderer : public Renderer {
   bool readPixels(int width, int height, uint8_t* rgba) override;
   bool isDrawing() const override { return true; }
 
+  // The one program it draws with: positions in points, texture coordinates, colours.
+  static const char* const kVertexShader;
+  static const char* const kFragmentShader;
+
   static uint32_t contextGeneration();
   // A new linear-filtered, edge-clamped RGBA texture of that size; `pixels` may be null.
   static uint32_t createTexture(int width, int height, const void* pixels);
