@@ -111,7 +111,8 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
   std::vector<double> cpu, busy, wall, draws, floorWall, floorCpu;
   const auto engineFrame = [&](int frame) {
     const double cpu0 = bench::threadCpuMs(), wall0 = bench::wallMs();
-    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(static_cast<float>(frame * 3 + i));
+    for (size_t i = 0; i < sprites.size(); ++i)
+      sprites[i]->setRotation(static_cast<float>(frame * 3) + static_cast<float>(i));
     director.step(1.0 / 60);
     canvas->begin();
     canvas->setAlphaOnly(true);

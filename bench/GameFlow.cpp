@@ -3,6 +3,7 @@
 #include <SDL_opengles2.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,26 +25,32 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kStep = 1.0 / 60;
 
-// What the player does, on the 768 x 1024 design canvas; a step that changes the scene
-// names the change.
+// What the player does, on the 768 x 1024 design canvas, and for how long the frames after it
+// run; a step that changes the scene names the change.
 struct Step {
-  enum Kind { Wait, Tap, Back } kind;
+  enum Kind { Wait, Tap, Back };
+  const char* change = nullptr;
   double seconds = 0;
   float x = 0, y = 0;
-  const char* change = nullptr;
+  Kind kind = Wait;
   bool reachesLevels = false;  // the launch-to-level-selection flow ends with this step
 };
 
+Step wait(double seconds, const char* change = nullptr) { return {change, seconds, 0, 0, Step::Wait, false}; }
+Step tap(float x, float y, const char* change) { return {change, 2.0, x, y, Step::Tap, false}; }
+Step back(const char* change) { return {change, 2.0, 0, 0, Step::Back, false}; }
+Step levelsReached(double seconds) { return {nullptr, seconds, 0, 0, Step::Wait, true}; }
+
 const Step kFlow[] = {
-    {Step::Wait, 1.9},                                                   // the splash
-    {Step::Wait, 0.6, 0, 0, "SplashScreen to Main_Screen"},              // it hands over at 2 s
-    {Step::Wait, 2.0},                                                   // the main screen
-    {Step::Tap, 2.0, 384, 100, "Main_Screen to CharacterSelection"},     // play
-    {Step::Wait, 1.5},                                                   // the girls
-    {Step::Tap, 2.0, 384, 600, "CharacterSelection to LevelSelection"},  // this one
-    {Step::Wait, 1.5, 0, 0, nullptr, true},                              // the activities
-    {Step::Back, 2.0, 0, 0, "LevelSelection to CharacterSelection"},     // back
-    {Step::Wait, 1.0},                                                   // the girls again
+    wait(1.9),                                              // the splash
+    wait(0.6, "SplashScreen to Main_Screen"),               // it hands over at 2 s
+    wait(2.0),                                              // the main screen
+    tap(384, 100, "Main_Screen to CharacterSelection"),     // play
+    wait(1.5),                                              // the girls
+    tap(384, 600, "CharacterSelection to LevelSelection"),  // this one
+    levelsReached(1.5),                                     // the activities
+    back("LevelSelection to CharacterSelection"),           // back
+    wait(1.0),                                              // the girls again
 };
 
 class Flow {
@@ -64,7 +71,7 @@ class Flow {
           break;
         case Step::Back: engine::Director::instance().handleBackKey(); break;
       }
-      while (frames_.size() - first < static_cast<size_t>(step.seconds / kStep + 0.5)) frame();
+      while (frames_.size() - first < static_cast<size_t>(std::lround(step.seconds / kStep))) frame();
       if (out.firstFrameMs == 0) out.firstFrameMs = firstFrameEnd_ - startMs;
       if (step.change) out.changes.push_back(change(step.change, first, frames_.size()));
       if (step.reachesLevels) {

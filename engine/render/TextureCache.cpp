@@ -115,7 +115,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     textures_[name] = texture;
     return texture;
   }
-  const auto [w, h] = *size;
+  const int w = size->first, h = size->second;
   loadTable();
   Size points{w / contentScale_, h / contentScale_};
   bool opaque = false;

@@ -30,7 +30,7 @@ class Node : public Target {
   using TimerCallback = std::function<void(float)>;
 
   Node() = default;
-  virtual ~Node();
+  ~Node() override;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
