@@ -108,10 +108,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   if (!size) {
     // Not a PNG: its size is known only by decoding it, here.
     ++g_drawingThreadDecodes;
-    std::optional<Image> image = Image::loadFile(path);
+    std::optional<Image> image = PictureDecoder::decodeNow(path);
     if (!image) return placeholder(name);
-    auto texture =
-        std::make_shared<Texture>(name, std::move(*image), contentScale_, [path] { return Image::loadFile(path); });
+    auto texture = std::make_shared<Texture>(name, std::move(*image), contentScale_,
+                                             [path] { return PictureDecoder::decodeNow(path); });
     textures_[name] = texture;
     return texture;
   }
