@@ -14,6 +14,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/platform/android/HostDrivenLoop.h"
 #include "engine/runtime/Device.h"
+#include "engine/runtime/HostRequests.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -21,7 +22,11 @@ namespace {
 constexpr const char* kSupportClass = "com/kestrix/ghoulglamparlor/EngineSupport";
 
 std::unique_ptr<engine::HostDrivenLoop>& loopSlot() {
+  // The host call table is made first so that it outlives the loop: a game still running at
+  // exit clears its handlers when the loop ends it.
+  static const bool tableFirst = !engine::HostRequests::deliver({}, {});  // makes it, calls nothing
   static std::unique_ptr<engine::HostDrivenLoop> loop;
+  (void)tableFirst;
   return loop;
 }
 

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameGlobals.h"
+#include "GameInvariants.h"
 #include "GoogleAnalytics.h"
 #include "LanguageSettler.h"
 #include "SplashScreen.h"
@@ -16,7 +17,10 @@
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
 #endif
 
-GameApp::GameApp() { engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest); }
+GameApp::GameApp() {
+  engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+  GameInvariants::Register();
+}
 
 GameApp::~GameApp() { engine::HostRequests::clear(); }
 

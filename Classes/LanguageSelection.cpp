@@ -105,7 +105,10 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
       log("0000");
       demoClass::ORBPromotion_ShowHomeScreenPopup(true);
     }
-    moveOffScreen();
+    // A closed popup leaves the scene at once: out of sight is not enough, its buttons would
+    // still take every touch. Kept alive until this call-back returns.
+    const auto self = shared_from_this();
+    removeFromParent(true);
     return;
   }
   if (t < 0 || t > 10) return;  // the dimmed background only catches touches

@@ -16,9 +16,12 @@ int FromDeviceCode(const std::string& code) {
 
 bool Settle() {
   auto& store = engine::KeyValueStore::instance();
+  // A stored choice that is no language reads as no choice at all.
   if (store.getBool(kKeyIsLocalAppLanguage, false)) {
-    LanguageID = store.getInt(kKeyMyMultiLanguageID, 0);
-    return true;
+    if (const auto id = store.findInt(kKeyMyMultiLanguageID, 0, 10)) {
+      LanguageID = *id;
+      return true;
+    }
   }
   LanguageID = FromDeviceCode(engine::Device::languageCode());
   return false;

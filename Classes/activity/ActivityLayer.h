@@ -31,6 +31,10 @@ class ActivityLayer : public SceneLayer {
   void keyBackClicked() override;
   void onExit() override;
 
+  // A tool is out of its panel (in the player's hand); every tool goes back once the finger
+  // lifts, which the random player checks.
+  virtual bool toolInHand() const { return false; }
+
   SettingPanel* settingPanel() const { return panel_; }
   ParticleSetup* particles() const { return particles_; }
 

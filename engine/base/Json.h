@@ -5,7 +5,7 @@
 
 namespace engine::json {
 
-// A JSON string literal, quotes included.
+// A JSON string literal, quotes included. Bytes that are not UTF-8 come out as \u00XX escapes.
 std::string quote(std::string_view text);
 // Shortest text that reads back as the same double; integers without a fraction.
 std::string number(double value);

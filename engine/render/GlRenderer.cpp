@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/base/EventLog.h"
 #include "engine/render/RenderTarget.h"
@@ -60,6 +63,16 @@ void main() {
 
 uint32_t GlRenderer::contextGeneration() { return g_generation; }
 
+void GlRenderer::reportErrors(const char* where) {
+  static std::set<std::pair<std::string, GLenum>> reported;
+  // Bounded: a lost context may answer every call with an error.
+  for (int i = 0; i < 16; ++i) {
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    if (reported.insert({where, error}).second) logf("GL error 0x%04x in %s", error, where);
+  }
+}
+
 uint32_t GlRenderer::createTexture(int width, int height, const void* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -70,6 +83,7 @@ uint32_t GlRenderer::createTexture(int width, int height, const void* pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  reportErrors("a texture upload");
   return name;
 }
 
@@ -116,6 +130,10 @@ bool GlRenderer::init() {
   glEnable(GL_BLEND);
   blending_ = true;
   glDisable(GL_DEPTH_TEST);
+  GLint limit = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+  textureLimit_ = limit;
+  reportErrors("setting up the renderer");
   return true;
 }
 
@@ -317,6 +335,7 @@ void GlRenderer::flush() {
   // NOLINTEND(performance-no-int-to-ptr)
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  reportErrors("drawing");
   ++counting_.drawCalls;
   vertices_.clear();
 }
@@ -335,6 +354,7 @@ bool GlRenderer::readPixels(int width, int height, uint8_t* rgba) {
   flush();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
+  reportErrors("drawing");  // an earlier error is not this read's
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   if (glGetError() != GL_NO_ERROR) return false;
   const size_t stride = static_cast<size_t>(width) * 4;

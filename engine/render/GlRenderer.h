@@ -40,6 +40,7 @@ class GlRenderer : public Renderer {
   void clear(float r, float g, float b, float a) override;
   bool readPixels(int width, int height, uint8_t* rgba) override;
   bool isDrawing() const override { return true; }
+  int textureLimit() const override { return textureLimit_; }
 
   // The one program it draws with: positions in points, texture coordinates, colours.
   static const char* const kVertexShader;
@@ -51,6 +52,9 @@ class GlRenderer : public Renderer {
 
  private:
   void bind(Texture* texture);
+  // Takes every error GL has gathered, so that none is blamed on a later call, and reports
+  // each kind once for `where`.
+  static void reportErrors(const char* where);
   void applyTarget(const Target& target);
   // The window's clear waits for the first quad: what an opaque picture covers needs none.
   void clearUnlessCovered(const Quad* first);
@@ -65,6 +69,7 @@ class GlRenderer : public Renderer {
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
+  int textureLimit_ = 0;
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;

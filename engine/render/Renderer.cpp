@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <set>
+
+#include "engine/base/EventLog.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,6 +19,17 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::active() { return g_active; }
+
+bool Renderer::fitsTextureLimit(const std::string& name, int pixelWidth, int pixelHeight) {
+  const int limit = g_active ? g_active->textureLimit() : 0;
+  if (limit <= 0 || (pixelWidth <= limit && pixelHeight <= limit)) return true;
+  static std::set<std::string> reported;
+  if (reported.insert(name).second) {
+    logf("picture %.200s is %d x %d pixels, over the %d this device can draw; showing the placeholder", name.c_str(),
+         pixelWidth, pixelHeight, limit);
+  }
+  return false;
+}
 
 void Renderer::releaseTexture(Texture& texture) {
   if (g_active && texture.glName() != 0) g_active->deleteTexture(texture);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Geometry.h"
 
@@ -66,6 +67,10 @@ class Renderer {
 
   // The renderer that is alive, if any.
   static Renderer* active();
+  // The widest or tallest picture the renderer can draw, in pixels; 0 where there is no limit.
+  virtual int textureLimit() const { return 0; }
+  // Whether the live renderer can draw a picture of that size; if not, says so once for `name`.
+  static bool fitsTextureLimit(const std::string& name, int pixelWidth, int pixelHeight);
 
   // What the last frame cost: counted from the end of the frame before, so offscreen
   // drawing between frames belongs to the next frame.

@@ -77,8 +77,8 @@ std::shared_ptr<PictureDecoder::Job> TextureCache::startDecode(const std::string
   return decoder_->decode(path);
 }
 
-std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name) {
-  reportMissingAsset(name);
+std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name, bool missing) {
+  if (missing) reportMissingAsset(name);
   auto texture = std::make_shared<Texture>(name, placeholderImage(contentScale_), contentScale_);
   texture->markPlaceholder();
   textures_[name] = texture;
@@ -110,12 +110,14 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     ++g_drawingThreadDecodes;
     std::optional<Image> image = PictureDecoder::decodeNow(path);
     if (!image) return placeholder(name);
+    if (!Renderer::fitsTextureLimit(name, image->width, image->height)) return placeholder(name, false);
     auto texture = std::make_shared<Texture>(name, std::move(*image), contentScale_,
                                              [path] { return PictureDecoder::decodeNow(path); });
     textures_[name] = texture;
     return texture;
   }
   const int w = size->first, h = size->second;
+  if (!Renderer::fitsTextureLimit(name, w, h)) return placeholder(name, false);
   loadTable();
   Size points{w / contentScale_, h / contentScale_};
   bool opaque = false;
@@ -159,7 +161,10 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
 }
 
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {
+  const bool fits = Renderer::fitsTextureLimit(key, image.width, image.height);
+  if (!fits) image = placeholderImage(contentScale_);
   auto texture = std::make_shared<Texture>(key, std::move(image), contentScale_);
+  if (!fits) texture->markPlaceholder();
   textures_[key] = texture;
   return texture;
 }

@@ -62,7 +62,8 @@ class TextureCache {
     bool opaque = false;
   };
   void loadTable();
-  std::shared_ptr<Texture> placeholder(const std::string& name);
+  // Checks in place of a picture that is missing (reported) or cannot be drawn (reported where found).
+  std::shared_ptr<Texture> placeholder(const std::string& name, bool missing = true);
   std::shared_ptr<PictureDecoder::Job> startDecode(const std::string& path);
 
   std::map<std::string, std::shared_ptr<Texture>> textures_;

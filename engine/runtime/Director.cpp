@@ -50,7 +50,7 @@ void Director::setContentScale(float pixelsPerPoint) {
 }
 
 void Director::replaceScene(std::shared_ptr<Stage> scene) {
-  if (scene) next_ = std::move(scene);
+  if (scene && !next_) next_ = std::move(scene);
 }
 
 bool Director::isInTransition() const { return running_ && running_->isTransition(); }

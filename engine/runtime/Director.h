@@ -12,6 +12,7 @@
 namespace engine {
 
 class Renderer;
+class Scene;  // only named: the scene layer, above this one, defines it
 
 // Runs scenes and owns the per-frame machinery. Time passes only through step(dt).
 class Director {
@@ -39,11 +40,19 @@ class Director {
   void setContentScale(float pixelsPerPoint);
 
   void runWithScene(std::shared_ptr<Stage> scene) { replaceScene(std::move(scene)); }
-  // Takes effect at the start of the next frame.
+  // Takes effect at the start of the next frame. Of several asked for before then, the first
+  // is the one: two buttons hit at once change the scene once.
   void replaceScene(std::shared_ptr<Stage> scene);
-  // The scene layer's Scene::running() gives it as a scene.
-  Stage* runningScene() const { return running_.get(); }
-  std::shared_ptr<Stage> runningSceneShared() const { return running_; }
+  // What runs, as the caller's kind of stage: a scene unless asked for another (a caller of
+  // these knows scenes; the director only runs stages).
+  template <class S = Scene>
+  S* runningScene() const {
+    return dynamic_cast<S*>(running_.get());
+  }
+  template <class S = Scene>
+  std::shared_ptr<S> runningSceneShared() const {
+    return std::dynamic_pointer_cast<S>(running_);
+  }
   bool isInTransition() const;
 
   void stopAnimation() { animating_ = false; }

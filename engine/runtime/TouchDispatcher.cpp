@@ -45,6 +45,8 @@ std::vector<Touch*> TouchDispatcher::track(TouchPhase phase, const std::vector<s
   std::vector<Touch*> out;
   for (const auto& [id, p] : points) {
     if (phase == TouchPhase::Began) {
+      // A second finger while one is down, or a finger landing again without having lifted.
+      if (!touches_.empty() && !touches_.count(id)) continue;
       touches_[id] = Touch{id, p, p, p};
     } else {
       const auto it = touches_.find(id);

@@ -15,6 +15,8 @@ class Target;
 // swallowing delegate that claimed a touch keeps it from everyone after it. Then the
 // all-at-once delegates get what is left. Delegates added during a dispatch take part
 // from the next one; removed ones get nothing more.
+// One finger drives the game at a time: the first finger down owns the interaction until it
+// lifts, and fingers that land meanwhile reach no one, from their beginning to their end.
 class TouchDispatcher {
  public:
   void addTargetedDelegate(TouchDelegate* delegate, Target* owner, int priority, bool swallows);
@@ -43,7 +45,7 @@ class TouchDispatcher {
   static void deliverStandard(Handler& h, TouchPhase phase, const std::vector<Touch*>& touches);
 
   std::vector<std::shared_ptr<Handler>> handlers_;  // sorted by priority, stable
-  std::map<int, Touch> touches_;
+  std::map<int, Touch> touches_;                    // the driving finger, while it is down
   bool enabled_ = true;
 };
 

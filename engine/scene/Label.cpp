@@ -6,6 +6,8 @@
 
 #include "engine/base/EventLog.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {
@@ -66,6 +68,16 @@ bool covers(TTF_Font* font, const std::vector<uint32_t>& cps) {
   return true;
 }
 
+// Measured before it is set: a text far too long would make a huge picture for nothing.
+bool fitsTextureLimit(TTF_Font* font, const std::string& text, uint32_t wrapPixels) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return true;  // setting it will tell
+  const int wrap = static_cast<int>(std::min<uint32_t>(wrapPixels, INT32_MAX));
+  const int64_t lines = wrap > 0 ? w / wrap + 1 : 1;  // at least
+  const int64_t height = std::min<int64_t>(lines * TTF_FontLineSkip(font), INT32_MAX);
+  return Renderer::fitsTextureLimit("label:" + text, wrap > 0 ? std::min(w, wrap) : w, static_cast<int>(height));
+}
+
 }  // namespace
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& font, float fontSize, float wrapWidth,
@@ -116,9 +128,13 @@ void Label::render() {
                                                            : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
     const auto wrap = static_cast<Uint32>(std::max(0.0f, wrapWidth_ * scale));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, wrap);
-    if (auto rendered = Image::fromSurface(surface)) {
+    if (!fitsTextureLimit(font, text_, wrap)) {
+      image = TextureCache::placeholderImage(scale);
+    } else if (auto rendered = Image::fromSurface(TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, wrap))) {
       image = std::move(*rendered);
+      if (!Renderer::fitsTextureLimit("label:" + text_, image.width, image.height)) {
+        image = TextureCache::placeholderImage(scale);
+      }
     } else {
       logf("label \"%s\" cannot be set: %s", text_.c_str(), TTF_GetError());
     }

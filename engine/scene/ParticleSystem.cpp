@@ -1,7 +1,10 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <set>
 
 #include "engine/base/Base64.h"
 #include "engine/base/EventLog.h"
@@ -15,12 +18,64 @@ namespace engine {
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
+// Beyond this no particle value means anything on a screen; past it floats overflow.
+constexpr float kLargest = 1e6f;
+constexpr float kMostParticles = 10000;
 
 float spread() { return Random::shared().range(-1, 1); }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// NaN reads as 0, so that no colour cast sees it.
+float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
 
-float number(const Value& d, const char* key, float fallback) { return static_cast<float>(d[key].asReal(fallback)); }
+bool isBlendFactor(int64_t v, bool source) {
+  const bool plain = v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0307) || (v >= 0x8001 && v <= 0x8004);
+  return plain || (source && v == 0x0308);  // SRC_ALPHA_SATURATE is a source factor only
+}
+
+// Reads a description's numbers, replacing the unusable ones and noting each.
+class DescriptionReader {
+ public:
+  explicit DescriptionReader(const Value& d) : d_(d) {}
+
+  float number(const std::string& key, float fallback, float lowest = -kLargest, float highest = kLargest) {
+    const Value& v = d_[key];
+    if (v.isNull()) return fallback;
+    const double read = v.asReal(std::numeric_limits<double>::quiet_NaN());
+    if (!std::isfinite(read)) {
+      problems_.push_back(key + " is not a number (default used)");
+      return fallback;
+    }
+    if (read < lowest || read > highest) {
+      problems_.push_back(key + " is out of range (nearest in range used)");
+      return static_cast<float>(std::clamp(read, static_cast<double>(lowest), static_cast<double>(highest)));
+    }
+    return static_cast<float>(read);
+  }
+
+  uint32_t blendFactor(const std::string& key, uint32_t fallback, bool source) {
+    const Value& v = d_[key];
+    if (v.isNull()) return fallback;
+    const int64_t read = v.asInt(-1);
+    if (!isBlendFactor(read, source)) {
+      problems_.push_back(key + " is not a blend factor (default used)");
+      return fallback;
+    }
+    return static_cast<uint32_t>(read);
+  }
+
+  // Once per description name, however often it is loaded.
+  void reportOnce(const std::string& name) const {
+    static std::set<std::string> reported;
+    if (problems_.empty() || !reported.insert(name).second) return;
+    std::string all;
+    for (const std::string& p : problems_) all += (all.empty() ? "" : "; ") + p;
+    logf("particle description %s: %s", name.c_str(), all.c_str());
+  }
+
+ private:
+  const Value& d_;
+  std::vector<std::string> problems_;
+};
 
 }  // namespace
 
@@ -45,37 +100,38 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createWithDescription(const Valu
 
 bool ParticleSystem::load(const Value& d, const std::string& name) {
   name_ = name;
-  const float max = number(d, "maxParticles", 100);
-  maxParticles_ = static_cast<size_t>(std::clamp(max, 0.0f, 10000.0f));
-  duration_ = number(d, "duration", -1);
-  life_ = {number(d, "particleLifespan", 1), number(d, "particleLifespanVariance", 0)};
-  emitterType_ = static_cast<int>(d["emitterType"].asInt(0));
-  angle_ = {number(d, "angle", 90), number(d, "angleVariance", 0)};
-  sourceVariance_ = {number(d, "sourcePositionVariancex", 0), number(d, "sourcePositionVariancey", 0)};
-  startSize_ = {number(d, "startParticleSize", 16), number(d, "startParticleSizeVariance", 0)};
-  endSize_ = {number(d, "finishParticleSize", -1), number(d, "finishParticleSizeVariance", 0)};
-  startSpin_ = {number(d, "rotationStart", 0), number(d, "rotationStartVariance", 0)};
-  endSpin_ = {number(d, "rotationEnd", 0), number(d, "rotationEndVariance", 0)};
-  auto color = [&](const char* prefix, const char* variancePrefix) {
-    auto part = [&](const char* p, const char* c, float fallback) {
-      return number(d, (std::string(p) + c).c_str(), fallback);
-    };
-    return ColorRange{
-        {part(prefix, "Red", 1), part(prefix, "Green", 1), part(prefix, "Blue", 1), part(prefix, "Alpha", 1)},
-        {part(variancePrefix, "Red", 0), part(variancePrefix, "Green", 0), part(variancePrefix, "Blue", 0),
-         part(variancePrefix, "Alpha", 0)}};
+  DescriptionReader r(d);
+  auto range = [&](const char* key, float fallback, const char* varianceKey) {
+    return Range{r.number(key, fallback), r.number(varianceKey, 0)};
+  };
+  maxParticles_ = static_cast<size_t>(r.number("maxParticles", 100, 0, kMostParticles));
+  duration_ = r.number("duration", -1);
+  life_ = range("particleLifespan", 1, "particleLifespanVariance");
+  emitterType_ = r.number("emitterType", 0, 0, 1) >= 0.5f ? 1 : 0;
+  angle_ = range("angle", 90, "angleVariance");
+  sourceVariance_ = {r.number("sourcePositionVariancex", 0), r.number("sourcePositionVariancey", 0)};
+  startSize_ = range("startParticleSize", 16, "startParticleSizeVariance");
+  endSize_ = range("finishParticleSize", -1, "finishParticleSizeVariance");
+  startSpin_ = range("rotationStart", 0, "rotationStartVariance");
+  endSpin_ = range("rotationEnd", 0, "rotationEndVariance");
+  auto color = [&](const std::string& prefix, const std::string& variancePrefix) {
+    return ColorRange{{r.number(prefix + "Red", 1), r.number(prefix + "Green", 1), r.number(prefix + "Blue", 1),
+                       r.number(prefix + "Alpha", 1)},
+                      {r.number(variancePrefix + "Red", 0), r.number(variancePrefix + "Green", 0),
+                       r.number(variancePrefix + "Blue", 0), r.number(variancePrefix + "Alpha", 0)}};
   };
   startColor_ = color("startColor", "startColorVariance");
   endColor_ = color("finishColor", "finishColorVariance");
-  gravity_ = {number(d, "gravityx", 0), number(d, "gravityy", 0)};
-  speed_ = {number(d, "speed", 0), number(d, "speedVariance", 0)};
-  radialAccel_ = {number(d, "radialAcceleration", 0), number(d, "radialAccelVariance", 0)};
-  tangentialAccel_ = {number(d, "tangentialAcceleration", 0), number(d, "tangentialAccelVariance", 0)};
-  startRadius_ = {number(d, "maxRadius", 0), number(d, "maxRadiusVariance", 0)};
-  endRadius_ = number(d, "minRadius", 0);
-  rotatePerSecond_ = {number(d, "rotatePerSecond", 0), number(d, "rotatePerSecondVariance", 0)};
-  blend_ = {static_cast<uint32_t>(d["blendFuncSource"].asInt(770)),
-            static_cast<uint32_t>(d["blendFuncDestination"].asInt(771))};
+  gravity_ = {r.number("gravityx", 0), r.number("gravityy", 0)};
+  speed_ = range("speed", 0, "speedVariance");
+  radialAccel_ = range("radialAcceleration", 0, "radialAccelVariance");
+  tangentialAccel_ = range("tangentialAcceleration", 0, "tangentialAccelVariance");
+  startRadius_ = range("maxRadius", 0, "maxRadiusVariance");
+  endRadius_ = r.number("minRadius", 0);
+  rotatePerSecond_ = range("rotatePerSecond", 0, "rotatePerSecondVariance");
+  blend_ = {r.blendFactor("blendFuncSource", kBlendAlpha.src, true),
+            r.blendFactor("blendFuncDestination", kBlendAlpha.dst, false)};
+  r.reportOnce(name);
   if (life_.base <= 0) life_.base = 0.0001f;
   loadTexture(d, name);
   particles_.reserve(maxParticles_);

@@ -12,12 +12,6 @@ Scene::Scene() {
   setContentSize(Director::instance().winSize());
 }
 
-Scene* Scene::running() { return dynamic_cast<Scene*>(Director::instance().runningScene()); }
-
-std::shared_ptr<Scene> Scene::runningShared() {
-  return std::dynamic_pointer_cast<Scene>(Director::instance().runningSceneShared());
-}
-
 void Scene::enterStage() {
   onEnter();
   onEnterTransitionDidFinish();

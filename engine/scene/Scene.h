@@ -11,9 +11,6 @@ namespace engine {
 class Scene : public Node, public Stage {
  public:
   Scene();
-  // The director's running scene, if it is one.
-  static Scene* running();
-  static std::shared_ptr<Scene> runningShared();
   static std::shared_ptr<Scene> create() { return makeNode<Scene>(); }
   // A new scene holding `layer`; an empty one when the layer could not be made.
   static std::shared_ptr<Scene> wrapping(std::shared_ptr<Node> layer);

@@ -7,7 +7,7 @@ namespace engine {
 
 TransitionScene::TransitionScene(double duration, std::shared_ptr<Scene> incoming)
     : duration_(duration), in_(std::move(incoming)) {
-  out_ = Scene::runningShared();
+  out_ = Director::instance().runningSceneShared();
   if (!out_) out_ = Scene::create();
 }
 

@@ -1,9 +1,12 @@
 #include "engine/storage/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,6 +54,32 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) {
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return bytes.str();
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& problem) {
+  problem.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) problem = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = "not a regular file";
+  } else {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+      if (n < 0) {
+        problem = std::strerror(errno);
+        break;
+      }
+      bytes.append(buf, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (!problem.empty()) return std::nullopt;
+  return bytes;
 }
 
 std::string FileUtils::writablePath() const {

@@ -31,6 +31,10 @@ class FileUtils {
   static bool writeAtomically(const std::string& path, const std::string& bytes,
                               const std::function<void()>& beforeRename = {});
   static std::optional<std::string> readFile(const std::string& path);
+  // A regular file's bytes. Never blocks (a FIFO or device is refused, not opened for good);
+  // nothing with an empty `problem` when the file does not exist, nothing with the reason in
+  // `problem` when it exists but cannot be read.
+  static std::optional<std::string> readRegularFile(const std::string& path, std::string& problem);
 
  private:
   std::vector<std::string> searchPaths_;

@@ -1,5 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "engine/base/EventLog.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
@@ -16,6 +19,8 @@ EventValue asEventValue(const Value& v) {
   }
 }
 
+bool isNumber(const Value& v) { return v.type() == Value::Type::Integer || v.type() == Value::Type::Real; }
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
@@ -27,23 +32,42 @@ std::string KeyValueStore::path() const { return FileUtils::instance().writableP
 
 void KeyValueStore::reload() {
   loaded_ = false;
+  leaveFileAlone_ = false;
   root_ = Value::dict();
+  reportedKeys_.clear();
 }
 
 void KeyValueStore::ensureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   root_ = Value::dict();
-  const auto bytes = FileUtils::readFile(path());
-  if (!bytes) return;
-  std::string error;
-  auto parsed = Plist::parse(*bytes, &error);
-  if (!parsed || parsed->type() != Value::Type::Dict) {
-    logf("settings file %s is broken (%s); starting from empty settings", path().c_str(),
-         parsed ? "not a dictionary" : error.c_str());
+  std::string problem;
+  const auto bytes = FileUtils::readRegularFile(path(), problem);
+  if (!bytes) {
+    if (problem.empty()) return;  // no settings yet
+    leaveFileAlone_ = true;
+    logf("settings file %s cannot be read (%s); settings last until the game ends and the file is left as it is",
+         path().c_str(), problem.c_str());
     return;
   }
-  root_ = std::move(*parsed);
+  std::vector<std::string> problems;
+  root_ = Plist::parseSoundEntries(*bytes, problems);
+  if (problems.empty()) return;
+  std::string all;
+  for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
+  keepDamagedFile(*bytes, all);
+}
+
+void KeyValueStore::keepDamagedFile(const std::string& bytes, const std::string& problems) {
+  const std::string copy = path() + kBrokenSuffix;
+  if (FileUtils::writeAtomically(copy, bytes)) {
+    logf("settings file %s is damaged (%s); its %zu sound entries are kept and the file is kept as %s", path().c_str(),
+         problems.c_str(), root_.size(), copy.c_str());
+    return;
+  }
+  leaveFileAlone_ = true;
+  logf("settings file %s is damaged (%s) and no copy can be made; it is left as it is", path().c_str(),
+       problems.c_str());
 }
 
 const Value& KeyValueStore::get(const std::string& key) {
@@ -51,26 +75,69 @@ const Value& KeyValueStore::get(const std::string& key) {
   return root_[key];
 }
 
+const Value* KeyValueStore::typed(const std::string& key, const char* wanted, bool fits) {
+  const Value& v = get(key);
+  if (v.isNull()) return nullptr;
+  if (fits) return &v;
+  if (reportedKeys_.insert(key).second) {
+    logf("setting %s is not %s; reading it as absent", key.c_str(), wanted);
+  }
+  return nullptr;
+}
+
 void KeyValueStore::set(const std::string& key, Value value) {
   ensureLoaded();
+  if (value.type() == Value::Type::Real && !std::isfinite(value.asReal())) {
+    logf("setting %s cannot hold %f; not stored", key.c_str(), value.asReal());
+    return;
+  }
   EventLog::emit({"store", {{"key", key}, {"value", asEventValue(value)}}});
+  reportedKeys_.erase(key);
   root_.mutableDict()[key] = std::move(value);
   flush();
 }
 
 bool KeyValueStore::flush() {
   ensureLoaded();
+  if (leaveFileAlone_) return false;
   return FileUtils::writeAtomically(path(), Plist::serialize(root_));
 }
 
-bool KeyValueStore::getBool(const std::string& key, bool fallback) { return get(key).asBool(fallback); }
-int KeyValueStore::getInt(const std::string& key, int fallback) { return static_cast<int>(get(key).asInt(fallback)); }
-float KeyValueStore::getFloat(const std::string& key, float fallback) {
-  return static_cast<float>(get(key).asReal(fallback));
+std::optional<int> KeyValueStore::findInt(const std::string& key, int lowest, int highest) {
+  const Value& v = get(key);
+  const double d = v.asReal(NAN);
+  const bool fits = isNumber(v) && d == std::floor(d) && d >= lowest && d <= highest;
+  const Value* found =
+      typed(key, ("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest)).c_str(), fits);
+  if (!found) return std::nullopt;
+  return static_cast<int>(found->asInt());
 }
-double KeyValueStore::getDouble(const std::string& key, double fallback) { return get(key).asReal(fallback); }
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) {
+  const Value& v = get(key);
+  const bool fits =
+      v.type() == Value::Type::Bool || (v.type() == Value::Type::Integer && (v.asInt() == 0 || v.asInt() == 1));
+  const Value* found = typed(key, "true or false", fits);
+  return found ? found->asBool() : fallback;
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) { return findInt(key).value_or(fallback); }
+
+float KeyValueStore::getFloat(const std::string& key, float fallback) {
+  const Value& v = get(key);
+  const Value* found = typed(key, "a number", isNumber(v) && std::fabs(v.asReal()) <= FLT_MAX);
+  return found ? static_cast<float>(found->asReal()) : fallback;
+}
+
+double KeyValueStore::getDouble(const std::string& key, double fallback) {
+  const Value& v = get(key);
+  const Value* found = typed(key, "a number", isNumber(v) && std::isfinite(v.asReal()));
+  return found ? found->asReal() : fallback;
+}
+
 std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) {
-  return get(key).asString(fallback);
+  const Value* found = typed(key, "text", get(key).type() == Value::Type::String);
+  return found ? found->asString() : fallback;
 }
 
 void KeyValueStore::setBool(const std::string& key, bool value) { set(key, Value::boolean(value)); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/storage/Value.h"
@@ -7,24 +10,30 @@
 namespace engine {
 
 // The game's persistent settings: typed values by key, saved atomically on every write.
-// A missing or broken file reads as empty.
+// A missing file reads as empty. Of a damaged file every sound entry is kept and the file
+// itself is kept beside as ".broken" before it is replaced; a file that cannot be read at
+// all (or is no regular file) is reported and never replaced. A value of the wrong kind or
+// out of range reads as absent, reported once.
 class KeyValueStore {
  public:
   static KeyValueStore& instance();
   static constexpr const char* kFileName = "UserDefault.plist";
+  static constexpr const char* kBrokenSuffix = ".broken";
 
   bool getBool(const std::string& key, bool fallback = false);
   int getInt(const std::string& key, int fallback = 0);
   float getFloat(const std::string& key, float fallback = 0);
   double getDouble(const std::string& key, double fallback = 0);
   std::string getString(const std::string& key, const std::string& fallback = {});
+  // The whole number stored under `key` if there is one within [lowest, highest].
+  std::optional<int> findInt(const std::string& key, int lowest = INT_MIN, int highest = INT_MAX);
 
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
   void setDouble(const std::string& key, double value);
   void setString(const std::string& key, const std::string& value);
-  // Saves again; every set already saves.
+  // Saves again; every set already saves. False if the file is not written.
   bool flush();
 
   // Forgets what was read, so that the next access reads the file afresh.
@@ -33,11 +42,16 @@ class KeyValueStore {
 
  private:
   const Value& get(const std::string& key);
+  // Null for an absent value; null, reported once, for a value unfit for `wanted`.
+  const Value* typed(const std::string& key, const char* wanted, bool fits);
   void set(const std::string& key, Value value);
   void ensureLoaded();
+  void keepDamagedFile(const std::string& bytes, const std::string& problems);
 
   Value root_ = Value::dict();
   bool loaded_ = false;
+  bool leaveFileAlone_ = false;  // it could not be read: writing would destroy it
+  std::set<std::string> reportedKeys_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/storage/Plist.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
@@ -27,34 +28,58 @@ bool parseInteger(const char* text, int64_t& out) {
 bool parseReal(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  if (end == text) return false;
+  // "nan", "inf" and overflowing numbers are no settings or particle values anyone wrote.
+  if (end == text || !std::isfinite(out)) return false;
   while (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r') ++end;
   return *end == '\0';
 }
 
 std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth);
 
-std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, int depth) {
+// With `dropped`, a bad entry is noted there and left out instead of failing the whole dict.
+std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, int depth,
+                              std::vector<std::string>* dropped = nullptr) {
   Value::Dict dict;
+  auto fail = [&](std::string why) {
+    if (!dropped) {
+      error = std::move(why);
+      return false;
+    }
+    dropped->push_back(std::move(why));
+    return true;
+  };
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (std::strcmp(child.name(), "key") != 0) {
-      error = std::string("expected <key> in <dict>, found <") + child.name() + ">";
-      return std::nullopt;
+      if (!fail(std::string("expected <key> in <dict>, found <") + child.name() + ">")) return std::nullopt;
+      continue;
     }
     const std::string key = child.text().get();
     pugi::xml_node valueNode = child.next_sibling();
     while (valueNode && valueNode.type() != pugi::node_element) valueNode = valueNode.next_sibling();
     if (!valueNode) {
-      error = "key \"" + key + "\" has no value";
-      return std::nullopt;
+      if (!fail("key \"" + key + "\" has no value")) return std::nullopt;
+      break;
     }
-    auto value = readNode(valueNode, error, depth + 1);
-    if (!value) return std::nullopt;
-    dict[key] = std::move(*value);
     child = valueNode;
+    std::string why;
+    auto value = readNode(valueNode, why, depth + 1);
+    if (!value) {
+      if (!fail(std::string("key \"").append(key).append("\": ").append(why))) return std::nullopt;
+      continue;
+    }
+    dict[key] = std::move(*value);
   }
   return Value::dict(std::move(dict));
+}
+
+// The root element of a parsed document, if it has one.
+pugi::xml_node rootValue(const pugi::xml_document& doc) {
+  pugi::xml_node root = doc.child("plist");
+  if (!root) root = doc;
+  pugi::xml_node first = root.first_child();
+  while (first && first.type() != pugi::node_element) first = first.next_sibling();
+  return first;
 }
 
 std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth) {
@@ -156,10 +181,7 @@ std::optional<Value> Plist::parse(std::string_view xml, std::string* error) {
   if (!parsed) {
     reason = std::string("XML error: ") + parsed.description();
   } else {
-    pugi::xml_node root = doc.child("plist");
-    if (!root) root = doc;
-    pugi::xml_node first = root.first_child();
-    while (first && first.type() != pugi::node_element) first = first.next_sibling();
+    const pugi::xml_node first = rootValue(doc);
     if (!first) {
       reason = "no value in the property list";
     } else {
@@ -168,6 +190,20 @@ std::optional<Value> Plist::parse(std::string_view xml, std::string* error) {
   }
   if (!result && error) *error = reason;
   return result;
+}
+
+Value Plist::parseSoundEntries(std::string_view xml, std::vector<std::string>& problems) {
+  pugi::xml_document doc;
+  // What pugixml read before an error stays in the document: the entries up to the damage.
+  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  if (!parsed) problems.push_back(std::string("XML error: ") + parsed.description());
+  const pugi::xml_node first = rootValue(doc);
+  if (!first || std::strcmp(first.name(), "dict") != 0) {
+    if (parsed) problems.push_back("not a dictionary");
+    return Value::dict();
+  }
+  std::string unused;
+  return *readDict(first, unused, 0, &problems);
 }
 
 Value Plist::load(const std::string& name) {

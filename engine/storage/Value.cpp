@@ -44,7 +44,11 @@ std::string Value::asString(const std::string& fallback) const {
 
 int64_t Value::asInt(int64_t fallback) const {
   if (const auto* i = std::get_if<int64_t>(&v_)) return *i;
-  if (const auto* d = std::get_if<double>(&v_)) return static_cast<int64_t>(*d);
+  if (const auto* d = std::get_if<double>(&v_)) {
+    // NaN and reals beyond the integers' range have no integer to cast to.
+    constexpr double kLimit = 9.2e18;
+    return *d > -kLimit && *d < kLimit ? static_cast<int64_t>(*d) : fallback;
+  }
   if (const auto* b = std::get_if<bool>(&v_)) return *b ? 1 : 0;
   return fallback;
 }

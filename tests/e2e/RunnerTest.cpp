@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace e2e;
+using namespace std::string_literals;
 
 TEST(Runner, ScriptDrivesTheSandboxAndWritesLogAndDumps) {
   const RunResult run = runScript(R"(# every command once
@@ -51,12 +53,27 @@ dump after.json
 
 TEST(Runner, MalformedLinesStopTheRunWithStatus2NamingTheLine) {
   const struct {
-    const char* script;
+    std::string script;
     const char* message;
   } cases[] = {
-      {"wait 1\ntap 10\n", "line 2"},       {"wait 1\n\n# fine\njump 3 4\n", "line 4: unknown command \"jump\""},
-      {"wait x\n", "line 1: not a number"}, {"shot ../escape.png\n", "line 1"},
-      {"host Other 1\n", "line 1"},         {"wait -1\n", "line 1"},
+      {"wait 1\ntap 10\n", "line 2"},
+      {"wait 1\n\n# fine\njump 3 4\n", "line 4: unknown command \"jump\""},
+      {"wait x\n", "line 1: not a number"},
+      {"shot ../escape.png\n", "line 1"},
+      {"host Other 1\n", "line 1"},
+      {"wait -1\n", "line 1"},
+      // Numbers beyond sane bounds: an hour of frames, points far off the canvas.
+      {"wait 1\nwait 3601\n", "line 2: a time over an hour"},
+      {"wait 1e6\n", "line 1: a time over an hour"},
+      {"wait 1.6e17\n", "line 1: a time over an hour"},
+      {"drag 0 0 1e30 0 1\n", "line 1: a point beyond"},
+      {"tap -100001 5\n", "line 1: a point beyond"},
+      {"drag 0 0 1 1 7200\n", "line 1: a time over an hour"},
+      // A NUL would cut the text short where it is used as a C string.
+      {"shot a\0.png\n"s, "line 1: a NUL byte"},
+      {"wait 1\nhost ScaleMyView 12\0junk\n"s, "line 2: a NUL byte"},
+      {"finger 10 down 1 1\n", "line 1: expected: finger ID"},
+      {"finger 1 press 1 1\n", "line 1: expected: finger ID"},
   };
   for (const auto& c : cases) {
     const RunResult run = runScript(c.script);
@@ -65,6 +82,75 @@ TEST(Runner, MalformedLinesStopTheRunWithStatus2NamingTheLine) {
     EXPECT_TRUE(run.log.empty()) << "nothing runs before the whole script is checked";
   }
   EXPECT_EQ(runScript("wait 1\n", "--size 12").status, 2);
+}
+
+TEST(Runner, ScriptTextIsCheckedByteByByte) {
+  // A byte-order mark is skipped; a huge bad line is echoed cut short.
+  EXPECT_EQ(runScript("\xEF\xBB\xBFwait 0.1\n", "--app sandbox").status, 0);
+  const RunResult huge = runScript("wait 1\njump " + std::string(1 << 20, 'x') + "\n");
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_NE(huge.errors.find("line 2: unknown command"), std::string::npos);
+  EXPECT_LT(huge.errors.size(), 1000u) << "the bad line cut to 200 letters, not repeated whole";
+
+  // Text from the host that is not UTF-8 still makes lines of valid JSON.
+  const RunResult latin = runScript("wait 0.1\nhost ScaleMyView caf\xE9\xFF\n");
+  ASSERT_EQ(latin.status, 0) << latin.errors;
+  const auto lines = linesWith(latin.log, {"ScaleMyView: "});
+  ASSERT_EQ(lines.size(), 1u) << latin.log;
+  EXPECT_NE(lines[0].find(R"(caf\u00e9\u00ff)"), std::string::npos) << lines[0];
+}
+
+TEST(Runner, SigintAndSigtermEndARunWithTheLogClosed) {
+  const struct {
+    const char* signal;
+    int status;
+  } cases[] = {{"INT", 130}, {"TERM", 143}};
+  for (const auto& c : cases) {
+    const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-signal-" + std::to_string(::getpid()) + c.signal);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "wait 3000\n";
+    // timeout passes the runner's own status on (and kills it if it does not stop).
+    const std::string cmd = std::string("timeout --preserve-status -k 20 -s ") + c.signal +
+                            " 2 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " GGP_BINARY " run --script " +
+                            (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() + " --out " +
+                            (dir / "out").string() + " 2>/dev/null";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.signal;
+    const std::string log = slurp(dir / "log.jsonl");
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.rfind(std::string("\"text\":\"stopped by SIG") + c.signal + "\"}\n"), std::string::npos)
+        << "the last line is whole";
+    fs::remove_all(dir);
+  }
+}
+
+// Peak memory of a headless run of `seconds` of frames, in kilobytes.
+long peakKilobytesOfAWait(int seconds) {
+  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-rss-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string script = (dir / "script.txt").string(), out = (dir / "out").string();
+  std::ofstream(script) << "wait " << seconds << "\n";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A sanitizer build's quarantine of freed memory would grow for a while of its own.
+    ::execl("/usr/bin/env", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+            "ASAN_OPTIONS=quarantine_size_mb=4", GGP_BINARY, "run", "--script", script.c_str(), "--out", out.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(child, &status, 0, &usage);
+  fs::remove_all(dir);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return usage.ru_maxrss;
+}
+
+TEST(Runner, ALongHeadlessRunKeepsItsMemoryFlat) {
+  const long shortRun = peakKilobytesOfAWait(2), longRun = peakKilobytesOfAWait(20);
+  EXPECT_LT(longRun, shortRun * 6 / 5) << shortRun << " KB after 2 s, " << longRun << " KB after 20 s";
 }
 
 }  // namespace

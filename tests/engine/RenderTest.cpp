@@ -227,6 +227,42 @@ TEST_F(RenderTest, MissingPictureIsAPlaceholderReportedOnce) {
   EXPECT_TRUE((p[0] > 200 && p[2] > 200) || (p[0] < 40 && p[2] < 40)) << "magenta or dark checks";
 }
 
+// Pictures and labels too big for the GPU, and a drawing call GL refuses: each is reported
+// once where it happens, shows the placeholder, and leaves screenshots working.
+TEST_F(RenderTest, OversizedPicturesAndGlErrorsAreReportedAndLeaveDrawingWorking) {
+  const int limit = display->renderer().textureLimit();
+  ASSERT_GT(limit, 0);
+  solid("wide.png", limit + 100, 4, 255, 255, 255);  // decoded elsewhere, as embedded pictures are
+  auto countLines = [&](const std::string& part) {
+    int n = 0;
+    for (const auto& e : events) n += e.find(part) != std::string::npos;
+    return n;
+  };
+
+  Sprite* picture = scene->addChild(Sprite::create("wide.png"));
+  picture->setPosition({20, 20});
+  EXPECT_TRUE(picture->texture()->isPlaceholder());
+  ASSERT_TRUE(display->capture()) << "screenshots still work";
+  EXPECT_EQ(countLines("picture wide.png is "), 1);
+
+  Label* label = scene->addChild(Label::create(std::string(100000, 'W'), "", 24));
+  EXPECT_LE(label->texture()->pixelWidth(), limit);
+  ASSERT_TRUE(display->capture());
+  EXPECT_EQ(countLines("picture label:WWW"), 1);
+
+  // An enum GL refuses, set behind the particle loader's back.
+  solid("dot", 2, 2, 255, 255, 255);
+  auto system = ParticleSystem::createWithDescription(
+      Value::dict({{"textureFileName", Value::string("dot")}, {"maxParticles", Value::integer(5)}}), "dots");
+  ParticleSystem* particles = scene->addChild(std::move(system));
+  particles->setBlendFunc({12345, 1});
+  steps(60);
+  ASSERT_GT(particles->particleCount(), 0u);
+  ASSERT_TRUE(display->capture()) << "the refused call does not spoil the next read";
+  ASSERT_TRUE(display->capture());
+  EXPECT_EQ(countLines("GL error 0x0500 in drawing"), 1) << "reported once, where it happened";
+}
+
 TEST_F(RenderTest, AudioOnASilentDeviceLogsEveryCall) {
   auto& audio = AudioPlayer::instance();
   events.clear();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "EngineFixture.h"
 #include "engine/storage/FileUtils.h"
@@ -124,6 +126,98 @@ TEST_F(StorageTest, CorruptStoreFileReadsAsEmptyAndIsReportedOnce) {
   store.setInt("MyMultiLanguageID", 2);  // and the next write repairs the file
   store.reload();
   EXPECT_EQ(store.getInt("MyMultiLanguageID"), 2);
+}
+
+std::string plistOf(const std::string& entries) {
+  return "<plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+}
+
+TEST_F(StorageTest, ADamagedStoreKeepsItsSoundEntriesAndTheDamagedFileBeside) {
+  const std::string language = "<key>IsLocalAppLanguage</key><true/><key>MyMultiLanguageID</key><integer>3</integer>";
+  const std::string damaged[] = {
+      plistOf("<key>a</key><integer>x1</integer>" + language),        // a bad entry before
+      plistOf(language + "<key>b</key><real>nan</real>"),             // one after
+      plistOf(language + "<integer>7</integer><key>c</key><blob/>"),  // a value without key, an unknown kind
+      "<plist><dict>" + language + "<key>d</key><str",                // cut off mid-write
+  };
+  auto& store = KeyValueStore::instance();
+  for (const std::string& text : damaged) {
+    store.reload();
+    fs::create_directories(dir);
+    FileUtils::writeAtomically(store.path(), text);
+    const int before = logLines();
+    EXPECT_TRUE(store.getBool("IsLocalAppLanguage")) << text;
+    EXPECT_EQ(store.getInt("MyMultiLanguageID"), 3) << text;
+    EXPECT_EQ(logLines(), before + 1) << text;
+    EXPECT_EQ(FileUtils::readFile(store.path() + ".broken"), text) << "the damaged file is kept beside";
+    store.setFloat("Scale_Ratio", 1);  // the launch's write
+    store.reload();
+    EXPECT_EQ(store.getInt("MyMultiLanguageID"), 3) << text;
+    EXPECT_EQ(logLines(), before + 1) << "the rewritten file is sound";
+  }
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeReadIsReportedAndNeverReplaced) {
+  auto& store = KeyValueStore::instance();
+  const std::function<void(const fs::path&)> makers[] = {
+      [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },  // would block a plain open for good
+      [](const fs::path& p) { fs::create_directories(p); },
+      [](const fs::path& p) {
+        FileUtils::writeAtomically(p.string(), plistOf("<key>MyMultiLanguageID</key><integer>3</integer>"));
+        fs::permissions(p, fs::perms::none);
+      },
+  };
+  for (const auto& make : makers) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store.reload();
+    const fs::path file = store.path();
+    make(file);
+    const auto status = fs::status(file);
+    if (fs::is_regular_file(status) && ::access(file.c_str(), R_OK) == 0) continue;  // root reads anything
+    const int before = logLines();
+    EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10);
+    store.setInt("MyMultiLanguageID", 2);
+    EXPECT_EQ(store.getInt("MyMultiLanguageID"), 2) << "the setting lasts while the game runs";
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(logLines(), before + 1);
+    EXPECT_EQ(fs::status(file).type(), status.type()) << "left as it was";
+    EXPECT_FALSE(fs::exists(file.string() + ".broken"));
+    fs::permissions(file, fs::perms::owner_all);
+  }
+}
+
+TEST_F(StorageTest, ValuesOfTheWrongKindOrRangeReadAsAbsentReportedOnce) {
+  const std::string values[] = {"<string>4</string>",
+                                "<real>1e300</real>",
+                                "<integer>999</integer>",
+                                "<integer>-5</integer>",
+                                "<real>2.5</real>",
+                                "<true/>",
+                                "<integer>99999999999</integer>"};
+  auto& store = KeyValueStore::instance();
+  for (const std::string& value : values) {
+    store.reload();
+    fs::create_directories(dir);
+    std::string entries = "<key>id</key>";
+    entries.append(value).append("<key>flag</key>").append(value);
+    FileUtils::writeAtomically(store.path(), plistOf(entries));
+    const int before = logLines();
+    EXPECT_FALSE(store.findInt("id", 0, 10)) << value;
+    EXPECT_FALSE(store.findInt("id", 0, 10)) << value;
+    EXPECT_EQ(logLines(), before + 1) << "once for the key, however often it is read: " << value;
+    EXPECT_EQ(store.getString("flag", "none"), value == values[0] ? "4" : "none");
+  }
+  // Sound values of every kind still read.
+  store.reload();
+  FileUtils::writeAtomically(store.path(),
+                             plistOf("<key>i</key><integer>10</integer><key>r</key><real>4</real><key>b</key><integer>"
+                                     "1</integer><key>f</key><real>1e300</real>"));
+  EXPECT_EQ(store.findInt("i", 0, 10), 10);
+  EXPECT_EQ(store.findInt("r", 0, 10), 4) << "a whole real is a whole number";
+  EXPECT_TRUE(store.getBool("b"));
+  EXPECT_DOUBLE_EQ(store.getDouble("f"), 1e300);
+  EXPECT_FLOAT_EQ(store.getFloat("f", -1), -1) << "beyond a float's range";
 }
 
 // A writer killed at either side of the rename leaves the old or the new file, never neither.

@@ -172,3 +172,45 @@ TEST_F(TouchDispatchTest, BackKeyReachesKeyEnabledLayersOnly) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A hand on the screen: the first finger down drives every kind of handler until it lifts.
+TEST_F(TouchDispatchTest, TheFirstFingerDownOwnsTheInteractionUntilItLifts) {
+  targeted("targeted", 0, false);
+  standard("all");
+  for (int finger = 0; finger < 5; ++finger) touch(TouchPhase::Began, {5, 5}, finger);
+  for (int finger = 4; finger >= 0; --finger) touch(TouchPhase::Moved, {6, 6}, finger);
+  EXPECT_EQ(calls, (std::vector<std::string>{"targeted began", "all all began", "targeted moved"}))
+      << "the other four fingers reach no one";
+
+  calls.clear();
+  touch(TouchPhase::Ended, {6, 6}, 3);
+  touch(TouchPhase::Ended, {6, 6}, 0);
+  touch(TouchPhase::Moved, {7, 7}, 1);  // landed while finger 0 was down: still nobody's
+  touch(TouchPhase::Ended, {7, 7}, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"targeted ended", "all all ended"}));
+
+  calls.clear();
+  touch(TouchPhase::Began, {5, 5}, 2);  // a finger that lands after the owner lifted drives
+  touch(TouchPhase::Ended, {5, 5}, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"targeted began", "all all began", "targeted ended", "all all ended"}));
+}
+
+TEST_F(TouchDispatchTest, ASceneChangeAskedForTwiceInOneFrameHappensOnce) {
+  auto first = Scene::create(), second = Scene::create();
+  Scene* wanted = first.get();
+  Director::instance().replaceScene(std::move(first));
+  Director::instance().replaceScene(std::move(second));
+  steps(1);
+  EXPECT_EQ(Director::instance().runningScene(), wanted);
+  steps(1);
+  EXPECT_EQ(Director::instance().runningScene(), wanted) << "the second request was dropped, not queued";
+  int changes = 0;
+  for (const auto& e : events) changes += e.find("\"event\":\"scene\"") != std::string::npos;
+  EXPECT_EQ(changes, 2) << "the fixture's own scene, then the first one asked for";
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -65,6 +65,16 @@ TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
     EXPECT_TRUE(LanguageSettler::Settle());
     EXPECT_EQ(LanguageID, 3) << code;
   }
+  // A stored choice that is no language is no choice: the device decides.
+  Device::setLanguageCode("ko");
+  for (const int bad : {999, -5, 11}) {
+    KeyValueStore::instance().setInt(kKeyMyMultiLanguageID, bad);
+    EXPECT_FALSE(LanguageSettler::Settle()) << bad;
+    EXPECT_EQ(LanguageID, 5) << bad;
+  }
+  KeyValueStore::instance().setString(kKeyMyMultiLanguageID, "4");
+  EXPECT_FALSE(LanguageSettler::Settle());
+  EXPECT_EQ(LanguageID, 5);
 }
 
 TEST_F(ShellTest, LocalisedTextsAndTheirFallbacks) {
@@ -137,7 +147,7 @@ TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {
   run(Scene::create());
   auto incoming = Scene::create();
   Scene* in = incoming.get();
-  Scene* out = Scene::running();
+  Scene* out = Director::instance().runningScene();
   Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(incoming)));
   steps(1);
   auto* transition = dynamic_cast<RoundFadeTransition*>(Director::instance().runningScene());

@@ -76,6 +76,24 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         error = "--seed wants a whole number";
         return std::nullopt;
       }
+    } else if (flag == "--monkey") {
+      try {
+        size_t used = 0;
+        o.monkeyEvents = std::stol(value, &used);
+        if (used != value.size() || o.monkeyEvents < 1 || o.monkeyEvents > 100000000) throw 0;
+      } catch (...) {
+        error = "--monkey wants a number of events from 1 to 100000000";
+        return std::nullopt;
+      }
+    } else if (flag == "--monkey-memory-mb") {
+      try {
+        size_t used = 0;
+        o.monkeyMemoryMb = std::stol(value, &used);
+        if (used != value.size() || o.monkeyMemoryMb < 1 || o.monkeyMemoryMb > 1000000) throw 0;
+      } catch (...) {
+        error = "--monkey-memory-mb wants a number of megabytes from 1 to 1000000";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + flag;
       return std::nullopt;

@@ -19,6 +19,10 @@ struct LaunchOptions {
   std::string language;
   uint64_t seed = 1;
   std::string writableDir;
+  // Events of the random player instead of a script (0: a script runs).
+  long monkeyEvents = 0;
+  // The random player's memory bound in MB (0: 1 GB more than after the first second).
+  long monkeyMemoryMb = 0;
   // Which application to drive: "game", or the engine's own "sandbox".
   std::string app = "game";
 

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 
+#include <SDL_opengles2.h>
+
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
 
@@ -30,6 +32,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(Size windowPixels, bool visible, co
     return nullptr;
   }
   SDL_GL_SetSwapInterval(visible ? 1 : 0);
+  display->visible_ = visible;
   if (!display->renderer_.init()) return nullptr;
   return display;
 }
@@ -54,6 +57,10 @@ void SdlDisplay::draw(Director& director) {
 
 void SdlDisplay::present(Director& director) {
   draw(director);
+  // A hidden window's swap waits for nothing: without a wait here a headless run queues
+  // frames in the driver faster than it draws them, and its memory grows without bound.
+  // Waiting every few frames bounds the queue and still lets drawing overlap the next frame.
+  if (!visible_ && ++presented_ % kFramesInFlight == 0) glFinish();
   swap();
 }
 

@@ -32,6 +32,9 @@ class SdlDisplay : public Display {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  static constexpr uint64_t kFramesInFlight = 4;  // at most, offscreen
+  bool visible_ = false;
+  uint64_t presented_ = 0;
   GlRenderer renderer_;
 };
 

@@ -22,6 +22,7 @@ const std::map<std::string, Shape>& shapes() {
       {"move", {K::Move, 2, false}},
       {"up", {K::Up, 2, false}},
       {"drag", {K::Drag, 5, false}},
+      {"finger", {K::Finger, 2, false}},
       {"back", {K::Back, 0, false}},
       {"host", {K::Host, 0, true}},
       {"background", {K::Background, 0, false}},
@@ -31,6 +32,9 @@ const std::map<std::string, Shape>& shapes() {
   };
   return table;
 }
+
+// How much of a bad line an error message repeats: a huge line must not make a huge message.
+constexpr size_t kEchoed = 200;
 
 bool parseNumber(const std::string& word, float& out) {
   try {
@@ -58,26 +62,61 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// Text of a script for a message: NUL bytes visible, cut at a letter's boundary if long.
+std::string echoed(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (out.size() >= kEchoed) {
+      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+      if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+      return out + "...";
+    }
+    if (c == '\0') {
+      out += "\\0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// What is wrong with the numbers of a line, or nothing.
+std::string outOfBounds(const ScriptCommand& cmd) {
+  using K = ScriptCommand::Kind;
+  const bool timed = cmd.kind == K::Wait || cmd.kind == K::Drag;
+  const size_t points = timed ? cmd.numbers.size() - 1 : cmd.numbers.size();
+  for (size_t i = 0; i < points; ++i) {
+    if (std::fabs(cmd.numbers[i]) > ScriptCommand::kFarthestPoint) return "a point beyond +/-100000";
+  }
+  if (timed && cmd.numbers.back() < 0) return "a time cannot be negative";
+  if (timed && cmd.numbers.back() > ScriptCommand::kLongestSeconds) return "a time over an hour";
+  return {};
+}
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, std::string& error) {
   Script script;
-  std::istringstream lines(text);
+  // A byte-order mark some editors put first.
+  const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  std::istringstream lines(bom ? text.substr(3) : text);
   std::string raw;
   int number = 0;
   while (std::getline(lines, raw)) {
     ++number;
-    const std::string line = trim(raw.substr(0, raw.find('#')));
-    if (line.empty()) continue;
     auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(number) + ": " + why + ": \"" + trim(raw) + "\"";
+      error = "line " + std::to_string(number) + ": " + why + ": \"" + echoed(trim(raw)) + "\"";
       return std::nullopt;
     };
+    // Everything after a NUL would be cut off unseen by whatever takes the text as a C string.
+    if (raw.find('\0') != std::string::npos) return fail("a NUL byte inside the line");
+    const std::string line = trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
     std::istringstream words(line);
     std::string verb;
     words >> verb;
     const auto it = shapes().find(verb);
-    if (it == shapes().end()) return fail("unknown command \"" + verb + "\"");
+    if (it == shapes().end()) return fail("unknown command \"" + echoed(verb) + "\"");
     ScriptCommand cmd;
     cmd.kind = it->second.kind;
     cmd.line = number;
@@ -92,16 +131,25 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
       if (args.size() != 1 || !safeFileName(args[0], ext)) return fail("expected one plain file name ending in " + ext);
       cmd.text = args[0];
     } else {
+      if (cmd.kind == ScriptCommand::Kind::Finger) {
+        const std::string usage = "expected: finger ID down|move|up|cancel X Y, ID 0 to 9";
+        const bool phase =
+            args.size() == 4 && (args[1] == "down" || args[1] == "move" || args[1] == "up" || args[1] == "cancel");
+        if (!phase) return fail(usage);
+        if (args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '9') return fail(usage);
+        cmd.finger = args[0][0] - '0';
+        cmd.text = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+      }
       if (static_cast<int>(args.size()) != it->second.numbers) {
         return fail("expected " + std::to_string(it->second.numbers) + " numbers");
       }
       for (const auto& a : args) {
         float v = 0;
-        if (!parseNumber(a, v)) return fail("not a number: \"" + a + "\"");
+        if (!parseNumber(a, v)) return fail("not a number: \"" + echoed(a) + "\"");
         cmd.numbers.push_back(v);
       }
-      const bool timed = cmd.kind == ScriptCommand::Kind::Wait || cmd.kind == ScriptCommand::Kind::Drag;
-      if (timed && cmd.numbers.back() < 0) return fail("a time cannot be negative");
+      if (const std::string why = outOfBounds(cmd); !why.empty()) return fail(why);
     }
     script.commands.push_back(std::move(cmd));
   }

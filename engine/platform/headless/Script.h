@@ -8,12 +8,17 @@ namespace engine {
 
 // One line of a runner script.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Back, Host, Background, Foreground, Shot, Dump };
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Shot, Dump };
   Kind kind = Kind::Wait;
   int line = 0;
   std::vector<float> numbers;  // seconds or canvas points, in the order the command takes them
-  std::string text;            // file name, or the host method and its argument
+  std::string text;            // file name, the host method, or a finger's phase (down, move, up)
   std::string hostArgument;
+  int finger = 0;  // the touch id
+
+  // Bounds a line must keep: no run of more than an hour, no point far off the canvas.
+  static constexpr float kLongestSeconds = 3600;
+  static constexpr float kFarthestPoint = 100000;
 };
 
 // Parses a whole script; the first bad line ends it with a message naming the line.

@@ -1,12 +1,16 @@
 #include "engine/platform/headless/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "engine/base/EventLog.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
+#include "engine/platform/headless/Monkey.h"
 #include "engine/platform/headless/NodeDump.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
@@ -17,6 +21,24 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void noteStopSignal(int signal) { g_stopSignal = signal; }
+
+}  // namespace
+
+void ScriptRunner::stopOnSignals() {
+  // Installed before any window opens: SDL leaves a handler that is already set in place
+  // (its own would turn the signal into a quit event that no headless loop reads).
+  struct sigaction action {};
+  action.sa_handler = noteStopSignal;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
 
 ScriptRunner::ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display)
     : options_(std::move(options)), display_(std::move(display)) {}
@@ -31,6 +53,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 void ScriptRunner::record(const Event& event) {
+  if (watch_ && event.name == "transition") watch_->transitionBegan(inTransitionAtFrameStart_);
   if (!log_) return;
   const std::string json = event.toJson();
   // {"t":..., then the event's own fields.
@@ -38,7 +61,7 @@ void ScriptRunner::record(const Event& event) {
   std::fflush(log_);
 }
 
-int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
+int ScriptRunner::start(const AppFactory& makeApp) {
   if (!options_.logPath.empty()) {
     log_ = std::fopen(options_.logPath.c_str(), "w");
     if (!log_) {
@@ -62,31 +85,100 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
   director.setWindowSize(options_.windowSize);
   app_ = makeApp(options_);
   if (app_) app_->applicationDidFinishLaunching();
+  return 0;
+}
 
+int ScriptRunner::stopStatus() const {
+  const int signal = g_stopSignal;
+  if (!signal) return 0;
+  logf("stopped by %s", signal == SIGINT ? "SIGINT" : "SIGTERM");
+  return 128 + signal;
+}
+
+int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
+  if (const int failed = start(makeApp)) return failed;
   bool ok = true;
-  for (const ScriptCommand& cmd : script.commands) ok = execute(cmd) && ok;
+  for (const ScriptCommand& cmd : script.commands) {
+    if (g_stopSignal) break;
+    ok = execute(cmd) && ok;
+  }
+  if (const int stopped = stopStatus()) return stopped;
   return ok ? 0 : 1;
 }
 
+namespace {
+
+// The name of what the player sees: the running scene's layer, or the scene a transition leads to.
+std::string sceneName(Scene* scene) {
+  if (!scene) return "none";
+  return scene->displayName();
+}
+
+}  // namespace
+
+int ScriptRunner::runMonkey(const AppFactory& makeApp) {
+  watch_ = std::make_unique<InvariantWatch>(static_cast<uint64_t>(options_.monkeyMemoryMb) << 20);
+  // Drawing every frame would only make the run slower; every half second still draws.
+  presentEvery_ = 30;
+  if (const int failed = start(makeApp)) return failed;
+  Monkey monkey(options_.seed);
+  std::map<std::string, long> perScene;
+  const double began = clock_;
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (long event = 0; event < options_.monkeyEvents && !g_stopSignal; ++event) {
+    Director& director = Director::instance();
+    ++perScene[sceneName(director.runningScene())];
+    for (const ScriptCommand& cmd :
+         monkey.next(director.runningScene(), director.winSize(), {kCanvasWidth, kCanvasHeight})) {
+      execute(cmd);
+      if (!broken_.empty()) break;
+    }
+    if (!broken_.empty()) {
+      std::fprintf(stderr, "monkey: seed %llu, event %ld (%s): %s\n", static_cast<unsigned long long>(options_.seed),
+                   event, sceneName(director.runningScene()).c_str(), broken_.c_str());
+      return 3;
+    }
+  }
+  if (const int stopped = stopStatus()) return stopped;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  std::printf("monkey: %ld events, seed %llu, %.0f s of play in %.1f s (%.0f events/s), peak RSS %llu MB\n",
+              options_.monkeyEvents, static_cast<unsigned long long>(options_.seed), clock_ - began, wall,
+              static_cast<double>(options_.monkeyEvents) / (wall > 0 ? wall : 1),
+              static_cast<unsigned long long>(watch_->peakResidentBytes() >> 20));
+  for (const auto& [scene, count] : perScene) std::printf("monkey: %8ld events in %s\n", count, scene.c_str());
+  return 0;
+}
+
 void ScriptRunner::frame() {
+  if (g_stopSignal) return;
   // What happens while a frame is computed happens at the end of its time step.
   clock_ = static_cast<double>(frameCount_ + 1) * kStep;
   Director& director = Director::instance();
+  inTransitionAtFrameStart_ = director.isInTransition();
   director.step(kStep);
-  if (director.isAnimating()) display_->present(director);
+  if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(presentEvery_) == 0) display_->present(director);
   ++frameCount_;
   clock_ = static_cast<double>(frameCount_) * kStep;
+  if (watch_ && broken_.empty()) {
+    ++framesSinceLift_;
+    broken_ = watch_->afterFrame({!fingersDown_.empty(), framesSinceLift_});
+  }
 }
 
 void ScriptRunner::frames(double seconds) {
   const auto n = static_cast<long>(std::llround(seconds / kStep));
-  for (long i = 0; i < n; ++i) frame();
+  for (long i = 0; i < n && !g_stopSignal; ++i) frame();
 }
 
-void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY) {
+void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger) {
   const Size win = options_.windowSize;
   const Vec2 pixel{canvasX / kCanvasWidth * win.width, (kCanvasHeight - canvasY) / kCanvasHeight * win.height};
-  Director::instance().handleTouches(phase, {{0, pixel}});
+  if (phase == TouchPhase::Began) {
+    fingersDown_.insert(finger);
+  } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (fingersDown_.erase(finger)) framesSinceLift_ = 0;
+  }
+  Director::instance().handleTouches(phase, {{finger, pixel}});
 }
 
 bool ScriptRunner::writeOutput(const std::string& name, const std::string& bytes) {
@@ -123,13 +215,22 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       touch(TouchPhase::Began, n[0], n[1]);
       frame();
       const auto steps = std::max(1L, static_cast<long>(std::llround(n[4] / kStep)));
-      for (long i = 1; i <= steps; ++i) {
+      for (long i = 1; i <= steps && !g_stopSignal; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);
         touch(TouchPhase::Moved, n[0] + (n[2] - n[0]) * f, n[1] + (n[3] - n[1]) * f);
         frame();
       }
       touch(TouchPhase::Ended, n[2], n[3]);
       frame();
+      break;
+    }
+    case K::Finger: {
+      const TouchPhase phase = cmd.text == "down"     ? TouchPhase::Began
+                               : cmd.text == "up"     ? TouchPhase::Ended
+                               : cmd.text == "cancel" ? TouchPhase::Cancelled
+                                                      : TouchPhase::Moved;
+      // No frame: several fingers can act between two frames, as a hand does.
+      touch(phase, n[0], n[1], cmd.finger);
       break;
     }
     case K::Back:
@@ -157,7 +258,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       return image->savePng(path);
     }
     case K::Dump: {
-      Scene* scene = Scene::running();
+      Scene* scene = Director::instance().runningScene();
       return writeOutput(cmd.text, scene ? dumpNodeTree(*scene) : std::string("null\n"));
     }
   }
@@ -172,8 +273,17 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
     std::fprintf(stderr, "run: %s\n", error.c_str());
     return 2;
   }
+  if (options->monkeyEvents > 0) {
+    if (!options->script.empty()) {
+      std::fprintf(stderr, "run: --monkey plays instead of a script: give one of them\n");
+      return 2;
+    }
+    stopOnSignals();
+    ScriptRunner runner(*options, makeDisplay(options->windowSize));
+    return runner.runMonkey(makeApp);
+  }
   if (options->script.empty()) {
-    std::fprintf(stderr, "run: --script FILE is required\n");
+    std::fprintf(stderr, "run: --script FILE (or --monkey N) is required\n");
     return 2;
   }
   const auto text = FileUtils::readFile(options->script);
@@ -186,6 +296,7 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
     std::fprintf(stderr, "run: %s: %s\n", options->script.c_str(), error.c_str());
     return 2;
   }
+  stopOnSignals();
   ScriptRunner runner(*options, makeDisplay(options->windowSize));
   return runner.run(*script, makeApp);
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/base/EventLog.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/common/LaunchOptions.h"
+#include "engine/platform/headless/InvariantWatch.h"
 #include "engine/platform/headless/Script.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Touch.h"
@@ -27,18 +29,28 @@ class ScriptRunner {
   ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
   ~ScriptRunner();
 
-  // 0 when the script ran, 1 when an output could not be written.
+  // 0 when the script ran, 1 when an output could not be written, 128 + the signal's number
+  // when SIGINT or SIGTERM stopped it.
   int run(const Script& script, const AppFactory& makeApp);
+  // The random player for `options.monkeyEvents` events from launch, checking the rules of
+  // InvariantWatch after every frame: 0 when none broke, 3 when one did (reported on stderr
+  // with the seed and the event), a summary per scene on stdout.
+  int runMonkey(const AppFactory& makeApp);
+  // From now on SIGINT and SIGTERM end a run after the frame they arrive in.
+  static void stopOnSignals();
 
   // Command-line entry: parses options and script; exit status 2 for bad input.
   static int main(const std::vector<std::string>& args, const AppFactory& makeApp,
                   const std::function<std::unique_ptr<Display>(Size)>& makeDisplay);
 
  private:
+  // Opens the log and the writable folder, then launches the application; 0 or an exit status.
+  int start(const AppFactory& makeApp);
+  int stopStatus() const;
   bool execute(const ScriptCommand& cmd);
   void frame();
   void frames(double seconds);
-  void touch(TouchPhase phase, float canvasX, float canvasY);
+  void touch(TouchPhase phase, float canvasX, float canvasY, int finger = 0);
   bool writeOutput(const std::string& name, const std::string& bytes);
   void record(const Event& event);
 
@@ -49,6 +61,13 @@ class ScriptRunner {
   uint64_t frameCount_ = 0;
   double clock_ = 0;           // seconds since start, as the log shows them
   std::string freshWritable_;  // made for this run, removed after it
+  // The random player's watch over each frame, while it plays.
+  std::unique_ptr<InvariantWatch> watch_;
+  std::string broken_;
+  std::set<int> fingersDown_;
+  int framesSinceLift_ = 0;
+  int presentEvery_ = 1;
+  bool inTransitionAtFrameStart_ = false;
 };
 
 }  // namespace engine
