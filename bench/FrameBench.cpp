@@ -7,11 +7,14 @@
 //   a render texture taking 500 stamps a frame) drawn by the engine and by a plain GLES2
 //   program doing the same, and the ratio of the two.
 // Each figure is printed beside its budget and what it was before this work.
+//   frame_bench [--compare-pictures DIR]   also runs the menus with the pictures of DIR (those
+//                                          of an older build, say) and prints both side by side
 
 #include <SDL_opengles2.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "Floor.h"
@@ -67,6 +70,7 @@ struct Synthetic {
   bench::FrameCost engine;
   double floorWallMs = 0;
   double floorCpuMs = 0;
+  double ratio = 0;  // median of engine / floor over neighbouring frames
 };
 
 Synthetic runSynthetic(SdlDisplay& display, Size window) {
@@ -152,6 +156,9 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
   out.engine = {bench::median(cpu), bench::median(busy), bench::median(wall), bench::median(draws), 0, 0};
   out.floorWallMs = bench::median(floorWall);
   out.floorCpuMs = bench::median(floorCpu);
+  std::vector<double> ratios;
+  for (size_t i = 0; i < std::min(wall.size(), floorWall.size()); ++i) ratios.push_back(wall[i] / floorWall[i]);
+  out.ratio = bench::median(ratios);
   Director::reset();
   cache.clear();
   return out;
@@ -194,15 +201,35 @@ void printSynthetic(const Synthetic& s) {
   std::printf("  engine: CPU %.2f ms, busy %.2f ms, wall %.2f ms a frame, %.0f draw calls\n", s.engine.cpuMs,
               s.engine.busyMs, s.engine.wallMs, s.engine.drawCalls);
   std::printf("  plain GLES2 floor: CPU %.2f ms, wall %.2f ms a frame\n", s.floorCpuMs, s.floorWallMs);
-  if (s.floorWallMs > 0) {
-    std::printf("  engine / floor frame time: %.2f (budget 1.05, was 0.95 to 1.03)\n", s.engine.wallMs / s.floorWallMs);
+  if (s.ratio > 0) {
+    std::printf(
+        "  engine / floor frame time: %.2f (budget 1.05, was 0.95 to 1.03; the median over frames drawn\n"
+        "    one after the other)\n",
+        s.ratio);
   }
 }
 
 }  // namespace
 
-int main() {
+void printComparison(const bench::FlowFigures& now, const bench::FlowFigures& other, const std::string& dir) {
+  std::printf("the same flow with the pictures of %s, then with the build's:\n", dir.c_str());
+  std::printf("  pixels decoded, launch to the level selection: %.1f MB, then %.1f MB\n", other.decodedToLevelsMb,
+              now.decodedToLevelsMb);
+  std::printf("  decoded pixels held at once at most: %.1f MB, then %.1f MB\n", other.peakResidentMb,
+              now.peakResidentMb);
+  for (const auto& s : now.scenes) {
+    for (const auto& o : other.scenes) {
+      if (o.name == s.name) {
+        std::printf("  %-20s screens filled %.2f, then %.2f\n", s.name.c_str(), o.median.screens, s.median.screens);
+      }
+    }
+  }
+  std::printf("  (peak RSS is the process's: only the first flow's is its own)\n");
+}
+
+int main(int argc, char** argv) {
   const double start = bench::wallMs();
+  const std::string compare = argc == 3 && std::string(argv[1]) == "--compare-pictures" ? argv[2] : "";
   EventLog::setSink([](const Event&) {});  // the game's log lines are not the benchmark's output
   const Size window{640, 1136};
   auto display = SdlDisplay::open(window, false, "bench");
@@ -211,11 +238,18 @@ int main() {
     return 1;
   }
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  std::printf("frame benchmark on %s at %.0fx%.0f\n", gl ? gl : "?", window.width, window.height);
+  double load = 0;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  std::printf("frame benchmark on %s at %.0fx%.0f (load average %.1f: wall times grow with it)\n", gl ? gl : "?",
+              window.width, window.height, load);
   const double contextRss = bench::peakRssMb();
   const bench::FlowFigures flow = bench::runGameFlow(*display, start);
   printFlow(flow);
   std::printf("  (RSS of the process with only its drawing context open: %.0f MB)\n", contextRss);
+  if (!compare.empty()) printComparison(flow, bench::runGameFlow(*display, bench::wallMs(), compare), compare);
   printSynthetic(runSynthetic(*display, window));
   return 0;
 }

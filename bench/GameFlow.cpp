@@ -55,7 +55,7 @@ const Step kFlow[] = {
 
 class Flow {
  public:
-  explicit Flow(engine::SdlDisplay& display) : display_(display) {}
+  Flow(engine::SdlDisplay& display, std::string pictures) : display_(display), pictures_(std::move(pictures)) {}
 
   FlowFigures run(double startMs) {
     setUp();
@@ -104,6 +104,7 @@ class Flow {
   void setUp() {
     auto& files = engine::FileUtils::instance();
     files.setSearchPaths({});
+    if (!pictures_.empty()) files.addSearchPath(pictures_);
     files.addSearchPath(GGP_SOURCE_ASSETS);
     files.addSearchPath(GGP_BUILD_ASSETS);
     std::string pattern = (fs::temp_directory_path() / "ggp-bench-XXXXXX").string();
@@ -208,6 +209,7 @@ class Flow {
   }
 
   engine::SdlDisplay& display_;
+  std::string pictures_;
   std::unique_ptr<GameApp> app_;
   std::vector<std::pair<engine::TouchPhase, engine::Vec2>> touches_;
   std::vector<Frame> frames_;
@@ -222,6 +224,8 @@ class Flow {
 
 }  // namespace
 
-FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs) { return Flow(display).run(startMs); }
+FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs, const std::string& pictures) {
+  return Flow(display, pictures).run(startMs);
+}
 
 }  // namespace bench

@@ -39,6 +39,7 @@ struct FlowFigures {
   unsigned drawingThreadDecodes = 0;
 };
 
-FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs);
+// `pictures`, if given, is a folder whose pictures are used in place of the build's.
+FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs, const std::string& pictures = {});
 
 }  // namespace bench
