@@ -163,6 +163,11 @@ void GlRenderer::endFrame() {
   finishCounting();
 }
 
+void GlRenderer::finish() {
+  flush();
+  glFinish();
+}
+
 void GlRenderer::clearUnlessCovered(const Quad* first) {
   if (!clearPending_) return;
   clearPending_ = false;

@@ -22,6 +22,8 @@ class GlRenderer : public Renderer {
   // Starts a frame on the window's framebuffer: `pixels` showing the design `points`.
   void beginFrame(int pixelWidth, int pixelHeight, Size points);
   void endFrame();
+  // Waits until GL has drawn everything asked of it.
+  void finish();
   // Before the drawing context may be lost (the app goes to the background): offscreen
   // pictures take a copy of their pixels.
   void keepContentsForContextLoss() override;
