@@ -31,13 +31,13 @@ Image flipped(const Image& image) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(GlRenderer& renderer, std::shared_ptr<Texture> texture)
+RenderTarget::RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> texture)
     : renderer_(renderer), texture_(std::move(texture)) {}
 
 std::unique_ptr<RenderTarget> RenderTarget::create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
                                                    float pixelsPerPoint) {
   auto texture = std::make_shared<Texture>("render texture", pixelWidth, pixelHeight, pixelsPerPoint);
-  std::unique_ptr<RenderTarget> target(new RenderTarget(renderer, std::move(texture)));
+  auto target = std::make_unique<RenderTarget>(Made{}, renderer, std::move(texture));
   if (!target->build(nullptr)) return nullptr;
   live().push_back(target.get());
   return target;

@@ -16,10 +16,16 @@ class GlRenderer;
 // background, when the context still works) and uploaded into the new one. A copy rather
 // than a redraw, because what was painted into it (a child's strokes) has no other record.
 class RenderTarget {
+  struct Made {
+    explicit Made() = default;
+  };
+
  public:
   // Null, with the reason logged, when the framebuffer cannot be made complete.
   static std::unique_ptr<RenderTarget> create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
                                               float pixelsPerPoint);
+  // Through create() only.
+  RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> texture);
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
@@ -35,7 +41,6 @@ class RenderTarget {
   static void recreateAll(GlRenderer& renderer);
 
  private:
-  RenderTarget(GlRenderer& renderer, std::shared_ptr<Texture> texture);
   bool build(const Image* contents);
   void keepContents();
 
