@@ -9,17 +9,18 @@
 #include <string>
 
 #include "GameApp.h"
+#include "HostPreferences.h"
 #include "JniHostBridge.h"
 #include "ViewScaler.h"
+#include "demoClass.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/android/HostDrivenLoop.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/HostRequests.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
-
-constexpr const char* kSupportClass = "com/kestrix/ghoulglamparlor/EngineSupport";
 
 std::unique_ptr<engine::HostDrivenLoop>& loopSlot() {
   // The host call table is made first so that it outlives the loop: a game still running at
@@ -48,7 +49,7 @@ std::string text(JNIEnv* env, jstring value) {
 // The device language as the host reports it: a two-letter code, "en" when the host has no
 // answer or an unusable one.
 std::string deviceLanguage() {
-  const auto answer = HostBridge::current().askString(kSupportClass, "getCurrentLanguage");
+  const auto answer = HostBridge::current().askString(demoClass::kEngineSupport, "getCurrentLanguage");
   if (!answer || answer->size() < 2 || !std::isalpha(static_cast<unsigned char>((*answer)[0])) ||
       !std::isalpha(static_cast<unsigned char>((*answer)[1]))) {
     engine::log("getCurrentLanguage: no usable answer from the host; English");
@@ -86,6 +87,9 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeInit(JN
   const std::string assets = text(env, assetDir);
   if (!writable.empty()) files.setWritablePath(writable);
   if (!assets.empty()) files.addSearchPath(assets);
+  auto& store = engine::KeyValueStore::instance();
+  store.setMirror(std::make_unique<HostPreferences>());
+  store.reload();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurfaceCreated(JNIEnv* /*env*/,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the game's calls to the Android host go: a static Java method by class, name and
 // signature. The JNI backend calls it; elsewhere the calls are logged.
@@ -12,6 +13,12 @@ class HostBridge {
   // `arg` is passed as a Java string to "(Ljava/lang/String;)V" methods. False when the
   // class or the method could not be found (reported by the backend).
   virtual bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) = 0;
+  // Calls a static method taking only strings, "(Ljava/lang/String;...)V"; false when the
+  // host lacks it or has no Java side.
+  virtual bool callStaticStrings(const char* /*javaClass*/, const char* /*method*/,
+                                 const std::vector<std::string>& /*args*/) {
+    return false;
+  }
   // Asks a static "()Ljava/lang/String;" method for its answer; nothing when the host lacks
   // it (or has no Java side at all).
   virtual std::optional<std::string> askString(const char* /*javaClass*/, const char* /*method*/) {

@@ -59,6 +59,25 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
   return true;
 }
 
+bool JniHostBridge::callStaticStrings(const char* javaClass, const char* method, const std::vector<std::string>& args) {
+  JNIEnv* e = env();
+  if (!e) return false;
+  std::string signature = "(";
+  for (size_t i = 0; i < args.size(); ++i) signature += "Ljava/lang/String;";
+  signature += ")V";
+  const auto [cls, id] = lookUp(e, javaClass, method, signature.c_str());
+  if (!cls) return false;
+  std::vector<jvalue> values(args.size());
+  for (size_t i = 0; i < args.size(); ++i) values[i].l = e->NewStringUTF(args[i].c_str());
+  e->CallStaticVoidMethodA(cls, id, values.data());
+  if (clearException(e)) engine::logf("host call %s.%s threw; ignored", javaClass, method);
+  for (const jvalue& v : values) {
+    if (v.l) e->DeleteLocalRef(v.l);
+  }
+  e->DeleteLocalRef(cls);
+  return true;
+}
+
 std::optional<std::string> JniHostBridge::askString(const char* javaClass, const char* method) {
   JNIEnv* e = env();
   if (!e) return std::nullopt;

@@ -29,6 +29,8 @@ using namespace DesignSpace;
 namespace {
 
 constexpr uint8_t kDressUpDone = 150;
+constexpr const char* kHandOnTimer = "handOnPicture";
+constexpr float kHandOnSeconds = 0.25f;
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -202,11 +204,12 @@ void SettingPanel::Sound_bg() {
   toggle(music_, &SoundSwitches::FlipMusic, "sound_on_button.png", "sound_off_button.png");
 }
 
-bool SettingPanel::capture(const std::string& path) {
+std::optional<Image> SettingPanel::capture() {
   Node* activity = parent();
-  if (!activity) return false;
+  if (!activity) return std::nullopt;
   auto canvas = RenderTexture::create(320, 568);
-  if (!canvas) return false;
+  // Without a drawing context the canvas reads back empty: that is no picture to hand on.
+  if (!canvas || !canvas->sprite()->texture()->glName()) return std::nullopt;
   canvas->setPosition({160, 284});
   std::vector<Node*> hidden;
   for (MenuItemImage* b : {setting_, menu_, sound_, music_, share_, next_, prev_}) hidden.push_back(menuOf(b));
@@ -222,7 +225,7 @@ bool SettingPanel::capture(const std::string& path) {
   canvas->drawNode(*activity);
   canvas->end();
   for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-  return canvas->saveToFile(path);
+  return canvas->readImage();
 }
 
 void SettingPanel::Share() {
@@ -230,9 +233,28 @@ void SettingPanel::Share() {
   share_->runAction(MoveBy::create(0.5, {0, 0}));
   pressFeedback(share_);
   audio().playEffect(Sounds::kClick);
+  SavePictureAndShare();
+}
+
+void SettingPanel::SavePictureAndShare() {
+  if (encoding_.valid()) return;  // the last picture is not handed on yet
   TextureCache::instance().clear();
+  auto picture = capture();
+  if (!picture) {
+    log("The picture could not be taken; nothing to share");
+    return;
+  }
+  // Encoding takes longer than a frame: it runs beside the game, and the picture is written
+  // and handed on a moment later, always after the same delay.
+  encoding_ = std::async(std::launch::async, [image = std::move(*picture)] { return image.encodePng(); });
+  scheduleOnce(
+      kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
+}
+
+void SettingPanel::handOnPicture() {
+  const auto png = encoding_.get();  // waits only if the encoder is slower than the delay
   const std::string path = FileUtils::instance().writablePath() + kShareFile;
-  if (!capture(path)) {
+  if (!png || !FileUtils::writeAtomically(path, *png)) {
     logf("The picture could not be saved to %s; nothing to share", path.c_str());
     return;
   }

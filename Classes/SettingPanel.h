@@ -1,7 +1,10 @@
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
+#include "engine/render/Image.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -30,6 +33,9 @@ class SettingPanel : public engine::Layer {
   void SettingShow();
   void level_finish_action();
   void DressupDone();
+  // The activity without this panel's buttons and what it keeps out of shared pictures, saved
+  // as kShareFile in the writable folder and offered to the host's share sheet once saved.
+  void SavePictureAndShare();
   void fun_settingTouchOn();
   void fun_settingTouchOff();
 
@@ -57,7 +63,9 @@ class SettingPanel : public engine::Layer {
   void fold();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
-  bool capture(const std::string& path);
+  // The activity drawn without the panel's buttons and what it keeps out of shared pictures.
+  std::optional<engine::Image> capture();
+  void handOnPicture();
 
   float s_ = 1;
   float x0_ = 0, y0_ = 0;
@@ -69,4 +77,6 @@ class SettingPanel : public engine::Layer {
   engine::MenuItemImage* next_ = nullptr;
   engine::MenuItemImage* prev_ = nullptr;
   engine::Menu* nextMenu_ = nullptr;
+  // A shared picture being encoded beside the game.
+  std::future<std::optional<std::string>> encoding_;
 };

@@ -6,6 +6,8 @@ class demoClass {
   static constexpr const char* kMainActivity = "com/kestrix/ghoulglamparlor/ghoulglamparlor";
   static constexpr const char* kEngineActivity = "com/kestrix/ghoulglamparlor/GameEngineActivity";
   static constexpr const char* kAndroidJNI = "com/kestrix/ghoulglamparlor/AndroidJNI";
+  // The engine's support class: the device language and the host's copy of the settings.
+  static constexpr const char* kEngineSupport = "com/kestrix/ghoulglamparlor/EngineSupport";
   static constexpr const char* kActivitySignature = "()Lcom/kestrix/ghoulglamparlor/ghoulglamparlor;";
 
   static void ORBPromotion_ShowMoreButton();

@@ -17,8 +17,17 @@ PagedTray::PagedTray(int pageCount, Node* previous, Node* next, Hooks hooks)
 bool PagedTray::Next() { return turn(+1); }
 bool PagedTray::Previous() { return turn(-1); }
 
-bool PagedTray::usable(const Node* button) {
-  return button && button->opacity() == kUsable && !button->isRunningAction();
+bool PagedTray::usable(const Node* button) const {
+  return button && button->opacity() == kUsable && button->isVisible() && !button->isRunningAction();
+}
+
+void PagedTray::offerButton(Node* button) const {
+  if (!button) return;
+  if (hooks_.hideEnds) {
+    button->setVisible(true);
+  } else {
+    button->setOpacity(kUsable);
+  }
 }
 
 bool PagedTray::turn(int direction) {
@@ -27,7 +36,7 @@ bool PagedTray::turn(int direction) {
   const int target = page_ + direction;
   if (!usable(pressed) || target < 0 || target >= pageCount_) return false;
   if (hooks_.pressBounce) pressed->runAction(hooks_.pressBounce());
-  if (opposite) opposite->setOpacity(kUsable);
+  offerButton(opposite);
   if (hooks_.resetPage) hooks_.resetPage(page_);
   AudioPlayer::instance().playEffect(Sounds::kClick);
   page_ = target;
@@ -38,14 +47,21 @@ bool PagedTray::turn(int direction) {
 
 void PagedTray::showPageAtOnce(int page) {
   page_ = page < 0 ? 0 : (page >= pageCount_ ? pageCount_ - 1 : page);
-  if (previous_) previous_->setOpacity(kUsable);
-  if (next_) next_->setOpacity(kUsable);
+  offerButton(previous_);
+  offerButton(next_);
   dimEnds();
 }
 
 void PagedTray::dimEnds() {
-  if (previous_ && page_ == 0) previous_->setOpacity(kDimmed);
-  if (next_ && page_ == pageCount_ - 1) next_->setOpacity(kDimmed);
+  auto refuse = [this](Node* button) {
+    if (hooks_.hideEnds) {
+      button->setVisible(false);
+    } else {
+      button->setOpacity(kDimmed);
+    }
+  };
+  if (previous_ && page_ == 0) refuse(previous_);
+  if (next_ && page_ == pageCount_ - 1) refuse(next_);
 }
 
 void PagedTray::SlidePages(const std::vector<Node*>& pages, int shown, int direction, Vec2 fromNext, Vec2 fromPrevious,

@@ -13,7 +13,7 @@ class Node;
 }  // namespace engine
 
 // A tool tray of pages with previous and next buttons. A button is usable at opacity 255 and
-// refuses presses while dimmed (opacity 100) or while its press bounce runs. A switch bounces
+// refuses presses while dimmed (opacity 100), hidden or while its press bounce runs. A switch bounces
 // the pressed button, resets the page being left, clicks, presents the new page and dims the
 // button at either end.
 class PagedTray {
@@ -28,6 +28,8 @@ class PagedTray {
     std::function<void(int shown, int direction)> showPage;
     // The press bounce of a page button; default: none.
     std::function<std::unique_ptr<engine::Action>()> pressBounce;
+    // The button at either end is hidden (and refuses presses) instead of dimmed.
+    bool hideEnds = false;
   };
 
   PagedTray() = default;
@@ -49,7 +51,8 @@ class PagedTray {
 
  private:
   bool turn(int direction);
-  static bool usable(const engine::Node* button);
+  bool usable(const engine::Node* button) const;
+  void offerButton(engine::Node* button) const;
   void dimEnds();
 
   int pageCount_ = 1;

@@ -126,20 +126,26 @@ SDL_RWops* appendingTo(std::string& out) {
 
 }  // namespace
 
-bool Image::savePng(const std::string& path) const {
-  if (width <= 0 || height <= 0) return false;
+std::optional<std::string> Image::encodePng() const {
+  if (width <= 0 || height <= 0) return std::nullopt;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) return false;
+  if (!surface) return std::nullopt;
   std::string png;
   SDL_RWops* rw = appendingTo(png);
   const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
   SDL_FreeSurface(surface);
-  if (!encoded) {
+  if (!encoded) return std::nullopt;
+  return png;
+}
+
+bool Image::savePng(const std::string& path) const {
+  const auto png = encodePng();
+  if (!png) {
     logf("cannot encode picture %s", path.c_str());
     return false;
   }
-  return FileUtils::writeAtomically(path, png);
+  return FileUtils::writeAtomically(path, *png);
 }
 
 }  // namespace engine

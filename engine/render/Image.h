@@ -30,6 +30,8 @@ struct Image {
   static std::optional<Image> fromSurface(SDL_Surface* surface);
   // Encoded in memory, then written atomically (old file or new, never a torn one).
   bool savePng(const std::string& path) const;
+  // The PNG bytes (alpha kept), or nothing; logs nothing, so it may run off the drawing thread.
+  std::optional<std::string> encodePng() const;
 
   uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -25,6 +25,7 @@ std::optional<Image> PictureDecoder::Job::take() {
   done_.wait(lock, [&] { return finished_; });
   std::optional<Image> image = std::move(image_);
   image_.reset();
+  taken_ = true;
   if (image) waiting_ -= image->pixels.size();
   return image;
 }
@@ -32,6 +33,11 @@ std::optional<Image> PictureDecoder::Job::take() {
 bool PictureDecoder::Job::isDone() const {
   std::lock_guard lock(mutex_);
   return finished_;
+}
+
+bool PictureDecoder::Job::wasTaken() const {
+  std::lock_guard lock(mutex_);
+  return taken_;
 }
 
 void PictureDecoder::Job::finish(std::optional<Image> image) {

@@ -29,6 +29,8 @@ class PictureDecoder {
     // behind the queue), else once the worker is done. Nothing once taken or if it failed.
     std::optional<Image> take();
     bool isDone() const;
+    // Done, and its pixels taken.
+    bool wasTaken() const;
 
    private:
     friend class PictureDecoder;
@@ -41,6 +43,7 @@ class PictureDecoder {
     std::condition_variable done_;
     bool claimed_ = false;
     bool finished_ = false;
+    bool taken_ = false;
     std::optional<Image> image_;
   };
 

@@ -21,6 +21,11 @@ Texture::Texture(std::string name, Image image, float pixelsPerPoint, Source sou
   hold(std::move(image));
 }
 
+Texture::Texture(std::string name, Image image, Size points, Source source)
+    : name_(std::move(name)), source_(std::move(source)), width_(image.width), height_(image.height), points_(points) {
+  hold(std::move(image));
+}
+
 Texture::Texture(std::string name, int pixelWidth, int pixelHeight, Size points, Source source)
     : name_(std::move(name)), source_(std::move(source)), width_(pixelWidth), height_(pixelHeight), points_(points) {}
 

@@ -18,8 +18,9 @@ class Texture {
  public:
   using Source = std::function<std::optional<Image>()>;
 
-  // Pixels at hand, shown at `pixelsPerPoint`.
+  // Pixels at hand, shown at `pixelsPerPoint`, or as `points`.
   Texture(std::string name, Image image, float pixelsPerPoint, Source source = {});
+  Texture(std::string name, Image image, Size points, Source source = {});
   // Pixels still to come: `source` gives them when the renderer uploads them.
   Texture(std::string name, int pixelWidth, int pixelHeight, Size points, Source source);
   // A texture whose pixels live only on the GPU (a render target's), of that pixel size.

@@ -154,6 +154,7 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
     const std::shared_ptr<Texture> texture = w.texture.lock();
     if (!texture || texture->glName() != 0) return true;
     if (uploaded >= maxBytes || !w.job->isDone()) return false;
+    if (w.job->wasTaken()) return true;
     renderer.upload(*texture);
     uploaded += static_cast<size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
     return true;
@@ -161,10 +162,19 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
 }
 
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {
+  const Size points{image.width / contentScale_, image.height / contentScale_};
+  return add(key, std::move(image), points);
+}
+
+std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image, Size points) {
   const bool fits = Renderer::fitsTextureLimit(key, image.width, image.height);
-  if (!fits) image = placeholderImage(contentScale_);
-  auto texture = std::make_shared<Texture>(key, std::move(image), contentScale_);
-  if (!fits) texture->markPlaceholder();
+  std::shared_ptr<Texture> texture;
+  if (fits) {
+    texture = std::make_shared<Texture>(key, std::move(image), points);
+  } else {
+    texture = std::make_shared<Texture>(key, placeholderImage(contentScale_), contentScale_);
+    texture->markPlaceholder();
+  }
   textures_[key] = texture;
   return texture;
 }

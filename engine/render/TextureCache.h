@@ -33,6 +33,8 @@ class TextureCache {
   // An image decoded elsewhere (embedded particle pictures), cached under `key` at the
   // content scale.
   std::shared_ptr<Texture> add(const std::string& key, Image image);
+  // The same, shown as `points` (a sheet made of pictures of their own density, say).
+  std::shared_ptr<Texture> add(const std::string& key, Image image, Size points);
   bool contains(const std::string& name) const { return textures_.count(name) > 0; }
   // Forgets every texture and the picture table (read again on next use).
   void clear();
@@ -41,7 +43,8 @@ class TextureCache {
   void removeUnused();
   // Every cached texture, for reloading after the drawing context was lost.
   std::vector<std::shared_ptr<Texture>> all() const;
-  // Uploads decoded pictures, at most `maxBytes` of them this call (at least one).
+  // Uploads decoded pictures, at most `maxBytes` of them this call (at least one). A picture
+  // whose pixels were taken for another (through Texture::reread) is not uploaded ahead.
   void uploadAhead(Renderer& renderer, size_t maxBytes);
 
   // Pixels per point of pictures the table does not know, placeholders and added images.

@@ -44,7 +44,10 @@ void KeyValueStore::ensureLoaded() {
   std::string problem;
   const auto bytes = FileUtils::readRegularFile(path(), problem);
   if (!bytes) {
-    if (problem.empty()) return;  // no settings yet
+    if (problem.empty()) {
+      startFromMirror();  // no settings yet: the host's copy, if it has one
+      return;
+    }
     leaveFileAlone_ = true;
     logf("settings file %s cannot be read (%s); settings last until the game ends and the file is left as it is",
          path().c_str(), problem.c_str());
@@ -56,6 +59,14 @@ void KeyValueStore::ensureLoaded() {
   std::string all;
   for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
   keepDamagedFile(*bytes, all);
+}
+
+void KeyValueStore::startFromMirror() {
+  const auto copy = mirror_ ? mirror_->readAll() : std::nullopt;
+  if (!copy) return;
+  std::vector<std::string> problems;
+  root_ = Plist::parseSoundEntries(*copy, problems);
+  if (!problems.empty()) logf("the host's copy of the settings has %zu unusable entries; skipped", problems.size());
 }
 
 void KeyValueStore::keepDamagedFile(const std::string& bytes, const std::string& problems) {
@@ -93,6 +104,7 @@ void KeyValueStore::set(const std::string& key, Value value) {
   }
   EventLog::emit({"store", {{"key", key}, {"value", asEventValue(value)}}});
   reportedKeys_.erase(key);
+  if (mirror_) mirror_->write(key, value);
   root_.mutableDict()[key] = std::move(value);
   flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,6 +9,16 @@
 #include "engine/storage/Value.h"
 
 namespace engine {
+
+// A copy of the settings that a host keeps for itself (Android's SharedPreferences): every
+// value set is written to it as well, and a game with no settings file yet starts from it.
+class KeyValueMirror {
+ public:
+  virtual ~KeyValueMirror() = default;
+  virtual void write(const std::string& key, const Value& value) = 0;
+  // The host's entries as a property list, or nothing when it holds none.
+  virtual std::optional<std::string> readAll() = 0;
+};
 
 // The game's persistent settings: typed values by key, saved atomically on every write.
 // A missing file reads as empty. Of a damaged file every sound entry is kept and the file
@@ -36,6 +47,9 @@ class KeyValueStore {
   // Saves again; every set already saves. False if the file is not written.
   bool flush();
 
+  // Sends every later value to `mirror` too (null: none).
+  void setMirror(std::unique_ptr<KeyValueMirror> mirror) { mirror_ = std::move(mirror); }
+
   // Forgets what was read, so that the next access reads the file afresh.
   void reload();
   std::string path() const;
@@ -46,12 +60,14 @@ class KeyValueStore {
   const Value* typed(const std::string& key, const char* wanted, bool fits);
   void set(const std::string& key, Value value);
   void ensureLoaded();
+  void startFromMirror();
   void keepDamagedFile(const std::string& bytes, const std::string& problems);
 
   Value root_ = Value::dict();
   bool loaded_ = false;
   bool leaveFileAlone_ = false;  // it could not be read: writing would destroy it
   std::set<std::string> reportedKeys_;
+  std::unique_ptr<KeyValueMirror> mirror_;
 };
 
 }  // namespace engine

@@ -124,6 +124,30 @@ void tap(float x, float y) {
   frames(1);
 }
 
+std::string preference(const char* key) {
+  JNIEnv* e = env();
+  jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
+  jstring name = e->NewStringUTF(key);
+  auto value = static_cast<jstring>(e->CallStaticObjectMethod(
+      driver, e->GetStaticMethodID(driver, "preference", "(Ljava/lang/String;)Ljava/lang/String;"), name));
+  const char* chars = value ? e->GetStringUTFChars(value, nullptr) : nullptr;
+  std::string out = chars ? chars : "";
+  if (chars) e->ReleaseStringUTFChars(value, chars);
+  e->DeleteLocalRef(name);
+  if (value) e->DeleteLocalRef(value);
+  e->DeleteLocalRef(driver);
+  return out;
+}
+
+void presetPreference(const char* key, const char* type, const char* value) {
+  JNIEnv* e = env();
+  jstring k = e->NewStringUTF(key), t = e->NewStringUTF(type), v = e->NewStringUTF(value);
+  drive("presetPreference", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", k, t, v);
+  e->DeleteLocalRef(k);
+  e->DeleteLocalRef(t);
+  e->DeleteLocalRef(v);
+}
+
 size_t count(const std::string& fragment) {
   return static_cast<size_t>(std::count_if(g_events.begin(), g_events.end(),
                                            [&](const std::string& e) { return e.find(fragment) != e.npos; }));
@@ -138,6 +162,8 @@ std::string eventsText() {
 TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   drive("start", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
   EXPECT_EQ(LanguageID, 1) << "the device language comes from the host: French";
+  EXPECT_EQ(preference("Scale_Ratio"), "1.0") << "the host reads what the game wrote, under its keys";
+  EXPECT_EQ(preference("Ad_Gravity_Bottom"), "true");
   frames(4.5 * 60);  // the splash, then the main screen's opening animation
   ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
   EXPECT_EQ(count("missing_asset"), 0u) << "the unpacked assets are found";
@@ -176,6 +202,14 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   EXPECT_EQ(ScalePixels, 13.0f);
 }
 
+TEST(AndroidHost, AGameWithNoSettingsFileStartsFromTheHostsCopy) {
+  presetPreference("IsLocalAppLanguage", "bool", "true");
+  presetPreference("MyMultiLanguageID", "int", "5");
+  drive("start", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
+  EXPECT_EQ(LanguageID, 5) << "the language the player picked before, not the device's French";
+  EXPECT_TRUE(fs::is_regular_file(g_files / "UserDefault.plist"));
+}
+
 // Every method the game calls on the host exists there with its exact signature, and every
 // native method the host declares is exported by the library.
 TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHostDeclares) {
@@ -196,6 +230,8 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
       {"Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
       {"Analytics", "sendScreen", "(Ljava/lang/String;)V"},
       {"EngineSupport", "getCurrentLanguage", "()Ljava/lang/String;"},
+      {"EngineSupport", "putPreference", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+      {"EngineSupport", "preferencesPlist", "()Ljava/lang/String;"},
   };
   JNIEnv* e = env();
   for (const auto& c : calls) {

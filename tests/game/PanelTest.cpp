@@ -114,6 +114,7 @@ TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
   seconds(1.5);
   events.clear();
   tap(at(panel->shareButton()));
+  seconds(0.3);  // written and handed on a moment later
   EXPECT_EQ(count("Image Captured Successfully"), 1u);
   EXPECT_EQ(count(R"("method":"SaveImageAndroidJNI")"), 1u);
   const auto image = Image::loadFile(writable.string() + "/Image_Save.png");
@@ -134,6 +135,7 @@ TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
   EXPECT_TRUE(panel->menuOf(panel->settingButton())->isVisible());
 
   tap(at(panel->shareButton()));  // within the 0.5 s lock
+  seconds(0.3);
   EXPECT_EQ(count("Image Captured Successfully"), 1u);
 }
 

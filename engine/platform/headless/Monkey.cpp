@@ -105,7 +105,7 @@ std::vector<ScriptCommand> Monkey::next(const Node* scene, Size design, Size can
   std::vector<ScriptCommand> out;
   const double roll = random_.unit();
   if (roll < 0.33) {
-    tap(out, target(canvas, true));
+    tap(out, target(canvas, false));
   } else if (roll < 0.55) {
     drag(out, target(canvas, false), chance(0.5) ? target(canvas, false) : anyPoint(canvas));
   } else if (roll < 0.63) {

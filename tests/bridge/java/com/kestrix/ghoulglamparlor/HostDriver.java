@@ -46,6 +46,19 @@ public final class HostDriver {
     activity.onResume();
   }
 
+  /** What the host's preferences hold under {@code key}, as text; "none" when nothing. */
+  public static String preference(String key) {
+    final Object value =
+        new android.content.Context().getSharedPreferences("", 0).getAll().get(key);
+    return value == null ? "none" : String.valueOf(value);
+  }
+
+  /** A setting the host held before the game ever ran (an earlier install, say). */
+  public static void presetPreference(String key, String type, String value) {
+    EngineSupport.attach(new android.content.Context());
+    EngineSupport.putPreference(key, type, value);
+  }
+
   public static boolean gateAccepts(int a, int b, String typed) {
     return ParentalGate.isAnswer(new int[] {a, b}, typed);
   }

@@ -20,6 +20,7 @@ public class GameEngineActivity extends Activity {
   @Override
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
+    EngineSupport.attach(this);
     final File assets = AssetUnpacker.unpack(this);
     GameNative.nativeInit(getFilesDir().getAbsolutePath(), assets.getAbsolutePath());
     view = new GLSurfaceView(this);

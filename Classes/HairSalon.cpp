@@ -1,0 +1,316 @@
+#include "HairSalon.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "SettingPanel.h"
+#include "activity/TimerKeys.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "salon/SalonLayout.h"
+
+using namespace engine;
+using DesignSpace::S;
+using DesignSpace::sx;
+using DesignSpace::sy;
+
+namespace {
+
+constexpr const char* kRandomAnimation = "Random_Animation";
+constexpr const char* kResetAllFlag = "ResetAllFlag";
+constexpr const char* kShowHint = "ShowHint";
+constexpr const char* kOpeningLine = "time to visit the hair salon.mp3";
+constexpr const char* kTapSound = "Tap sound.mp3";
+
+const Vec2 kParked{salon::kParking.x, salon::kParking.y};
+
+Vec2 at(salon::Point p) { return DesignSpace::pos(p.x, p.y); }
+
+}  // namespace
+
+std::shared_ptr<HairSalon> HairSalon::create() {
+  auto layer = makeNode<HairSalon>();
+  if (!layer->init()) return nullptr;
+  return layer;
+}
+
+std::shared_ptr<Scene> HairSalon::scene() {
+  auto scene = Scene::create();
+  if (auto layer = create()) scene->addChild(std::move(layer));
+  return scene;
+}
+
+bool HairSalon::init() {
+  Setup setup;
+  setup.runningView = 1;
+  setup.analyticsScreen = "GhoulGlamParlor_HairSalon";
+  setup.panelHandle = &hairSpaSetting;
+  setup.panelZ = salon::z::kSettingPanel;
+  setup.viewFactor = salon::kViewFactor;
+  if (!beginActivity(setup)) return false;
+
+  for (int i = 1; i <= 6; ++i) selectedItam[i] = 0;
+  eye_ball = eye_lashes = blush = lips = eye_shadow = 0;
+
+  buildBackground();
+  character_.build(this, WhichCharacter);
+  visuals_.buildBatches(this);
+  panel_.build(this, My_ScreenSize.width > My_ScreenSize.height,
+               {[this] {
+                  ResetAllFlag();
+                  visuals_.clearBubblesAndDrops();
+                },
+                [this](int page) { enterPage(page); }});
+  buildHintHand();
+  visuals_.buildProbeAndVisuals(this);
+  hair_.build(character_.layer(), WhichCharacter);
+  wireTools();
+  startTimers();
+  return true;
+}
+
+void HairSalon::buildBackground() {
+  const bool phone = isIphone5 || isIphone6;
+  auto background = Sprite::create(phone ? "Playarea_Background-i-phone-5.png" : "Background.png");
+  if (phone) {
+    background->setPosition(at(salon::kPhoneBackground));
+  } else {
+    background->setPosition(DesignSpace::W() / 2, DesignSpace::H() / 2);
+    background->setScaleX(sx());
+    background->setScaleY(sy());
+  }
+  Sprite* shown = addChild(std::move(background), salon::z::kBackground);
+  auto panel = Sprite::create("Tool_Panel.png");
+  panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
+  panel->setScaleX(sx());
+  panel->setScaleY(sy());
+  addChild(std::move(panel), salon::z::kPanel);
+  if (phone) {
+    setPosition(position().x, salon::kPhoneLayerY);
+    setScaleY(salon::kPhoneLayerScaleY);
+    shown->setScaleY(salon::kPhoneBackgroundScaleY);
+    settingPanel()->setScaleY(salon::kPhonePanelScaleY);
+  }
+  auto chair = Sprite::create("Playarea_chair.png");
+  chair->setPosition(at(salon::kChair));
+  chair->setScaleX(sx());
+  chair->setScaleY(sy());
+  addChild(std::move(chair), salon::z::kChair);
+}
+
+void HairSalon::buildHintHand() {
+  auto hand = Sprite::create("HairSalonHand.png");
+  hand->setPosition(at(salon::kHintHand));
+  hand->setScaleX(salon::kHintHandScale * sx());
+  hand->setScaleY(salon::kHintHandScale * sy());
+  hand->setRotation(salon::kHintHandRotation);
+  hand->setVisible(false);
+  hintHand_ = addChild(std::move(hand), salon::z::kHintHand);
+}
+
+void HairSalon::startTimers() {
+  schedule(
+      kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationFirst));
+  scheduleOnce(
+      kResetAllFlag, [this](float) { ResetAllFlag(); }, static_cast<float>(salon::kResetDelay));
+  scheduleOnce(
+      TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(salon::kOpeningVoiceDelay));
+  // The opening pass of the dryer orders the front strands; its turns give way to the style.
+  styling_.BlowerMethod(at(salon::kOpeningBlowPoint));
+  tools_.choose(salon::Tool::Shampoo);
+  panel_.setMoving({ToolPanel::Item::Tool, 1});
+  schedule(
+      kShowHint, [this](float) { ShowHint(); }, static_cast<float>(salon::kHintInterval));
+  ShowHint();
+  hair_.SetDefaultHait();
+  finishActivity();
+}
+
+void HairSalon::wireTools() {
+  using salon::Tool;
+  const std::pair<Tool, ToolDispatch::Operation> operations[] = {
+      {Tool::Shampoo, [this](Vec2 p) { washing_.Shampoo_Method(p); }},
+      {Tool::Towel, [this](Vec2 p) { washing_.Towel_Method(p); }},
+      {Tool::Shower, [this](Vec2 p) { washing_.Shower_Method(p); }},
+      {Tool::Comb, [this](Vec2 p) { styling_.CombMethod(p); }},
+      {Tool::Dryer, [this](Vec2 p) { styling_.dryerMove(p); }},
+      {Tool::Scissors, [this](Vec2 p) { cutting_.SccisorMethod(p); }},
+      {Tool::Trimmer, [this](Vec2 p) { cutting_.TrimmerMethod(p); }},
+      {Tool::HairOil, [this](Vec2 p) { cutting_.HairOilMethod(p); }},
+      {Tool::Straightener, [this](Vec2 p) { styling_.StraightMethod(p); }},
+      {Tool::Curl, [this](Vec2 p) { styling_.CurlMethod(p); }},
+      {Tool::SoftCurl, [this](Vec2 p) { styling_.SoftCurlMethod(p); }},
+      {Tool::Colour, [this](Vec2 p) { colouring_.ColorMethod(p); }},
+      {Tool::Razor, [this](Vec2 p) { cutting_.RazorMethod(p); }},
+  };
+  for (const auto& [tool, op] : operations) tools_.setOperation(tool, op);
+}
+
+void HairSalon::mainSound() { AudioPlayer::instance().playEffect(kOpeningLine); }
+
+void HairSalon::RemoveChildSeq(Node* node) {
+  if (node) removeChild(node, false);
+}
+
+void HairSalon::ResetAllFlag() {
+  AudioPlayer::instance().stopAllEffects();
+  hideHint();
+  hint_ = true;
+  visuals_.park();
+  panel_.putBack();
+  tools_.clearFlags();
+}
+
+void HairSalon::hideHint() {
+  hintHand_->stopAllActions();
+  hintHand_->setPosition(kParked);
+  hintHand_->setVisible(false);
+}
+
+// Touches ------------------------------------------------------------------------------
+
+void HairSalon::touchesBegan(const std::vector<Touch*>& touches) {
+  const Vec2 p = trackTouch(touches);
+  touchStart_ = lastMove_ = p;
+  unschedule(kRandomAnimation);
+  if (isMultiLanguagePopupOpen) return;
+  if (tools_.isSet(salon::Tool::Dryer)) styling_.dryerStart();
+  if (tools_.isSet(salon::Tool::Comb)) styling_.combStart(p);
+}
+
+void HairSalon::touchesMoved(const std::vector<Touch*>& touches) {
+  if (isMultiLanguagePopupOpen) return;
+  const Vec2 p = trackTouch(touches);
+  if (std::hypot(p.x - lastMove_.x, p.y - lastMove_.y) < salon::kMoveThreshold) return;
+  lastMove_ = p;
+  if (!tools_.isSet(salon::Tool::Dryer)) character_.lookAt(p, {DesignSpace::W() / 2, DesignSpace::H() / 2});
+  if (!tools_.move(p)) return;
+  hint_ = false;
+  toolDragMoved();
+  hideHint();
+}
+
+void HairSalon::touchesEnded(const std::vector<Touch*>& touches) {
+  if (isMultiLanguagePopupOpen) return;
+  const Vec2 p = trackTouch(touches);
+  schedule(
+      kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationAfterTouch));
+  character_.lookAhead();
+  if (tools_.isSet(salon::Tool::Dryer)) styling_.dryerEnd();
+  hair_.settle();
+  if (!tools_.toolUsed() && pressPanel(p)) return;
+  visuals_.park();
+  tools_.endTouch();
+  toolDragEnded();
+  AudioPlayer::instance().stopAllEffects();
+  if (Random::shared().next() % 3 == 1) Appreciation_Sound();
+  visuals_.probe()->setScale(S());
+  visuals_.probe()->setPosition(kParked);
+}
+
+bool HairSalon::pressPanel(Vec2 p) {
+  const ToolPanel::Item item = panel_.itemAt(p);
+  switch (item.kind) {
+    case ToolPanel::Item::Next: return panel_.turn(+1);
+    case ToolPanel::Item::Prev: return panel_.turn(-1);
+    case ToolPanel::Item::Tool:
+    case ToolPanel::Item::Bottle:
+      ResetAllFlag();
+      AudioPlayer::instance().playEffect(kTapSound);
+      choose(item);
+      return true;
+    case ToolPanel::Item::None: break;
+  }
+  return false;
+}
+
+void HairSalon::choose(ToolPanel::Item item) {
+  panel_.setMoving(item);
+  if (item.kind == ToolPanel::Item::Bottle) {
+    tools_.choose(salon::Tool::Colour);
+    colour_ = salon::kBottles[item.number - 1].colour;
+  } else {
+    tools_.choose(salon::kTools[item.number - 1].tool);
+  }
+}
+
+void HairSalon::enterPage(int page) {
+  const salon::PageEntry& entry = salon::kPages[page - 1];
+  choose({entry.bottles ? ToolPanel::Item::Bottle : ToolPanel::Item::Tool, entry.selected});
+}
+
+// Moods, blinks and the hint ---------------------------------------------------------
+
+void HairSalon::Random_Animation() {
+  switch (Random::shared().next() % 10) {
+    case 0: Happy_Animation(); break;
+    case 1: Angry_Animation(); break;
+    case 2: Sad_Animation(); break;
+    default: EyeAnimation(); break;
+  }
+}
+
+void HairSalon::EyeAnimation() {
+  const int g = character_.girl();
+  character_.sprite(salon::Part::Eyes)
+      ->runAction(Animate::create(Animation::fromFiles(
+          {SalonCharacter::imageOf("Character%d_Eyes_1.png", g), SalonCharacter::imageOf("Character%d_Eyes_2.png", g),
+           SalonCharacter::imageOf("Character%d_Eyes_1.png", g)},
+          0.15)));
+}
+
+void HairSalon::showMood(const salon::Mood& mood) {
+  character_.sprite(salon::Part::BrowL)->setDisplayFrame(SpriteFrame::fromFile(mood.browL));
+  character_.sprite(salon::Part::BrowR)->setDisplayFrame(SpriteFrame::fromFile(mood.browR));
+  character_.sprite(salon::Part::Lips)->setDisplayFrame(SpriteFrame::fromFile(mood.lips));
+}
+
+void HairSalon::moodForASecond(const salon::Mood& mood) {
+  showMood(mood);
+  // A new mood replaces the last one's way back (and any banner scaling under way).
+  stopAllActions();
+  runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { Normal_Animation(); })));
+}
+
+void HairSalon::Happy_Animation() { moodForASecond(salon::kHappy); }
+
+void HairSalon::Angry_Animation() { moodForASecond(salon::kAngry); }
+
+void HairSalon::Sad_Animation() { moodForASecond(salon::kSad); }
+
+void HairSalon::Normal_Animation() { showMood(salon::kNormal); }
+
+void HairSalon::Appreciation_Sound() {
+  if (Random::shared().next() % 3 != 1) return;
+  char line[40];
+  std::snprintf(line, sizeof line, "Vocal_Hair_Salon%u.mp3", Random::shared().next() % 25 + 1);
+  AudioPlayer::instance().playEffect(line);
+}
+
+void HairSalon::ShowHint() {
+  if (!hint_) return;
+  hintHand_->runAction(Sequence::create(MoveTo::create(0.001, DesignSpace::pos(152, 499)), Show::create(),
+                                        Blink::create(0.8, 3), CallFunc::create([this] { ParticleOnHint(); }),
+                                        MoveTo::create(1.0, DesignSpace::pos(639, 672)),
+                                        CallFunc::create([this] { ParticleOnHint(); }), Hide::create()));
+}
+
+void HairSalon::ParticleOnHint() {
+  auto sparkle = ParticleSystem::create("TapPartical.plist");
+  if (!sparkle) return;
+  sparkle->setPosition(hintHand_->position() + Vec2{0, 50 * sy()});
+  sparkle->setScaleX(sx());
+  sparkle->setScaleY(sy());
+  sparkle->setAutoRemoveOnFinish(true);
+  addChild(std::move(sparkle), salon::z::kHintHand);
+}

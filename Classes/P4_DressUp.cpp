@@ -1,0 +1,177 @@
+#include "P4_DressUp.h"
+
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "LevelSelection.h"
+#include "ParticleSetup.h"
+#include "SettingPanel.h"
+#include "activity/ActivityRegistry.h"
+#include "activity/MakeUpChoices.h"
+#include "activity/SceneChange.h"
+#include "activity/Sounds.h"
+#include "demoClass.h"
+#include "dressup/DressUpLayout.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace dressup;
+
+namespace {
+
+AudioPlayer& audio() { return AudioPlayer::instance(); }
+
+constexpr const char* kChangeTexture = "ChangeTexture";
+
+}  // namespace
+
+std::shared_ptr<P4_DressUp> P4_DressUp::create() {
+  auto layer = makeNode<P4_DressUp>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
+
+bool P4_DressUp::init() {
+  putOns_ = 0;
+  current_ = 1;
+  if (!beginActivity(
+          {ActivityRegistry::kDressUp, "GhoulGlamParlor_P4_DressUp", &P4_Setting, 1000, &P4_Parti, 1000, 2.0}))
+    return false;
+  I5_Height = 0;
+  addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  buttons_.build(
+      this, settingPanel(), [this] { Menu(); }, [this] { Share(); });
+  if (auto sparkle = ParticleSystem::create(kSparkleBackground)) {
+    sparkle->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+    sparkle->setScale(DesignSpace::S());
+    addChild(std::move(sparkle));
+  }
+  girl_.build(this);
+  thumbs_.build(this);
+  panel_.build(this);
+  praise_ = VoiceLinePlayer({std::begin(kPraise), std::end(kPraise)});
+  audio().playEffect(kWelcomeLine);
+  finishActivity();
+  return true;
+}
+
+void P4_DressUp::track(const std::vector<Touch*>& touches) {
+  scenePoint_ = trackTouch(touches);
+  const Vec2 world = convertToWorldSpace(scenePoint_);
+  bodyPoint_ = girl_.toBody(world);
+  panelPoint_ = panel_.toPanel(world);
+}
+
+void P4_DressUp::touchesBegan(const std::vector<Touch*>& touches) {
+  track(touches);
+  if (panel_.upperArrowAt(panelPoint_)) {
+    audio().playEffect(Sounds::kClick);
+    lockTouchesFor(kPageLock);
+    panel_.showFirstPage(current_);
+    return;
+  }
+  if (panel_.lowerArrowAt(panelPoint_)) {
+    audio().playEffect(Sounds::kClick);
+    lockTouchesFor(kPageLock);
+    panel_.showSecondPage(current_);
+    return;
+  }
+  if (buttons_.doneAt(scenePoint_)) {
+    finish();
+    return;
+  }
+  const int category = thumbs_.at(scenePoint_);
+  if (category != 0 && category != current_) {
+    changeCategory(category);
+    return;
+  }
+  if (const int item = panel_.itemAt(current_, panelPoint_)) tapItem(item);
+}
+
+void P4_DressUp::changeCategory(int to) {
+  audio().playEffect(kTapSound);
+  lockTouchesFor(kPageLock);
+  panel_.changeCategory(current_, to);
+  thumbs_.select(current_, to);
+  current_ = to;
+}
+
+void P4_DressUp::tapItem(int item) {
+  panel_.press(current_, item);
+  lockTouchesFor(kItemLock);
+  if (DressedGirl::worn(current_) == item) {
+    audio().playEffect(kTapSound);
+    MakeUpChoices::SetDressUpItem(current_, 0);
+    girl_.showWorn(current_);
+    return;
+  }
+  putOn(item);
+}
+
+void P4_DressUp::putOn(int item) {
+  const Point origin = kCategories[current_].particles;
+  if (P4_Parti) P4_Parti->ResetParticle(false, DesignSpace::pos(origin.x, origin.y), 0);
+  ++putOns_;
+  if (putOns_ % kVoiceEvery == 0) praise_.Play(static_cast<int>(Random::shared().next() & 7u));
+  MakeUpChoices::SetDressUpItem(current_, item);
+  audio().playEffect(kPutOnSound);
+  girl_.flyOn(current_, item, bodyPoint_);
+  scheduleOnce(
+      kChangeTexture, [this](float) { ChangeTexture(); }, static_cast<float>(kFlySeconds));
+}
+
+void P4_DressUp::ChangeTexture() { girl_.showWorn(current_); }
+
+void P4_DressUp::finish() {
+  audio().playEffect(Sounds::kClick);
+  if (P4_Setting) P4_Setting->DressupDone();
+  buttons_.finish();
+  panel_.leave();
+  if (P4_Parti) P4_Parti->ResetParticle(true, DesignSpace::pos(1, 1), 0);
+  thumbs_.leave();
+}
+
+void P4_DressUp::touchesMoved(const std::vector<Touch*>& touches) {
+  track(touches);
+  const bool overHer =
+      scenePoint_.x < panel_.panel()->boundingBox().minX() && scenePoint_.y > thumbs_.first()->boundingBox().maxY();
+  if (overHer) {
+    DoEyeRotation();
+  } else {
+    StopEyeRotation();
+  }
+}
+
+void P4_DressUp::touchesEnded(const std::vector<Touch*>& touches) {
+  track(touches);
+  StopEyeRotation();
+}
+
+void P4_DressUp::DoEyeRotation() { girl_.glance(bodyPoint_); }
+void P4_DressUp::StopEyeRotation() { girl_.lookBack(); }
+
+void P4_DressUp::Menu() {
+  demoClass::ORBPromotion_HideMoreButton();
+  audio().stopAllEffects();
+  audio().playEffect(Sounds::kClick);
+  Menu_Open_Close = 1;
+  buttons_.pressMenu();
+  SceneChange::FadeTo(LevelSelection::scene(), kMenuFadeSeconds);
+}
+
+void P4_DressUp::Share() {
+  if (!buttons_.pressShare()) return;
+  audio().playEffect(Sounds::kClick);
+  if (P4_Setting) P4_Setting->SavePictureAndShare();
+}
+
+std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {
+  std::vector<Node*> hidden = buttons_.hiddenFromShare();
+  hidden.push_back(panel_.panel());
+  for (int c = 1; c <= kCategoryCount; ++c) hidden.push_back(thumbs_.all()[c]);
+  return hidden;
+}

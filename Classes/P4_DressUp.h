@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "SettingPanelOwner.h"
+#include "activity/ActivityLayer.h"
+#include "activity/VoiceLinePlayer.h"
+#include "dressup/CategoryThumbnails.h"
+#include "dressup/DressedGirl.h"
+#include "dressup/FinishingButtons.h"
+#include "dressup/OutfitPanel.h"
+
+// The dress-up room, the last activity: the girl full length in the make-up chosen at the
+// make-up table, six outfit categories, and once she is finished, a picture to share.
+class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
+ public:
+  static std::shared_ptr<P4_DressUp> create();
+  static std::shared_ptr<engine::Scene> scene();
+  const char* className() const override { return "P4_DressUp"; }
+
+  void touchEnable() { layerTouchOn(); }
+  void ChangeTexture();
+  void DoEyeRotation();
+  void StopEyeRotation();
+  void Menu();
+  void Share();
+
+  void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  std::vector<engine::Node*> nodesHiddenFromShare() override;
+
+  int currentCategory() const { return current_; }
+  int putOnCount() const { return putOns_; }
+
+ private:
+  bool init();
+  void track(const std::vector<engine::Touch*>& touches);
+  void changeCategory(int to);
+  void tapItem(int item);
+  void putOn(int item);
+  void finish();
+
+  DressedGirl girl_;
+  OutfitPanel panel_;
+  CategoryThumbnails thumbs_;
+  FinishingButtons buttons_;
+  VoiceLinePlayer praise_;
+  int current_ = 1;
+  int putOns_ = 0;
+  engine::Vec2 scenePoint_, bodyPoint_, panelPoint_;
+};

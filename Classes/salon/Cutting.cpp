@@ -1,0 +1,110 @@
+#include "Cutting.h"
+
+#include <algorithm>
+
+#include "DesignSpace.h"
+#include "Hair.h"
+#include "StrandSprite.h"
+#include "ToolVisuals.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
+
+using namespace engine;
+using DesignSpace::S;
+using DesignSpace::sx;
+using DesignSpace::sy;
+
+namespace {
+
+constexpr double kShortest = 0.2;  // times sy: a strand this short is not cut any further
+constexpr double kStub = 0.04;     // times S: a trimmed stub's scales
+constexpr double kOilStep = 0.1;   // times S: growth per move
+
+bool coin() { return Random::shared().next() % 2 == 1; }
+
+template <class F>
+void eachStrand(Hair& hair, F&& f) {
+  for (auto* set : {&hair.front(), &hair.back()}) {
+    for (Hair::Strand& strand : *set) f(*strand.sprite);
+  }
+}
+
+}  // namespace
+
+bool Cutting::shorten(StrandSprite& s, Vec2 p, double cut) {
+  if (!(s.scaleY() > kShortest * sy() && s.scaleY() > cut)) return false;
+  if (coin()) ParticleGenerator(s, p, cut);
+  s.setScaleY(static_cast<float>(cut));
+  return true;
+}
+
+void Cutting::SccisorMethod(Vec2 p) {
+  c_.visuals->probe()->setPosition(p);
+  eachStrand(*c_.hair, [&](StrandSprite& s) {
+    if (StrandTests::isUnder(s, p) && s.isVisible()) shorten(s, p, StrandTests::cutLength(s, p));
+  });
+}
+
+void Cutting::TrimmerMethod(Vec2 p) {
+  Sprite* probe = c_.visuals->probe();
+  probe->setPosition(p);
+  eachStrand(*c_.hair, [&](StrandSprite& s) {
+    // Also by its root under the finger, so that a stub too thin to touch can be trimmed.
+    if (!s.isVisible() || !(StrandTests::isUnder(s, p) || StrandTests::rootUnderProbe(s, *probe))) return;
+    const double cut = StrandTests::cutLength(s, p);
+    if (shorten(s, p, cut)) return;
+    s.setScale(static_cast<float>(kStub * S()));
+    ParticleGenerator(s, p, cut);
+  });
+}
+
+void Cutting::RazorMethod(Vec2 p) {
+  Sprite* probe = c_.visuals->probe();
+  probe->setPosition(p);
+  eachStrand(*c_.hair, [&](StrandSprite& s) {
+    bool hit = false;
+    if (s.scaleX() >= S()) {
+      hit = StrandTests::isUnder(s, p) && s.isVisible();
+    } else {
+      probe->setScale(3 * S());
+      hit = s.boundingBox().intersects(probe->boundingBox()) && s.isVisible();
+      probe->setScale(S());
+    }
+    if (!hit) return;
+    const double cut = StrandTests::cutLength(s, p);
+    if (shorten(s, p, cut)) return;
+    s.setVisible(false);
+    ParticleGenerator(s, p, cut);
+  });
+}
+
+void Cutting::HairOilMethod(Vec2 p) {
+  if (Node* sparkle = c_.visuals->oilSparkle()) sparkle->setPosition(p);
+  Sprite* probe = c_.visuals->probe();
+  probe->setPosition(p);
+  eachStrand(*c_.hair, [&](StrandSprite& s) {
+    if (!StrandTests::isUnder(s, p) && !StrandTests::rootUnderProbe(s, *probe)) return;
+    if (!(s.scaleY() < S())) return;
+    s.setScaleX(sx());
+    s.setScaleY(static_cast<float>(s.scaleY() + kOilStep * S()));
+    s.setVisible(true);
+  });
+}
+
+void Cutting::ParticleGenerator(const StrandSprite& strand, Vec2 p, double cut) {
+  auto piece = Sprite::create(strand.displayFrame());
+  piece->setPosition(p);
+  piece->setScaleX(strand.scaleX());
+  // The part beyond the cut; a stub's crumb keeps its own size.
+  piece->setScaleY(static_cast<float>(std::max(strand.scaleY() - cut, kStub * S())));
+  piece->setColor(strand.color());
+  Sprite* shown = c_.salon->addChild(std::move(piece), strand.zOrder());
+  Node* salon = c_.salon;
+  shown->runAction(Spawn::create(
+      FadeOut::create(0.5), MoveTo::create(0.5, Vec2{p.x, p.y - 100 * sy()}),
+      RotateTo::create(0.5, static_cast<float>(Random::shared().next() % 360)),
+      Sequence::create(DelayTime::create(0.5), CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+// Where everything of the hair salon sits, in the 768 x 1024 canvas units of the salon layer,
+// with its z-orders and tables. Plain data: the scene and the art generator both read it.
+
+#include <array>
+#include <cstdint>
+
+namespace salon {
+
+struct Point {
+  float x = 0, y = 0;
+};
+
+struct Rgb {
+  uint8_t r = 255, g = 255, b = 255;
+};
+
+// Salon-layer z-orders.
+namespace z {
+inline constexpr int kBackground = 0;
+inline constexpr int kChair = 0;
+inline constexpr int kCharacter = 1;
+inline constexpr int kDrops = 1002;
+inline constexpr int kBubbles = 1003;
+inline constexpr int kSettingPanel = 1005;
+inline constexpr int kPanel = 1010;
+inline constexpr int kHintHand = 1011;
+inline constexpr int kPageButtons = 1012;
+inline constexpr int kProbe = -1000;
+}  // namespace z
+
+// Character-layer z-orders.
+inline constexpr int kBackStrandZ = 0;
+inline constexpr int kCharacterSpriteZ = 1;
+inline constexpr int kFrontStrandZ = 2;
+
+// The phone layout: the salon layer stands 80 points lower at 84 % height.
+inline constexpr float kPhoneLayerY = -80;
+inline constexpr float kPhoneLayerScaleY = 0.84f;
+inline constexpr float kPhoneBackgroundScaleY = 1.26f;
+inline constexpr float kPhonePanelScaleY = 1.2f;
+inline constexpr Point kPhoneBackground{384, 562};
+inline constexpr float kToolPanelY = 89;
+inline constexpr Point kChair{381, 355};
+
+// The character sprites, in the order they are added.
+enum class Part { Body, Cape, EarL, EarR, Face, Nose, Lips, WhiteL, WhiteR, EyeBallL, EyeBallR, Eyes, BrowL, BrowR };
+struct CharacterSprite {
+  Part part;
+  const char* image;  // "%d" takes the girl where the picture follows her
+  bool perGirl;       // false: always formed with 1
+  Point at;
+};
+inline constexpr std::array<CharacterSprite, 14> kCharacterSprites{{
+    {Part::Body, "Character%d_Body.png", true, {384, 195}},
+    {Part::Cape, "Playarea_salon_character_cloth.png", false, {388, 163}},
+    {Part::EarL, "Character%d_Ear_L.png", true, {188, 581}},
+    {Part::EarR, "Character%d_Ear_R.png", true, {576, 581}},
+    {Part::Face, "Character%d_Face.png", true, {393, 597}},
+    {Part::Nose, "Character%d_Nose.png", true, {384, 565}},
+    {Part::Lips, "Character1_Lips_Normal.png", false, {384, 425}},
+    {Part::WhiteL, "Character%d_WhitePart_L.png", true, {283, 590}},
+    {Part::WhiteR, "Character%d_WhitePart_R.png", true, {483, 590}},
+    {Part::EyeBallL, "Character%d_EyeBall_L.png", false, {284, 583}},
+    {Part::EyeBallR, "Character%d_EyeBall_R.png", false, {485, 583}},
+    {Part::Eyes, "Character%d_Eyes_1.png", true, {386, 589}},
+    {Part::BrowL, "Character1_EyeBrow_L_Normal.png", false, {289, 637}},
+    {Part::BrowR, "Character1_EyeBrow_R_Normal.png", false, {489, 637}},
+}};
+inline constexpr float kBreathScale = 1.008f;
+
+// The girl's moods (the same pictures for every girl).
+struct Mood {
+  const char* browL;
+  const char* browR;
+  const char* lips;
+};
+inline constexpr Mood kHappy{"Character1_EyeBrow_L_Happy.png", "Character1_EyeBrow_R_Happy.png",
+                             "Character1_Lips_Happy.png"};
+inline constexpr Mood kAngry{"Character1_EyeBrow_L_Angry.png", "Character1_EyeBrow_R_Angry.png",
+                             "Character1_Lips_Angry.png"};
+inline constexpr Mood kSad{"Character1_EyeBrow_L_Sad.png", "Character1_EyeBrow_R_Sad.png", "Character1_Lips_Sad.png"};
+inline constexpr Mood kNormal{"Character1_EyeBrow_L_Normal.png", "Character1_EyeBrow_R_Normal.png",
+                              "Character1_Lips_Normal.png"};
+inline constexpr double kBreathSeconds = 1.0;
+
+// The tools, by number 1 to 12 (index 0 to 11).
+enum class Tool {
+  Shampoo,
+  Towel,
+  Shower,
+  HairOil,
+  Comb,
+  Dryer,
+  Scissors,
+  Trimmer,
+  Straightener,
+  SoftCurl,
+  Curl,
+  Razor,
+  Colour
+};
+inline constexpr int kToolCount = 12;
+inline constexpr int kFlagCount = 13;
+struct ToolEntry {
+  const char* image;
+  Tool tool;
+  Point created;
+  Point onPanel;
+  bool shownAtCreation;
+};
+inline constexpr std::array<ToolEntry, kToolCount> kTools{{
+    {"Panel_ShampooBottle.png", Tool::Shampoo, {170, 216}, {140, 177}, true},
+    {"Panel_Towel.png", Tool::Towel, {529, 125}, {397, 109}, true},
+    {"Panel_Shower.png", Tool::Shower, {631, 146}, {631, 146}, true},
+    {"Panel_Hairoil.png", Tool::HairOil, {179, 224}, {395, 136}, false},
+    {"Panel_Comb.png", Tool::Comb, {526, 127}, {641, 88}, false},
+    {"Panel_Dryer.png", Tool::Dryer, {830, 127}, {158, 97}, false},
+    {"Panel_Scissor.png", Tool::Scissors, {231, 108}, {154, 99}, false},
+    {"Panel_Trimmer.png", Tool::Trimmer, {538, 122}, {396, 93}, false},
+    {"Panel_Straightner.png", Tool::Straightener, {196, 111}, {405, 125}, false},
+    {"Panel_Curlytool.png", Tool::SoftCurl, {512, 116}, {136, 113}, false},
+    {"Panel_SoftCurly.png", Tool::Curl, {857, 113}, {637, 99}, false},
+    {"ToolRazor.png", Tool::Razor, {848, 128}, {649, 90}, false},
+}};
+
+// The order in which a touch move consults the tool flags, with the effect each one's first move
+// starts (indexed by Tool: the flag of a tool is its Tool value).
+struct MoveEntry {
+  Tool flag;
+  const char* effect;
+  bool loop;
+};
+inline constexpr std::array<MoveEntry, kFlagCount> kMoveOrder{{
+    {Tool::Shampoo, "shampoo rub.mp3", true},
+    {Tool::Towel, "towel.mp3", true},
+    {Tool::Shower, "shower.mp3", true},
+    {Tool::Comb, "comb.mp3", true},
+    {Tool::Dryer, "blower.mp3", true},
+    {Tool::Scissors, "scissor cut.mp3", true},
+    {Tool::Trimmer, "hair trimmer.mp3", true},
+    {Tool::HairOil, "hair restoration.mp3", true},
+    {Tool::Straightener, "hair straightener.mp3", true},
+    {Tool::Curl, "hair design machine sound.mp3", true},
+    {Tool::SoftCurl, "hair design machine sound.mp3", true},
+    {Tool::Colour, "spray.mp3", true},
+    {Tool::Razor, "razer.mp3", false},
+}};
+
+// The colour bottles, 1 to 12, all of one picture.
+inline constexpr const char* kBottleImage = "Color_Bottle_Part2.png";
+inline constexpr int kBottleCount = 12;
+inline constexpr float kBottleScale = 0.75f;
+inline constexpr Point kBottleCreated{627, 113};
+inline constexpr float kBottleCreatedDrop = 500;  // layer units below the creation point
+struct BottleEntry {
+  Rgb colour;
+  Point onPanel;
+};
+inline constexpr std::array<BottleEntry, kBottleCount> kBottles{{
+    {{26, 159, 202}, {93, 125}},
+    {{6, 68, 185}, {208, 125}},
+    {{65, 0, 112}, {323, 125}},
+    {{76, 231, 41}, {438, 125}},
+    {{255, 240, 205}, {553, 125}},
+    {{255, 0, 0}, {668, 125}},
+    {{251, 81, 0}, {93, 125}},
+    {{10, 10, 10}, {208, 125}},
+    {{219, 0, 168}, {323, 125}},
+    {{204, 253, 76}, {438, 125}},
+    {{60, 14, 8}, {553, 125}},
+    {{250, 222, 130}, {668, 125}},
+}};
+
+// The six panel pages: what each shows (tool or bottle numbers, 1-based) and what arriving on
+// it selects. A page of bottles selects the colour with its first bottle's tint.
+inline constexpr int kPageCount = 6;
+struct PageEntry {
+  bool bottles;
+  std::array<int, 6> items;  // 0 ends the list
+  int selected;              // the tool (or bottle) that arriving selects and sets moving
+};
+inline constexpr std::array<PageEntry, kPageCount> kPages{{
+    {false, {1, 2, 3, 0, 0, 0}, 1},
+    {false, {4, 5, 6, 0, 0, 0}, 6},
+    {false, {7, 8, 12, 0, 0, 0}, 7},
+    {false, {9, 10, 11, 0, 0, 0}, 10},
+    {true, {1, 2, 3, 4, 5, 6}, 1},
+    {true, {7, 8, 9, 10, 11, 12}, 7},
+}};
+
+// Page buttons (portrait design size; landscape moves Next).
+inline constexpr Point kNextButton{736, 199};
+inline constexpr Point kNextButtonLandscape{994, 193};
+inline constexpr Point kPrevButton{30, 199};
+
+// The wobble of a chosen tool and the hop of a chosen bottle.
+inline constexpr float kWobbleDegrees = 10;
+inline constexpr double kWobbleSeconds = 1.0;
+inline constexpr float kHopHeight = 30;  // times sy
+inline constexpr double kHopSeconds = 0.8;
+inline constexpr float kPagePressScale = 0.9f;
+inline constexpr double kPagePressSeconds = 0.15;
+
+// The hint hand and the probe.
+inline constexpr Point kHintHand{380, 387};
+inline constexpr float kHintHandScale = 0.7f;
+inline constexpr float kHintHandRotation = 20;
+inline constexpr Point kProbe{650, 100};
+
+// Hidden tool visuals wait here, well outside any screen.
+inline constexpr Point kParking{-2000, -2000};
+
+// The shower spray's turn.
+inline constexpr float kShowerSprayRotation = -20;
+inline constexpr Point kShowerHeadAnchor{0.7f, 0.85f};
+
+// The first dryer pass at creation.
+inline constexpr Point kOpeningBlowPoint{384, 100};
+
+// A touch move shorter than this (salon-layer units) is not a move.
+inline constexpr float kMoveThreshold = 10;
+
+// Timers (seconds).
+inline constexpr double kRandomAnimationFirst = 3.0;
+inline constexpr double kRandomAnimationAfterTouch = 4.0;
+inline constexpr double kResetDelay = 1.5;
+inline constexpr double kOpeningVoiceDelay = 1.5;
+inline constexpr double kHintInterval = 6.0;
+inline constexpr double kViewFactor = 0.84;
+
+// The hair: the girls' hair colours, strands' anchor and their six pictures by kind.
+inline constexpr std::array<Rgb, 3> kHairColours{{{251, 70, 92}, {62, 193, 6}, {158, 77, 241}}};
+inline constexpr Point kStrandAnchor{0.5f, 0.04f};
+inline constexpr int kFrontStrands = 216;
+inline constexpr int kBackStrands = 78;
+// Every strand picture is this size in canvas units (its size in points at scale sx, sy).
+inline constexpr float kStrandWidth = 64;
+inline constexpr float kStrandHeight = 215;
+enum Kind { kStraight = 1, kCurled = 2, kSoftCurled = 3 };
+inline constexpr std::array<const char*, 3> kStrandImages{"Straight_Hair_1.png", "Curl_Hair_1.png",
+                                                          "Soft_Curl_Hair_1.png"};
+inline constexpr std::array<const char*, 3> kStrandFlutterImages{"Straight_Hair_2.png", "Curl_Hair_2.png",
+                                                                 "Soft_Curl_Hair_2.png"};
+
+}  // namespace salon

@@ -1,0 +1,32 @@
+#include "ToolDispatch.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioPlayer.h"
+
+void ToolDispatch::choose(salon::Tool tool) {
+  clearFlags();
+  flags_[index(tool)] = true;
+}
+
+bool ToolDispatch::anySet() const {
+  return std::any_of(flags_.begin(), flags_.end(), [](bool f) { return f; });
+}
+
+bool ToolDispatch::move(engine::Vec2 p) {
+  for (const salon::MoveEntry& entry : salon::kMoveOrder) {
+    if (!isSet(entry.flag)) continue;
+    if (const Operation& op = operations_[index(entry.flag)]) op(p);
+    toolUsed_ = true;
+    if (soundStart_) {
+      engine::AudioPlayer::instance().playEffect(entry.effect, entry.loop);
+      soundStart_ = false;
+    }
+  }
+  return toolUsed_;
+}
+
+void ToolDispatch::endTouch() {
+  toolUsed_ = false;
+  soundStart_ = true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the dress-up pictures are drawn from: the girls' bodies and faces, the make-up
+// layers and the outfits, each in body coordinates (see BodyGeometry.h).
+
+#include <cairo.h>
+
+#include "Palette.h"
+
+namespace art::dressup_art {
+
+// The girls: 1 vampire, 2 stitched zombie, 3 werewolf.
+Rgb skinOf(int girl);
+void body(cairo_t* cr, int girl);
+void face(cairo_t* cr, int girl);
+void ear(cairo_t* cr, int girl, int side);
+void eyeBack(cairo_t* cr);
+void eyeLine(cairo_t* cr);
+void teeth(cairo_t* cr);
+void eyeBrows(cairo_t* cr);
+
+// A make-up layer (1 lashes, 2 shadow, 3 eyeball, 4 lips, 5 blush) with value 0..10; the
+// eyeball is drawn centred on (0, 0) at its own size.
+void makeUp(cairo_t* cr, int layer, int value);
+inline constexpr double kEyeBallPicture = 30;
+
+// Outfit category 1..6, item 0 (the plain look) and up.
+void outfit(cairo_t* cr, int category, int item);
+// The pale colour the plain hair is drawn in: the scene tints it with the girl's colour.
+inline constexpr Rgb kPaleHair = {0.96, 0.95, 0.97};
+
+// In its own colour, or in `colour` when one is given.
+void hair(cairo_t* cr, int item, const Rgb* colour = nullptr);
+void earrings(cairo_t* cr, int item, bool bothSides = true);
+void carried(cairo_t* cr, int item);
+
+}  // namespace art::dressup_art

@@ -1,0 +1,82 @@
+// Capture benchmark: the frame in which a finished dress-up picture is shared, at 640 x 1136
+// on whatever GL is there (Mesa's llvmpipe headless): the frame itself, then the drawing
+// into the picture and the read-back, then the frames in which it is encoded beside the game,
+// written and handed on.
+// Prints the median and worst of a few shares against ordinary frames of the same scene.
+
+#include <SDL_opengles2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "GameGlobals.h"
+#include "P4_DressUp.h"
+#include "SettingPanel.h"
+#include "engine/base/EventLog.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/runtime/Director.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  EventLog::setSink([](const Event&) {});
+  const Size window{640, 1136};
+  auto display = SdlDisplay::open(window, false, "capture bench");
+  if (!display) {
+    std::fprintf(stderr, "bench: no OpenGL ES 2 context\n");
+    return 1;
+  }
+  Director& director = Director::instance();
+  director.setWindowSize(window);
+  director.setDesignSize({320, 568});
+  My_ScreenSize = {320, 568};
+  isIphone5 = true;
+  WhichCharacter = 1;
+  const auto writable = std::filesystem::temp_directory_path() / "ggp-capture-bench";
+  std::filesystem::create_directories(writable);
+  FileUtils::instance().setWritablePath(writable.string() + "/");
+  FileUtils::instance().setSearchPaths({GGP_BUILD_ASSETS});
+  director.runWithScene(P4_DressUp::scene());
+
+  auto frame = [&](bool share) {
+    const auto start = std::chrono::steady_clock::now();
+    director.step(1.0 / 60);
+    if (share && P4_Setting) P4_Setting->SavePictureAndShare();
+    display->present(director);
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (int i = 0; i < 120; ++i) frame(false);
+  std::vector<double> plain, shared, after;
+  for (int i = 0; i < 10; ++i) {
+    for (int k = 0; k < 20; ++k) plain.push_back(frame(false));
+    shared.push_back(frame(true));
+    // The picture is written and handed on within these frames.
+    double worst = 0;
+    for (int k = 0; k < 30; ++k) worst = std::max(worst, frame(false));
+    after.push_back(worst);
+  }
+  std::printf("capture benchmark at %.0fx%.0f (%s)\n", window.width, window.height,
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  std::printf("  ordinary frame: median %.1f ms\n", median(plain));
+  std::printf("  frame with a share: median %.1f ms, worst %.1f ms\n", median(shared),
+              *std::max_element(shared.begin(), shared.end()));
+  std::printf("  worst frame while it is written and handed on: median %.1f ms, worst %.1f ms\n", median(after),
+              *std::max_element(after.begin(), after.end()));
+  Director::reset();
+  std::filesystem::remove_all(writable);
+  return 0;
+}

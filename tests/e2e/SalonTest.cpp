@@ -1,0 +1,277 @@
+// The hair salon through the scripted runner: its panel pages, tool choice, the move threshold,
+// the tools' sounds and the hair's look.
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "RunScript.h"
+#include "engine/render/Image.h"
+
+namespace e2e {
+namespace {
+
+const std::string kSmall = "--size 320x568";
+// Into the salon with girl `girl`: it is created at 10.1 s and put its tools on the panel by 11.6 s.
+std::string visit(int girl = 1) {
+  std::string s = "wait 4.5\ntap 384 100\nwait 3.5\n";
+  for (int i = 1; i < girl; ++i) s += "tap 700 360\nwait 1.2\n";
+  return s + "tap 384 600\nwait 2\ntap 225 680\nwait 3\n";
+}
+
+// A salon-layer canvas point as a script point: the layer stands at 84 % height, 80 points down.
+std::string at(double x, double y) {
+  const double sy = 568.0 / 1024;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.1f %.1f", x, (0.84 * y * sy + 568 * 0.16 - 80) / sy);
+  return buf;
+}
+std::string tap(double x, double y) { return "tap " + at(x, y) + "\n"; }
+// A drag over the front hair.
+const std::string kHairDrag = "drag " + at(300, 820) + " " + at(470, 900) + " 0.3\nwait 0.1\n";
+const std::string kNext = tap(736, 199) + "wait 0.4\n";
+const std::string kPrev = tap(30, 199) + "wait 0.4\n";
+
+// The files of the effects the log started, in order.
+std::vector<std::string> effects(const std::string& log) {
+  std::vector<std::string> out;
+  const std::regex file(R"re("event":"effect","file":"([^"]+)")re");
+  for (const std::string& line : linesWith(log, {R"("event":"effect")"})) {
+    std::smatch m;
+    if (std::regex_search(line, m, file)) out.push_back(m[1]);
+  }
+  return out;
+}
+
+// The tool effects of the salon only (no clicks, taps or voice lines).
+std::vector<std::string> toolEffects(const std::string& log) {
+  std::vector<std::string> out;
+  const size_t salon = log.find(R"("name":"HairSalon")");
+  if (salon == std::string::npos) return out;
+  for (const std::string& f : effects(log.substr(salon))) {
+    if (f != "other sound.mp3" && f != "Tap sound.mp3" && f.find("Vocal_") != 0 && f.find("time to visit") != 0)
+      out.push_back(f);
+  }
+  return out;
+}
+
+// How many nodes of a dump show `texture` and are visible.
+int visibleCount(const std::string& dump, const std::string& texture) {
+  const std::regex node("\"texture\":\"" + texture + R"re("[^{}]*?"visible":true)re");
+  return static_cast<int>(std::distance(std::sregex_iterator(dump.begin(), dump.end(), node), std::sregex_iterator()));
+}
+
+// The position of the first node showing `texture`.
+std::pair<double, double> posOf(const std::string& dump, const std::string& texture) {
+  const std::regex node("\"texture\":\"" + texture + R"re(","pos":\[([-0-9.e]+),([-0-9.e]+)\])re");
+  std::smatch m;
+  if (!std::regex_search(dump, m, node)) return {NAN, NAN};
+  return {std::stod(m[1]), std::stod(m[2])};
+}
+
+void expectNoMissingAssets(const RunResult& run) {
+  const auto missing = linesWith(run.log, {"missing_asset"});
+  EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+const char* const kToolImages[] = {"Panel_ShampooBottle.png", "Panel_Towel.png",     "Panel_Shower.png",
+                                   "Panel_Hairoil.png",       "Panel_Comb.png",      "Panel_Dryer.png",
+                                   "Panel_Scissor.png",       "Panel_Trimmer.png",   "Panel_Straightner.png",
+                                   "Panel_Curlytool.png",     "Panel_SoftCurly.png", "ToolRazor.png"};
+
+TEST(Salon, EachPageShowsItsToolsAndChoosesItsFirst) {
+  std::string script = visit();
+  for (int page = 1; page <= 6; ++page) script += "dump page" + std::to_string(page) + ".json\n" + kHairDrag + kNext;
+  script += "dump after-last.json\n";
+  for (int page = 6; page > 1; --page) script += kPrev;
+  script += kPrev + "dump back.json\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+
+  const struct {
+    std::vector<int> tools;
+    int bottles;
+    const char* effect;
+  } pages[] = {{{1, 2, 3}, 0, "shampoo rub.mp3"},
+               {{4, 5, 6}, 0, "blower.mp3"},
+               {{7, 8, 12}, 0, "scissor cut.mp3"},
+               {{9, 10, 11}, 0, "hair design machine sound.mp3"},
+               {{}, 6, "spray.mp3"},
+               {{}, 6, "spray.mp3"}};
+  // Page 1's shampoo was put down by the opening reset: its drag plays nothing.
+  const auto played = toolEffects(run.log);
+  ASSERT_EQ(played.size(), 5u) << run.log;
+  for (int page = 1; page <= 6; ++page) {
+    const std::string dump = slurp(run.out / ("page" + std::to_string(page) + ".json"));
+    for (int tool = 1; tool <= 12; ++tool) {
+      const bool shown = std::count(pages[page - 1].tools.begin(), pages[page - 1].tools.end(), tool) > 0;
+      EXPECT_EQ(visibleCount(dump, kToolImages[tool - 1]), shown ? 1 : 0) << "page " << page << " tool " << tool;
+    }
+    EXPECT_EQ(visibleCount(dump, "Color_Bottle_Part2.png"), pages[page - 1].bottles) << "page " << page;
+    EXPECT_EQ(visibleCount(dump, "Nxt_Button.png"), page < 6 ? 1 : 0) << "page " << page;
+    EXPECT_EQ(visibleCount(dump, "Prev_Button.png"), page > 1 ? 1 : 0) << "page " << page;
+    if (page > 1) {
+      EXPECT_EQ(played[page - 2], pages[page - 1].effect) << "page " << page;
+    }
+  }
+  // Next on page 6 and Prev on page 1 are hidden: the extra presses did nothing.
+  EXPECT_EQ(linesWith(run.log, {R"("file":"other sound.mp3")"}).size(), 10u);
+  EXPECT_EQ(visibleCount(slurp(run.out / "after-last.json"), "Color_Bottle_Part2.png"), 6);
+  EXPECT_EQ(visibleCount(slurp(run.out / "back.json"), "Panel_ShampooBottle.png"), 1);
+}
+
+TEST(Salon, EveryToolAndBottleStartsItsSoundOnTheFirstMove) {
+  // On a page the tool chosen on arrival is tapped last (a moving tool refuses taps).
+  struct Item {
+    int item = 0;
+    const char* effect = "spray.mp3";  // every bottle's
+  };
+  const Item page[6][6] = {
+      {{1, "shampoo rub.mp3"}, {2, "towel.mp3"}, {3, "shower.mp3"}},
+      {{4, "hair restoration.mp3"}, {5, "comb.mp3"}, {6, "blower.mp3"}},
+      {{8, "hair trimmer.mp3"}, {12, "razer.mp3"}, {7, "scissor cut.mp3"}},
+      {{9, "hair straightener.mp3"}, {11, "hair design machine sound.mp3"}, {10, "hair design machine sound.mp3"}},
+      {{2}, {3}, {4}, {5}, {6}, {1}},
+      {{8}, {9}, {10}, {11}, {12}, {7}},
+  };
+  std::string script = visit();
+  std::vector<std::string> expected;
+  for (int p = 0; p < 6; ++p) {
+    if (p > 0) {
+      script += kNext + kHairDrag;  // the page's own choice
+      expected.push_back(page[p][p >= 4 ? 5 : 2].effect);
+    }
+    for (const auto& item : page[p]) {
+      if (item.item == 0) break;
+      static const double tools[12][2] = {{140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88}, {158, 97},
+                                          {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99}, {649, 90}};
+      script +=
+          p >= 4 ? tap(93.0 + 115 * ((item.item - 1) % 6), 125) : tap(tools[item.item - 1][0], tools[item.item - 1][1]);
+      script += "wait 0.2\n" + kHairDrag;
+      expected.push_back(item.effect);
+    }
+  }
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(toolEffects(run.log), expected);
+  EXPECT_EQ(linesWith(run.log, {R"("file":"Tap sound.mp3")"}).size(), 24u) << "every tool and bottle was chosen";
+  EXPECT_EQ(linesWith(run.log, {R"("file":"razer.mp3","loop":false)"}).size(), 1u) << "the razor's sound plays once";
+  // Every drag's end stopped its effect.
+  EXPECT_GE(linesWith(run.log, {"effects_stopped"}).size(), expected.size());
+  expectNoMissingAssets(run);
+}
+
+TEST(Salon, OnlyAMoveOfTenUnitsWorksAToolAndTheTouchEndRearmsItsSound) {
+  // 10 layer units are 24 canvas units across: a step of 20 is too short, of 30 enough.
+  const std::string down = "down " + at(300, 800) + "\n";
+  const RunResult run =
+      runScript(visit() + kHairDrag + tap(140, 177) + "wait 0.2\n" + down + "move " + at(320, 800) + "\nmove " +
+                    at(330, 800) + "\nmove " + at(334, 800) + "\nmove " + at(380, 800) + "\nup " + at(380, 800) +
+                    "\nwait 0.1\n" + kHairDrag + tap(140, 177) + "wait 0.1\n",
+                kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto rubs = linesWith(run.log, {R"("file":"shampoo rub.mp3","loop":true)"});
+  ASSERT_EQ(rubs.size(), 2u) << "no tool before the tap; one start per drag after it";
+  const auto taps = linesWith(run.log, {R"("file":"Tap sound.mp3")"});
+  ASSERT_EQ(taps.size(), 1u) << "a tap on the wobbling tool chooses nothing";
+  // The first start waited for the move 30 units away, two frames after the touch began.
+  const double down_t = timeOf(taps[0]) + 0.2 + 1 / 60.0;
+  EXPECT_NEAR(timeOf(rubs[0]) - down_t, 2 / 60.0, 0.02);
+}
+
+TEST(Salon, ADragEndingOnThePanelChoosesNothing) {
+  const RunResult run = runScript(
+      visit() + tap(140, 177) + "wait 0.2\ndrag " + at(300, 800) + " " + at(397, 109) + " 0.3\nwait 0.1\n" + kHairDrag,
+      kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(toolEffects(run.log), (std::vector<std::string>{"shampoo rub.mp3", "shampoo rub.mp3"}));
+  EXPECT_EQ(linesWith(run.log, {R"("file":"Tap sound.mp3")"}).size(), 1u);
+}
+
+TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
+  // The salon is made at the tile's tap and shown when the 1.5 s fade ends, as the reset runs.
+  const RunResult run = runScript(visit() + "dump rest.json\n", kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const double sx = 320.0 / 768, sy = 568.0 / 1024;
+  const std::string dump = slurp(run.out / "rest.json");
+  const auto dryer = posOf(dump, "Panel_Dryer.png");  // made outside the screen at x 830
+  EXPECT_NEAR(dryer.first, 158 * sx, 0.01);
+  EXPECT_NEAR(dryer.second, 97 * sy, 0.01);
+  EXPECT_NE(
+      dump.find(R"("texture":"Panel_ShampooBottle.png","pos":[58.333332,98.17969],"scale":[0.41666666,0.5546875],)"
+                R"("rotation":0,"opacity":255,"visible":true)"),
+      std::string::npos)
+      << "the shampoo stopped its wobble and lies straight on the panel";
+  const auto fade = linesWith(run.log, {R"("to":"HairSalon")"});
+  const auto stopped = linesWith(run.log, {"effects_stopped"});
+  ASSERT_EQ(fade.size(), 1u);
+  ASSERT_FALSE(stopped.empty());
+  EXPECT_NEAR(timeOf(stopped.back()) - timeOf(fade[0]), 1.5, 0.02);
+  EXPECT_EQ(linesWith(run.log, {R"("file":"time to visit the hair salon.mp3")"}).size(), 1u);
+}
+
+// Above the forehead every girl's head is hair of her colour, not bare scalp.
+TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
+  const int colours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
+  for (int girl = 1; girl <= 3; ++girl) {
+    const RunResult run = runScript(visit(girl) + "shot rest.png\n", kSmall);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto shot = engine::Image::loadFile((run.out / "rest.png").string());
+    ASSERT_TRUE(shot.has_value());
+    const double t[3] = {double(colours[girl - 1][0]), double(colours[girl - 1][1]), double(colours[girl - 1][2])};
+    int hair = 0, samples = 0;
+    for (double y : {760.0, 820.0, 900.0}) {
+      for (int column = 0; column <= 17; ++column) {
+        const double x = 300 + column * 10;
+        const double sy = 568.0 / 1024, screenY = 0.84 * y * sy + 568 * 0.16 - 80;
+        const uint8_t* p =
+            shot->at(static_cast<int>(x * shot->width / 768), static_cast<int>((568 - screenY) * shot->height / 568));
+        // a shade of the tint: the pixel is k times the colour, for some k
+        const double k = (p[0] * t[0] + p[1] * t[1] + p[2] * t[2]) / (t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+        double err = 0;
+        for (int c = 0; c < 3; ++c) err = std::max(err, std::abs(p[c] - k * t[c]));
+        hair += (k > 0.15 && err < 45);  // outlines are dark shades of it too
+        ++samples;
+      }
+    }
+    EXPECT_GE(hair, samples * 9 / 10) << "girl " << girl;
+    expectNoMissingAssets(run);
+  }
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A child let loose: random taps on every page button, tool and bottle, and random drags and
+// scribbles anywhere, for a quarter of a minute of play. The salon must not crash or lose a picture.
+TEST(Salon, ALongRandomSessionWithEveryTool) {
+  const double items[][2] = {{736, 199}, {30, 199},  {140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88},
+                             {158, 97},  {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99},  {649, 90},
+                             {93, 125},  {208, 125}, {323, 125}, {438, 125}, {553, 125}, {668, 125}};
+  uint32_t r = 12345;
+  auto next = [&r](uint32_t n) {
+    r = r * 1664525u + 1013904223u;
+    return (r >> 8) % n;
+  };
+  std::string script = visit();
+  for (int i = 0; i < 30; ++i) {
+    const auto& item = items[next(20)];
+    script += tap(item[0], item[1]);
+    for (int d = 0, drags = 1 + next(3); d < drags; ++d) {
+      const double x1 = next(768), y1 = 150 + next(1000), x2 = next(768), y2 = 150 + next(1000);
+      script += "drag " + at(x1, y1) + " " + at(x2, y2) + " " + std::to_string(0.1 + next(2) / 10.0) + "\n";
+    }
+  }
+  script += "wait 1\nshot end.png\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(fs::exists(run.out / "end.png"));
+  expectNoMissingAssets(run);
+}
+
+}  // namespace
+}  // namespace e2e
