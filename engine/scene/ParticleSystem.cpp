@@ -281,4 +281,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {
   }
 }
 
+void ParticleSystem::scaleSizes(float factor) {
+  startSize_.base *= factor;
+  startSize_.variance *= factor;
+  if (endSize_.base >= 0) endSize_.base *= factor;
+  endSize_.variance *= factor;
+}
+
 }  // namespace engine

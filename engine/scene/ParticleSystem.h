@@ -34,6 +34,8 @@ class ParticleSystem : public Node {
   Texture* texture() const { return texture_.get(); }
   BlendFunc blendFunc() const { return blend_; }
   void setBlendFunc(BlendFunc b) { blend_ = b; }
+  // Multiplies the start and end sizes and their variances (an end size "as at the start" stays so).
+  void scaleSizes(float factor);
   std::string textureName() const override;
 
   void onEnter() override;

@@ -68,6 +68,15 @@ void RenderTexture::drawNode(Node& node) {
   node.visit(*renderer_, parentToWorld);
 }
 
+void RenderTexture::drawNode(Node& node, const AffineTransform& parentToTarget) {
+  if (drawing_) node.visit(*renderer_, parentToTarget);
+}
+
+bool RenderTexture::isLost() const {
+  return !renderer_ || Renderer::active() != renderer_ || !sprite_ || !sprite_->texture() ||
+         sprite_->texture()->contextGeneration() != GlRenderer::contextGeneration();
+}
+
 void RenderTexture::end() {
   if (!drawing_) return;
   renderer_->setAlphaOnly(false);

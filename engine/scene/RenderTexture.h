@@ -28,6 +28,9 @@ class RenderTexture : public Node {
   void clear(Color4F c);
   // Draws a node (and its children) where it stands in the world.
   void drawNode(Node& node);
+  // Draws a node (and its children) as if its parent's transform were `parentToTarget`: a
+  // picture kept in some layer's own space stays lined up however that layer is moved.
+  void drawNode(Node& node, const AffineTransform& parentToTarget);
   void end();
   // Limits writes to the alpha channel while drawing into this picture.
   void setAlphaOnly(bool alphaOnly) { alphaOnly_ = alphaOnly; }
@@ -36,6 +39,8 @@ class RenderTexture : public Node {
   std::optional<Image> readImage() const;
   bool saveToFile(const std::string& path) const;
   Sprite* sprite() const { return sprite_; }
+  // The drawing context it was made in is gone: it draws nothing and shows no picture.
+  bool isLost() const;
   std::string textureName() const override { return "render texture"; }
 
  private:

@@ -128,13 +128,12 @@ TEST(GameFlow, LevelSelectionAsksForOneAdvertUnlessATileIsTappedFirst) {
   ASSERT_FALSE(more.empty());
   EXPECT_LT(waited.log.find(ads[0]), waited.log.find(more.back())) << "the advert, then the more button";
 
-  // A tile tapped 1 s after the fade opened cancels the advert; a tile of an activity still
-  // to come hands the controls back after its press.
-  const RunResult tapped = runScript(toLevels + "wait 2.5\ntap 565 680\nwait 1.2\ntap 225 680\nwait 3\n", kSmall);
+  // A tile tapped 1 s after the fade opened cancels the advert and opens its activity.
+  const RunResult tapped = runScript(toLevels + "wait 2.5\ntap 565 680\nwait 3\n", kSmall);
   ASSERT_EQ(tapped.status, 0) << tapped.errors;
   EXPECT_TRUE(linesWith(tapped.log, {hostCall("showInterstitialAd")}).empty());
-  EXPECT_EQ(linesWith(tapped.log, {"activity halloween_spa is not available yet"}).size(), 1u);
-  EXPECT_EQ(linesWith(tapped.log, {R"("to":"HairSalon")"}).size(), 1u);
+  EXPECT_TRUE(linesWith(tapped.log, {"is not available yet"}).empty());
+  EXPECT_EQ(linesWith(tapped.log, {R"("to":"halloween_spa")"}).size(), 1u);
 }
 
 TEST(GameFlow, LanguagePopupFromBothScenesStoresTheChoiceForTheNextLaunch) {

@@ -70,14 +70,9 @@ Node nodeShowing(const std::string& dump, const std::string& texture) {
   return n;
 }
 
-// Every picture the make-up table shows loads. The page buttons and the bottom bar are the
-// spa's pictures, still placeholders until its branch lands beside this one.
+// Every picture the make-up table shows loads.
 void expectNoMissingAssets(const RunResult& run) {
-  for (const auto& line : linesWith(run.log, {"missing_asset"})) {
-    const bool spas =
-        line.find("_dummy.png") != std::string::npos || line.find("halloween_panel-i-phone.png") != std::string::npos;
-    EXPECT_TRUE(spas) << line;
-  }
+  for (const auto& line : linesWith(run.log, {"missing_asset"})) ADD_FAILURE() << line;
 }
 
 // The strip's page buttons (the panels' arrows show the same pictures, turned).

@@ -39,7 +39,9 @@ class Monkey : public ::testing::TestWithParam<int> {};
 TEST_P(Monkey, FiveThousandEventsBreakNoRule) {
   const MonkeyRun run = monkey(5000, GetParam());
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("events in LevelSelection"), std::string::npos) << run.out;
+  for (const char* scene : {"LevelSelection", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp"}) {
+    EXPECT_NE(run.out.find(std::string("events in ") + scene), std::string::npos) << scene << " reached\n" << run.out;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(11, 12, 13, 14));

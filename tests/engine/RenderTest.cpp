@@ -70,6 +70,25 @@ TEST_F(RenderTest, AlphaOnlyEraseKeepsColoursAndClearsAlphaWhereTheStampIsOpaque
   expectPixel(*image, 30, 10, {0, 200, 0, 255}, 2, "top-right: the picture is upright");
 }
 
+TEST_F(RenderTest, RenderTextureDrawsANodeInTheSpaceItIsGiven) {
+  // A picture kept in a layer's own points stays the same however the layer is scaled.
+  auto rt = RenderTexture::create(10, 10);
+  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
+  Node* layer = scene->addChild(Node::create());
+  layer->setScale(0.5f);
+  Sprite* s = layer->addChild(Sprite::create(SpriteFrame::fromFile("orange")));
+  s->setAnchorPoint({0, 0});
+  s->setPosition({5, 5});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*s, AffineTransform{});
+  rt->end();
+  const auto image = rt->readImage();
+  ASSERT_TRUE(image);
+  expectPixel(*image, 14, 4, {255, 128, 0, 255}, 1, "the layer's top-right quarter");
+  EXPECT_EQ(image->at(4, 14)[3], 0) << "not where the scaled layer shows it";
+  EXPECT_FALSE(rt->isLost());
+}
+
 TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
   auto rt = RenderTexture::create(10, 10);
   solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points

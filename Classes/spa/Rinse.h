@@ -1,0 +1,36 @@
+#pragma once
+
+#include "spa/SpaLayout.h"
+
+class halloween_spa;
+
+namespace spa {
+
+// The showers of the three mask pages: held over the face they fade the mask and the page's
+// dirt away, start the drops and open the towel. Moves and a per-frame check (the shower held
+// still) both rinse.
+class Rinse {
+ public:
+  Rinse() = default;
+  explicit Rinse(halloween_spa* spa) : spa_(spa) {}
+
+  static const RinsePage* pageOf(int showerTag);
+  void move(const RinsePage& page) const;
+  // The per-frame check while the shower is in hand.
+  void check(const RinsePage& page) const;
+  // The finger lifted with the shower in hand (before it is put back).
+  void touchEnded(const RinsePage& page) const;
+
+ private:
+  int index(const RinsePage& page) const;
+  void fadeOverlay(const RinsePage& page) const;
+  void fadeDirt(const RinsePage& page) const;
+  void overlayRinsed(const RinsePage& page) const;
+  void dirtRinsed(const RinsePage& page) const;
+  void putAway(const RinsePage& page) const;
+  void rinsed(const RinsePage& page) const;
+
+  halloween_spa* spa_ = nullptr;
+};
+
+}  // namespace spa

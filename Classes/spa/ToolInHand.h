@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/Geometry.h"
+#include "spa/SpaLayout.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace spa {
+
+class ToolPanel;
+
+// The tools as the finger carries them: one sprite per tool (the two cucumbers share one),
+// hidden at rest, shown and moved with the finger while in use, put back afterwards; and
+// the invisible probes some tools drag along as hit boxes.
+class ToolInHand {
+ public:
+  struct Probes {
+    engine::Sprite* a = nullptr;
+    engine::Sprite* b = nullptr;
+    engine::Sprite* towel = nullptr;
+  };
+
+  ToolInHand() = default;
+  ToolInHand(engine::Node* scene, const ToolPanel* panel, Probes probes);
+
+  static const HandTool* entry(int tag);
+  engine::Sprite* sprite(int tag) const;
+  bool inHand(int tag) const;
+  // The tool leaves its panel button (or menu) and appears in the hand.
+  void takeOut(int tag) const;
+  // The tool and its probe stand at the finger.
+  void follow(int tag, engine::Vec2 finger) const;
+  // The tool goes back to its panel button (or menu), hidden at its put-back place.
+  void putBack(int tag) const;
+  engine::Sprite* probe(Probe which) const;
+
+ private:
+  std::array<engine::Sprite*, kMaxTag + 1> sprites_{};
+  const ToolPanel* panel_ = nullptr;
+  Probes probes_;
+};
+
+}  // namespace spa

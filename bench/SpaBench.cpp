@@ -1,0 +1,140 @@
+// Face-spa benchmark, on the real scene and the generated pictures at 640 x 1136 on whatever
+// GL is there (Mesa's llvmpipe headless): one fast brush stroke of 1,000 points of travel
+// into the paint canvas, then a whole blue mask painted along the face in about 300 moves.
+// Then everything wet at once (every drop, the spray, the steam, sparkles). Prints times and draw calls.
+
+#include <SDL_opengles2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "GameGlobals.h"
+#include "HostBridge.h"
+#include "engine/base/EventLog.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "halloween_spa.h"
+#include "spa/SpaLayout.h"
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A design point as window pixels (the window is twice the design size, y down).
+Vec2 pixels(spa::Pt design) { return {design.x * 320 / 768 * 2, (568 - design.y * 568 / 1024) * 2}; }
+
+}  // namespace
+
+int main() {
+  EventLog::setSink([](const Event&) {});
+  const Size window{640, 1136};
+  auto display = SdlDisplay::open(window, false, "spa bench");
+  if (!display) {
+    std::fprintf(stderr, "spa bench: no OpenGL ES 2 context\n");
+    return 1;
+  }
+  My_ScreenSize = {320, 568};
+  isIphone5 = true;
+  WhichCharacter = 1;
+  HostBridge::install(nullptr);
+  FileUtils::instance().setSearchPaths({GGP_ASSET_DIR});
+  Director& director = Director::instance();
+  director.setWindowSize(window);
+  director.setDesignSize({320, 568});
+  auto scene = Scene::create();
+  auto spaLayer = halloween_spa::create();
+  halloween_spa* spa = spaLayer.get();
+  scene->addChild(std::move(spaLayer));
+  director.runWithScene(scene);
+  auto frame = [&] {
+    const auto start = Clock::now();
+    director.step(1.0 / 60);
+    display->present(director);
+    glFinish();
+    return msSince(start);
+  };
+  for (int i = 0; i < 4 * 60; ++i) frame();  // past the start-up touch lock
+  std::vector<double> idleMs;
+  idleMs.reserve(120);
+  for (int i = 0; i < 120; ++i) idleMs.push_back(frame());
+  std::sort(idleMs.begin(), idleMs.end());
+
+  Renderer& renderer = display->renderer();
+  renderer.resetCounters();
+  frame();
+  const size_t idleCalls = renderer.drawCalls();
+  // One stroke of 1,000 points of travel, stamped at once.
+  renderer.resetCounters();
+  const auto strokeStart = Clock::now();
+  spa->canvas().stampStroke({-300, -300}, {-300 + 707.1068f, -300 + 707.1068f}, [] { return 33.0f; });
+  glFinish();
+  const double strokeMs = msSince(strokeStart);
+  const size_t strokeCalls = renderer.drawCalls();
+  spa->reset();
+
+  // The blue brush taken from the panel and dragged along the path, three moves a marker.
+  director.handleTouches(TouchPhase::Began, {{0, pixels({210, 90})}});
+  std::vector<double> frameMs;
+  size_t moves = 0;
+  for (size_t i = 0; i + 1 < spa::kMaskPath.size(); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const spa::Pt a = spa::kMaskPath[i], b = spa::kMaskPath[i + 1];
+      const float t = k / 3.0f;
+      const spa::Pt finger{a.x + (b.x - a.x) * t + 45, a.y + (b.y - a.y) * t + 211};
+      const auto start = Clock::now();
+      director.handleTouches(TouchPhase::Moved, {{0, pixels(finger)}});
+      director.step(1.0 / 60);
+      display->present(director);
+      glFinish();
+      frameMs.push_back(msSince(start));
+      ++moves;
+    }
+  }
+  director.handleTouches(TouchPhase::Ended, {{0, pixels({500, 500})}});
+  const int hits = spa->state().maskHits;
+
+  // Everything wet at once: all drops trickling, the spray, the steam and a sparkle.
+  spa->drops().start(spa::WaterDrops::Look::Fade, 0);
+  spa->tool_finish_prtcl();
+  spa->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
+  for (const auto& child : spa->children()) {
+    auto* system = dynamic_cast<ParticleSystem*>(child.get());
+    if (!system || (system->textureName() != "particle_drop.png" && system->textureName() != "particle_puff.png"))
+      continue;
+    system->setPosition({150, 350});  // the shower spray and the steam, on the face
+    system->resetSystem();
+  }
+  std::vector<double> wetMs;
+  wetMs.reserve(240);
+  size_t wetCalls = 0;
+  for (int i = 0; i < 240; ++i) {
+    renderer.resetCounters();
+    wetMs.push_back(frame());
+    wetCalls += renderer.drawCalls();
+  }
+  std::sort(wetMs.begin(), wetMs.end());
+  std::sort(frameMs.begin(), frameMs.end());
+  const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::printf("spa benchmark on %s at %.0fx%.0f\n", gl ? gl : "?", window.width, window.height);
+  std::printf("  idle frame: median %.2f ms, p99 %.2f ms, %zu draw calls\n", idleMs[idleMs.size() / 2],
+              idleMs[static_cast<size_t>(idleMs.size() * 0.99)], idleCalls);
+  std::printf("  stroke of 1000 stamps: %.2f ms, %zu draw calls\n", strokeMs, strokeCalls);
+  std::printf("  blue mask in %zu moves (maskHits %d): frame median %.2f ms, p99 %.2f ms, worst %.2f ms\n", moves, hits,
+              frameMs[frameMs.size() / 2], frameMs[static_cast<size_t>(frameMs.size() * 0.99)], frameMs.back());
+  std::printf("  all drops, spray, steam and sparkles: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls\n",
+              wetMs[wetMs.size() / 2], wetMs[static_cast<size_t>(wetMs.size() * 0.99)],
+              static_cast<double>(wetCalls) / wetMs.size());
+  Director::reset();
+  return 0;
+}
