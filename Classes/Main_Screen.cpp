@@ -64,6 +64,15 @@ std::shared_ptr<Main_Screen> Main_Screen::create() {
 
 std::shared_ptr<Scene> Main_Screen::scene() { return Scene::wrapping(create()); }
 
+std::vector<std::string> Main_Screen::pictures() {
+  std::vector<std::string> files = {"Main_i-phone.png",  "Main_panel.png",    "Main_play.png",     "Main_multi.png",
+                                    "Main_soudnon.png",  "Main_micon.png",    "Main_girl_1_1.png", "Main_girl_1_2.png",
+                                    "Main_girl_2_1.png", "Main_girl_2_2.png", "Main_bat1.png"};
+  const bool still = LanguageID >= 0 && LanguageID <= 9;
+  files.push_back(still ? kTitles[LanguageID] : "Main_English.png");
+  return files;
+}
+
 bool Main_Screen::init() {
   ClearMakeUpChoices();
   // The back key works at once here, and the title screen stands raised on tall phones.

@@ -12,6 +12,8 @@ class Main_Screen : public SceneLayer {
  public:
   static std::shared_ptr<Main_Screen> create();
   static std::shared_ptr<engine::Scene> scene();
+  // The pictures the screen shows first, for decoding ahead of it.
+  static std::vector<std::string> pictures();
   const char* className() const override { return "Main_Screen"; }
 
   void customPopup();

@@ -24,7 +24,7 @@ std::shared_ptr<RoundFadeTransition> RoundFadeTransition::create(double duration
 void RoundFadeTransition::onEnter() {
   TransitionScene::onEnter();
   // Centred on the screen in design points (which is where the window's centre is shown).
-  auto mask = Sprite::create("RoundFadeMask.png");
+  auto mask = Sprite::create(kMaskPicture);
   const Size win = Director::instance().winSize();
   mask->setPosition({win.width / 2, win.height / 2});
   mask->setScale(17.0f);

@@ -8,6 +8,8 @@
 class RoundFadeTransition : public engine::TransitionScene {
  public:
   static constexpr int kMaskTag = static_cast<int>(0xFADEFADEu);
+  // Shown from the transition's first frame, so decoded ahead of the first one.
+  static constexpr const char* kMaskPicture = "RoundFadeMask.png";
 
   RoundFadeTransition(double duration, std::shared_ptr<engine::Scene> incoming, engine::Color3B fill);
   static std::shared_ptr<RoundFadeTransition> create(double duration, std::shared_ptr<engine::Scene> incoming);

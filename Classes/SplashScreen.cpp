@@ -2,7 +2,9 @@
 
 #include "DesignSpace.h"
 #include "Main_Screen.h"
+#include "RoundFadeTransition.h"
 #include "demoClass.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +25,10 @@ bool SplashScreen::init() {
   picture->setPosition(DesignSpace::pos(384, 512));
   picture->setScaleX(DesignSpace::sx());
   picture->setScaleY(DesignSpace::sy());
+  // Decoded while the splash shows, so that the main screen and the first transition out of
+  // it appear without a wait.
+  TextureCache::instance().preload(Main_Screen::pictures());
+  TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
   scheduleOnce(
       "RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
   return true;

@@ -2,9 +2,7 @@
 // leaks the same way the tests do: on, with the suppressions for code that is not ours.
 // Weak, because static libraries carry a copy too and one program may link several.
 
-extern "C" __attribute__((weak)) const char* __lsan_default_options() {
-  return "suppressions=" GGP_LSAN_SUPPRESSIONS;
-}
+extern "C" __attribute__((weak)) const char* __lsan_default_options() { return "suppressions=" GGP_LSAN_SUPPRESSIONS; }
 
 // The GL driver leaves dynamic TLS entries whose bounds the leak checker cannot read (its
 // tracer crashes on them); without the interception it scans static TLS and stacks only.

@@ -28,8 +28,7 @@ std::shared_ptr<const StrandImages> StrandImages::load() {
   }
   const int w = textures[0]->pixelWidth(), h = textures[0]->pixelHeight();
   const bool sameSize = std::all_of(textures.begin(), textures.end(), [&](const auto& t) {
-    return t->pixelWidth() == w && t->pixelHeight() == h && !t->isPlaceholder() &&
-           t->image().pixels.size() == static_cast<size_t>(w) * h * 4;
+    return t->pixelWidth() == w && t->pixelHeight() == h && !t->isPlaceholder();
   });
   if (!sameSize || w <= 0) {
     for (int i = 0; i < kFrames; ++i) {
@@ -38,18 +37,19 @@ std::shared_ptr<const StrandImages> StrandImages::load() {
     }
     return images;
   }
+  const Size one = textures[0]->contentSize();
   std::shared_ptr<Texture> packed;
   if (TextureCache::instance().contains(kPackedName)) {
     packed = TextureCache::instance().get(kPackedName);
   } else {
     Image sheet{w * kFrames, h, std::vector<uint8_t>(static_cast<size_t>(w) * kFrames * h * 4)};
     for (int i = 0; i < kFrames; ++i) {
-      const Image& from = textures[i]->image();
-      for (int y = 0; y < h; ++y) std::memcpy(sheet.at(i * w, y), from.at(0, y), static_cast<size_t>(w) * 4);
+      const std::optional<Image> from = textures[i]->reread();
+      if (!from) continue;
+      for (int y = 0; y < h; ++y) std::memcpy(sheet.at(i * w, y), from->at(0, y), static_cast<size_t>(w) * 4);
     }
-    packed = TextureCache::instance().add(kPackedName, std::move(sheet));
+    packed = TextureCache::instance().add(kPackedName, std::move(sheet), Size{one.width * kFrames, one.height});
   }
-  const Size one = textures[0]->contentSize();
   for (int i = 0; i < kFrames; ++i) images->frames_[i] = {packed, Rect{one.width * i, 0, one.width, one.height}};
   images->packed_ = true;
   return images;

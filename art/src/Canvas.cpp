@@ -1,15 +1,18 @@
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace art {
 
-Canvas::Canvas(double w, double h, double density) : w_(w), h_(h) {
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(w * density)),
-                                        static_cast<int>(std::lround(h * density)));
+Canvas::Canvas(double w, double h, double densityX, double densityY) : w_(w), h_(h) {
+  const int pixelsX = std::max(1, static_cast<int>(std::lround(w * densityX)));
+  const int pixelsY = std::max(1, static_cast<int>(std::lround(h * densityY)));
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsX, pixelsY);
   cr_ = cairo_create(surface_);
-  cairo_scale(cr_, density, density);
+  // The exact pixels per point once rounded to whole pixels.
+  cairo_scale(cr_, pixelsX / w, pixelsY / h);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }

@@ -10,7 +10,10 @@ namespace art {
 // coordinates are points with y down (cairo's), origin top-left.
 class Canvas {
  public:
-  Canvas(double widthPoints, double heightPoints, double density);
+  Canvas(double widthPoints, double heightPoints, double density)
+      : Canvas(widthPoints, heightPoints, density, density) {}
+  // Unequal densities across and down, for a picture the game stretches unevenly.
+  Canvas(double widthPoints, double heightPoints, double densityX, double densityY);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -304,7 +304,15 @@ void hauntedHouse(cairo_t* cr, double cx, double baseY, double size) {
 
 double text(cairo_t* cr, const std::string& utf8, const std::string& font, double cx, double cy, Rgb fill,
             double outline, double maxWidth, Rgb outlineColor, const char* language) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
+  // Letters are laid out the same at any density: no rounding to the canvas's pixels.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  PangoContext* context = pango_cairo_create_context(cr);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  PangoLayout* layout = pango_layout_new(context);
+  g_object_unref(context);
   PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
   pango_layout_set_font_description(layout, desc);
   if (language) {

@@ -1,5 +1,7 @@
 // The asset generator: draws every picture and particle description the game names into
-// an output directory, at a density in pixels per point, then a contact sheet.
+// an output directory, each picture at `density` pixels per point of the screen it is shown
+// on (the table beside them says how many pixels make one of its points), then a contact
+// sheet.
 //   artgen OUTDIR [--density D] [--list]
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
 //   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
@@ -13,6 +15,7 @@
 #include "Canvas.h"
 #include "ContactSheet.h"
 #include "Particles.h"
+#include "PictureTable.h"
 #include "Pictures.h"
 #include "girls/FaceCheck.h"
 
@@ -63,9 +66,10 @@ int main(int argc, char** argv) {
   fs::create_directories(outDir);
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::string> names;
+  std::string table;
   int failures = 0;
   for (const auto& p : pictures) {
-    art::Canvas canvas(p.width, p.height, density);
+    art::Canvas canvas = art::canvasFor(p, density);
     cairo_save(canvas.cr());
     cairo_scale(canvas.cr(), p.width / p.drawW, p.height / p.drawH);
     p.draw(canvas.cr(), p.drawW, p.drawH);
@@ -74,7 +78,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "artgen: cannot draw %s\n", p.name.c_str());
       ++failures;
     }
+    table += art::tableRow(p, canvas);
     names.push_back(p.name);
+  }
+  if (!art::writeFile(outDir + "/" + art::kPictureTable, table)) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", art::kPictureTable);
+    ++failures;
   }
   const auto particles = art::writeParticleDescriptions(outDir, density);
   art::writeContactSheet(outDir, names, outDir + "/contact-sheet.png");

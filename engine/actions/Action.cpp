@@ -10,7 +10,7 @@ constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
-void ActionInterval::startWithTarget(Node* target) {
+void ActionInterval::startWithTarget(Target* target) {
   Action::startWithTarget(target);
   elapsed_ = 0;
   done_ = false;
@@ -27,7 +27,7 @@ double ActionInterval::step(double dt) {
   return std::max(0.0, elapsed_ - d);
 }
 
-void ActionInstant::startWithTarget(Node* target) {
+void ActionInstant::startWithTarget(Target* target) {
   Action::startWithTarget(target);
   done_ = false;
 }

@@ -2,42 +2,18 @@
 
 #include <memory>
 
+#include "engine/runtime/Action.h"
+#include "engine/scene/Node.h"
+
 namespace engine {
-
-class Node;
-
-// Something a node does over time. step() hands back the part of dt the action did
-// not need, so that whatever follows starts exactly where it ended.
-class Action {
- public:
-  static constexpr int kNoTag = -1;
-
-  Action() = default;
-  virtual ~Action() = default;
-  Action(const Action&) = delete;
-  Action& operator=(const Action&) = delete;
-
-  // Binds the action to its node and resets it to its beginning.
-  virtual void startWithTarget(Node* target) { target_ = target; }
-  virtual double step(double dt) = 0;
-  virtual bool isDone() const = 0;
-  // Called once when the action ends or is removed.
-  virtual void stop() {}
-
-  Node* target() const { return target_; }
-  int tag() const { return tag_; }
-  void setTag(int tag) { tag_ = tag; }
-
- private:
-  Node* target_ = nullptr;
-  int tag_ = kNoTag;
-};
 
 // An action with a known length.
 class FiniteTimeAction : public Action {
  public:
   explicit FiniteTimeAction(double duration) : duration_(duration > 0 ? duration : 0) {}
   double duration() const { return duration_; }
+  // Actions run only on nodes (Node::runAction is their way in).
+  Node* target() const { return static_cast<Node*>(Action::target()); }
 
  private:
   double duration_;
@@ -48,7 +24,7 @@ class ActionInterval : public FiniteTimeAction {
  public:
   using FiniteTimeAction::FiniteTimeAction;
 
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   double step(double dt) override;
   bool isDone() const override { return done_; }
   virtual void update(float t) = 0;
@@ -64,7 +40,7 @@ class ActionInstant : public FiniteTimeAction {
  public:
   ActionInstant() : FiniteTimeAction(0) {}
 
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   double step(double dt) override;
   bool isDone() const override { return done_; }
   virtual void execute() = 0;

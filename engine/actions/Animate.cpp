@@ -14,7 +14,7 @@ Animation Animation::fromFiles(const std::vector<std::string>& files, double del
   return a;
 }
 
-void Animate::startWithTarget(Node* target) {
+void Animate::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
   if (auto* sprite = dynamic_cast<Sprite*>(target)) original_ = sprite->displayFrame();
   shown_ = static_cast<size_t>(-1);

@@ -25,7 +25,7 @@ class Animate : public ActionInterval {
   static std::unique_ptr<Animate> create(Animation animation) {
     return std::make_unique<Animate>(std::move(animation));
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
   void stop() override;
 

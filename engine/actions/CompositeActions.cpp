@@ -20,7 +20,7 @@ double longestDuration(const std::vector<std::unique_ptr<FiniteTimeAction>>& act
 // Runs one more round of `inner` within dt. Returns the unused time; `roundEnded` tells
 // whether the round finished. A zero-length round ends the step, so that repeating an
 // instant action runs once a frame instead of forever within one.
-double runRound(FiniteTimeAction& inner, Node* target, bool& started, double dt, bool& roundEnded) {
+double runRound(FiniteTimeAction& inner, Target* target, bool& started, double dt, bool& roundEnded) {
   if (!started) {
     inner.startWithTarget(target);
     started = true;
@@ -35,7 +35,7 @@ double runRound(FiniteTimeAction& inner, Node* target, bool& started, double dt,
 
 }  // namespace
 
-void CompositeAction::startWithTarget(Node* target) {
+void CompositeAction::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
   consumed_ = 0;
   finished_ = false;
@@ -56,7 +56,7 @@ void CompositeAction::update(float t) {
 Sequence::Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
     : CompositeAction(totalDuration(actions)), actions_(std::move(actions)) {}
 
-void Sequence::startWithTarget(Node* target) {
+void Sequence::startWithTarget(Target* target) {
   CompositeAction::startWithTarget(target);
   index_ = 0;
   currentStarted_ = false;
@@ -87,7 +87,7 @@ void Sequence::stop() {
 Spawn::Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
     : CompositeAction(longestDuration(actions)), actions_(std::move(actions)) {}
 
-void Spawn::startWithTarget(Node* target) {
+void Spawn::startWithTarget(Target* target) {
   CompositeAction::startWithTarget(target);
   for (auto& a : actions_) a->startWithTarget(target);
 }
@@ -117,7 +117,7 @@ void Spawn::stop() {
 Repeat::Repeat(std::unique_ptr<FiniteTimeAction> inner, uint64_t times)
     : CompositeAction(inner->duration() * static_cast<double>(times)), inner_(std::move(inner)), times_(times) {}
 
-void Repeat::startWithTarget(Node* target) {
+void Repeat::startWithTarget(Target* target) {
   CompositeAction::startWithTarget(target);
   completed_ = 0;
   innerStarted_ = false;
@@ -145,7 +145,7 @@ void Repeat::stop() {
   innerStarted_ = false;
 }
 
-void RepeatForever::startWithTarget(Node* target) {
+void RepeatForever::startWithTarget(Target* target) {
   Action::startWithTarget(target);
   innerStarted_ = false;
 }

@@ -15,7 +15,7 @@ namespace engine {
 class CompositeAction : public ActionInterval {
  public:
   using ActionInterval::ActionInterval;
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   double step(double dt) override;
   bool isDone() const override { return finished_; }
   void update(float t) override;
@@ -38,7 +38,7 @@ class Sequence : public CompositeAction {
     (list.push_back(std::move(actions)), ...);
     return std::make_unique<Sequence>(std::move(list));
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void stop() override;
 
  protected:
@@ -60,7 +60,7 @@ class Spawn : public CompositeAction {
     (list.push_back(std::move(actions)), ...);
     return std::make_unique<Spawn>(std::move(list));
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void stop() override;
 
  protected:
@@ -77,7 +77,7 @@ class Repeat : public CompositeAction {
   static std::unique_ptr<Repeat> create(std::unique_ptr<FiniteTimeAction> inner, uint64_t times) {
     return std::make_unique<Repeat>(std::move(inner), times);
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void stop() override;
   uint64_t completed() const { return completed_; }
 
@@ -97,7 +97,7 @@ class RepeatForever : public Action {
   static std::unique_ptr<RepeatForever> create(std::unique_ptr<FiniteTimeAction> inner) {
     return std::make_unique<RepeatForever>(std::move(inner));
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   double step(double dt) override;
   bool isDone() const override { return false; }
   void stop() override;

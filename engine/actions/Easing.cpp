@@ -66,7 +66,7 @@ float inOut(float t, float rate) {
 EaseAction::EaseAction(std::unique_ptr<ActionInterval> inner, Curve curve, float rate)
     : ActionInterval(inner->duration()), inner_(std::move(inner)), curve_(curve), rate_(rate) {}
 
-void EaseAction::startWithTarget(Node* target) {
+void EaseAction::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
   inner_->startWithTarget(target);
 }

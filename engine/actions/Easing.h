@@ -26,7 +26,7 @@ class EaseAction : public ActionInterval {
  public:
   using Curve = float (*)(float t, float rate);
   EaseAction(std::unique_ptr<ActionInterval> inner, Curve curve, float rate = 0);
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
   void stop() override;
 

@@ -23,14 +23,14 @@ uint8_t lerpByte(int a, int b, float t) {
 
 }  // namespace
 
-void MoveBy::startWithTarget(Node* target) {
+void MoveBy::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  start_ = previous_ = target->position();
+  start_ = previous_ = this->target()->position();
 }
 
 void MoveBy::update(float t) { stacked(target(), start_, previous_, delta_ * t); }
 
-void MoveTo::startWithTarget(Node* target) {
+void MoveTo::startWithTarget(Target* target) {
   MoveBy::startWithTarget(target);
   origin_ = start_;
   delta_ = to_ - start_;
@@ -44,9 +44,9 @@ void MoveTo::update(float t) {
   }
 }
 
-void JumpBy::startWithTarget(Node* target) {
+void JumpBy::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  start_ = previous_ = target->position();
+  start_ = previous_ = this->target()->position();
 }
 
 void JumpBy::update(float t) {
@@ -55,15 +55,15 @@ void JumpBy::update(float t) {
   stacked(target(), start_, previous_, Vec2{delta_.x * t, delta_.y * t + hop});
 }
 
-void JumpTo::startWithTarget(Node* target) {
+void JumpTo::startWithTarget(Target* target) {
   JumpBy::startWithTarget(target);
   delta_ = to_ - start_;
 }
 
-void ScaleTo::startWithTarget(Node* target) {
+void ScaleTo::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  startX_ = target->scaleX();
-  startY_ = target->scaleY();
+  startX_ = this->target()->scaleX();
+  startY_ = this->target()->scaleY();
 }
 
 void ScaleTo::update(float t) {
@@ -71,15 +71,15 @@ void ScaleTo::update(float t) {
   target()->setScaleY(lerp(startY_, endY_, t));
 }
 
-void ScaleBy::startWithTarget(Node* target) {
+void ScaleBy::startWithTarget(Target* target) {
   ScaleTo::startWithTarget(target);
   endX_ = startX_ * factorX_;
   endY_ = startY_ * factorY_;
 }
 
-void RotateTo::startWithTarget(Node* target) {
+void RotateTo::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  start_ = std::fmod(target->rotation(), 360.0f);
+  start_ = std::fmod(this->target()->rotation(), 360.0f);
   diff_ = std::fmod(to_ - start_, 360.0f);
   if (diff_ > 180) diff_ -= 360;
   if (diff_ < -180) diff_ += 360;
@@ -87,32 +87,32 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) { target()->setRotation(start_ + diff_ * t); }
 
-void RotateBy::startWithTarget(Node* target) {
+void RotateBy::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  start_ = target->rotation();
+  start_ = this->target()->rotation();
 }
 
 void RotateBy::update(float t) { target()->setRotation(start_ + delta_ * t); }
 
-void FadeTo::startWithTarget(Node* target) {
+void FadeTo::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  from_ = target->opacity();
+  from_ = this->target()->opacity();
 }
 
 void FadeTo::update(float t) { target()->setOpacity(lerpByte(from_, to_, t)); }
 
-void TintTo::startWithTarget(Node* target) {
+void TintTo::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  from_ = target->color();
+  from_ = this->target()->color();
 }
 
 void TintTo::update(float t) {
   target()->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
 }
 
-void TintBy::startWithTarget(Node* target) {
+void TintBy::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  from_ = target->color();
+  from_ = this->target()->color();
 }
 
 void TintBy::update(float t) {
@@ -120,9 +120,9 @@ void TintBy::update(float t) {
       {lerpByte(from_.r, from_.r + dr_, t), lerpByte(from_.g, from_.g + dg_, t), lerpByte(from_.b, from_.b + db_, t)});
 }
 
-void Blink::startWithTarget(Node* target) {
+void Blink::startWithTarget(Target* target) {
   ActionInterval::startWithTarget(target);
-  wasVisible_ = target->isVisible();
+  wasVisible_ = this->target()->isVisible();
 }
 
 void Blink::update(float t) {

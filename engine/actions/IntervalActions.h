@@ -16,7 +16,7 @@ class MoveBy : public ActionInterval {
  public:
   MoveBy(double d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
   static std::unique_ptr<MoveBy> create(double d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  protected:
@@ -29,7 +29,7 @@ class MoveTo : public MoveBy {
  public:
   MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
   static std::unique_ptr<MoveTo> create(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   // Lands exactly on the target (not a rounding error away) unless something else moved the node.
   void update(float t) override;
 
@@ -46,7 +46,7 @@ class JumpBy : public ActionInterval {
   static std::unique_ptr<JumpBy> create(double d, Vec2 delta, float height, unsigned jumps) {
     return std::make_unique<JumpBy>(d, delta, height, jumps);
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  protected:
@@ -63,7 +63,7 @@ class JumpTo : public JumpBy {
   static std::unique_ptr<JumpTo> create(double d, Vec2 to, float height, unsigned jumps) {
     return std::make_unique<JumpTo>(d, to, height, jumps);
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
 
  private:
   Vec2 to_;
@@ -74,7 +74,7 @@ class ScaleTo : public ActionInterval {
   ScaleTo(double d, float sx, float sy) : ActionInterval(d), endX_(sx), endY_(sy) {}
   static std::unique_ptr<ScaleTo> create(double d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
   static std::unique_ptr<ScaleTo> create(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  protected:
@@ -88,7 +88,7 @@ class ScaleBy : public ScaleTo {
   ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), factorX_(sx), factorY_(sy) {}
   static std::unique_ptr<ScaleBy> create(double d, float s) { return std::make_unique<ScaleBy>(d, s, s); }
   static std::unique_ptr<ScaleBy> create(double d, float sx, float sy) { return std::make_unique<ScaleBy>(d, sx, sy); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
 
  private:
   float factorX_, factorY_;
@@ -99,7 +99,7 @@ class RotateTo : public ActionInterval {
  public:
   RotateTo(double d, float degrees) : ActionInterval(d), to_(degrees) {}
   static std::unique_ptr<RotateTo> create(double d, float degrees) { return std::make_unique<RotateTo>(d, degrees); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  private:
@@ -112,7 +112,7 @@ class RotateBy : public ActionInterval {
  public:
   RotateBy(double d, float degrees) : ActionInterval(d), delta_(degrees) {}
   static std::unique_ptr<RotateBy> create(double d, float degrees) { return std::make_unique<RotateBy>(d, degrees); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  private:
@@ -124,7 +124,7 @@ class FadeTo : public ActionInterval {
  public:
   FadeTo(double d, uint8_t to) : ActionInterval(d), to_(to) {}
   static std::unique_ptr<FadeTo> create(double d, uint8_t to) { return std::make_unique<FadeTo>(d, to); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  private:
@@ -146,7 +146,7 @@ class TintTo : public ActionInterval {
   static std::unique_ptr<TintTo> create(double d, uint8_t r, uint8_t g, uint8_t b) {
     return std::make_unique<TintTo>(d, Color3B{r, g, b});
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  private:
@@ -160,7 +160,7 @@ class TintBy : public ActionInterval {
   static std::unique_ptr<TintBy> create(double d, int dr, int dg, int db) {
     return std::make_unique<TintBy>(d, dr, dg, db);
   }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
 
  private:
@@ -173,7 +173,7 @@ class Blink : public ActionInterval {
  public:
   Blink(double d, unsigned times) : ActionInterval(d), times_(times) {}
   static std::unique_ptr<Blink> create(double d, unsigned times) { return std::make_unique<Blink>(d, times); }
-  void startWithTarget(Node* target) override;
+  void startWithTarget(Target* target) override;
   void update(float t) override;
   void stop() override;
 

@@ -2,12 +2,15 @@
 
 #include <SDL_opengles2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,7 +20,24 @@ constexpr size_t kMaxQuads = 8192;  // 4 vertices each: indices still fit in 16 
 
 uint32_t g_generation = 1;
 
-const char* kVertexShader = R"(
+struct Bounds {
+  float minX, minY, maxX, maxY;
+};
+
+Bounds boundsOf(const Renderer::Quad& quad) {
+  Bounds b{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+  for (const Vertex& v : quad.corners) {
+    b.minX = std::min(b.minX, v.x);
+    b.maxX = std::max(b.maxX, v.x);
+    b.minY = std::min(b.minY, v.y);
+    b.maxY = std::max(b.maxY, v.y);
+  }
+  return b;
+}
+
+}  // namespace
+
+const char* const GlRenderer::kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
@@ -31,7 +51,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(
+const char* const GlRenderer::kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -40,8 +60,6 @@ void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
-
-}  // namespace
 
 uint32_t GlRenderer::contextGeneration() { return g_generation; }
 
@@ -79,7 +97,11 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::init() {
   ++g_generation;
-  if (!shader_.build(kVertexShader, kFragmentShader, "a_position", "a_texCoord", "a_color")) return false;
+  valid_ = shader_.build(kVertexShader, kFragmentShader, "a_position", "a_texCoord", "a_color");
+  if (!valid_) {
+    log("renderer: cannot start on this drawing context");
+    return false;
+  }
   projectionUniform_ = shader_.uniform("u_projection");
   shader_.use();
   glUniform1i(shader_.uniform("u_texture"), 0);
@@ -106,6 +128,7 @@ bool GlRenderer::init() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
   glEnable(GL_BLEND);
+  blending_ = true;
   glDisable(GL_DEPTH_TEST);
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -114,18 +137,61 @@ bool GlRenderer::init() {
   return true;
 }
 
+void GlRenderer::keepContentsForContextLoss() {
+  flush();
+  RenderTarget::keepAllContents();
+}
+
 void GlRenderer::contextRecreated() {
   shader_.abandon();
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
-  init();
+  vertices_.clear();
+  batchTexture_ = nullptr;
+  if (init()) RenderTarget::recreateAll(*this);
 }
 
 void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
   targets_.clear();
   targets_.push_back({0, pixelWidth, pixelHeight, points});
   applyTarget(targets_.back());
-  resetCounters();
-  clear(0, 0, 0, 1);
+  clearPending_ = true;
+}
+
+void GlRenderer::endFrame() {
+  clearUnlessCovered(nullptr);
+  flush();
+  finishCounting();
+}
+
+void GlRenderer::finish() {
+  flush();
+  glFinish();
+}
+
+void GlRenderer::clearUnlessCovered(const Quad* first) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  const Target& t = targets_.back();
+  // An opaque, upright picture across the whole width leaves only the bands above and below
+  // it to clear.
+  const bool upright =
+      first && first->corners[0].y == first->corners[1].y && first->corners[0].x == first->corners[2].x;
+  const Bounds box = first ? boundsOf(*first) : Bounds{};
+  if (!upright || box.minX > 0 || box.maxX < t.points.width) {
+    clear(0, 0, 0, 1);
+    return;
+  }
+  const float rows = static_cast<float>(t.pixelHeight) / t.points.height;
+  const int bottom = std::clamp(static_cast<int>(std::ceil(box.minY * rows)), 0, t.pixelHeight);
+  const int top = std::clamp(static_cast<int>(std::floor(box.maxY * rows)), bottom, t.pixelHeight);
+  clearRows(0, 0, 0, 1, 0, bottom);
+  clearRows(0, 0, 0, 1, top, t.pixelHeight);
+}
+
+float GlRenderer::pixelsPerSquarePoint() const {
+  const Target& t = targets_.back();
+  if (t.points.width <= 0 || t.points.height <= 0) return 0;
+  return static_cast<float>(t.pixelWidth) / t.points.width * static_cast<float>(t.pixelHeight) / t.points.height;
 }
 
 void GlRenderer::applyTarget(const Target& t) {
@@ -138,6 +204,7 @@ void GlRenderer::applyTarget(const Target& t) {
 }
 
 void GlRenderer::pushTarget(const Target& target) {
+  clearUnlessCovered(nullptr);
   flush();
   targets_.push_back(target);
   applyTarget(target);
@@ -154,11 +221,24 @@ void GlRenderer::popTarget() {
 }
 
 void GlRenderer::clear(float r, float g, float b, float a) {
+  if (!targets_.empty()) clearRows(r, g, b, a, 0, targets_.back().pixelHeight);
+}
+
+void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to) {
+  if (to <= from) return;
   flush();
+  const Target& t = targets_.back();
+  const bool whole = from <= 0 && to >= t.pixelHeight;
+  if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, from, t.pixelWidth, to - from);
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
+  if (!whole) glDisable(GL_SCISSOR_TEST);
+  counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
 }
 
 void GlRenderer::setAlphaOnly(bool alphaOnly) {
@@ -169,14 +249,52 @@ void GlRenderer::setAlphaOnly(bool alphaOnly) {
 }
 
 void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
-  if (!vertices_.empty() &&
-      (texture != batchTexture_ || !(blend == batchBlend_) || vertices_.size() >= kMaxQuads * 4)) {
+  if (!valid_ || targets_.empty()) return;
+  // An opaque picture drawn unfaded with plain alpha blending comes out the same unblended.
+  bool opaque = texture && texture->isOpaque() && blend == kBlendAlpha;
+  for (const Vertex& v : quad.corners) opaque = opaque && v.a == 255;
+  clearUnlessCovered(opaque ? &quad : nullptr);
+  if (!vertices_.empty() && (texture != batchTexture_ || !(blend == batchBlend_) || opaque == batchBlends_ ||
+                             vertices_.size() >= kMaxQuads * 4)) {
     flush();
   }
   batchTexture_ = texture;
   batchBlend_ = blend;
+  batchBlends_ = !opaque;
   vertices_.insert(vertices_.end(), std::begin(quad.corners), std::end(quad.corners));
-  ++quads_;
+  ++counting_.quads;
+  counting_.pixelsFilled += static_cast<double>(coveredPoints(quad) * pixelsPerSquarePoint());
+}
+
+float GlRenderer::coveredPoints(const Quad& quad) const {
+  // The quad's area, cut down by the share of its bounding box that lies off the target.
+  const Vertex& a = quad.corners[0];
+  const Vertex& b = quad.corners[1];
+  const Vertex& c = quad.corners[2];
+  const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  const Bounds box = boundsOf(quad);
+  const Size points = targets_.back().points;
+  const float boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
+  const float seen = std::max(0.0f, std::min(box.maxX, points.width) - std::max(box.minX, 0.0f)) *
+                     std::max(0.0f, std::min(box.maxY, points.height) - std::max(box.minY, 0.0f));
+  return boxArea > 0 ? area * seen / boxArea : 0;
+}
+
+void GlRenderer::upload(Texture& texture) {
+  if (!valid_ || texture.isGpuOnly()) return;
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0) return;
+  std::optional<Image> reread;
+  const Image* pixels = texture.heldPixels();
+  if (!pixels) {
+    reread = texture.reread();
+    if (!reread) {
+      logf("picture %s cannot be read again", texture.name().c_str());
+      texture.uploaded(whiteTexture_, g_generation);
+      return;
+    }
+    pixels = &*reread;
+  }
+  texture.uploaded(createTexture(pixels->width, pixels->height, pixels->pixels.data()), g_generation);
 }
 
 void GlRenderer::bind(Texture* texture) {
@@ -189,22 +307,21 @@ void GlRenderer::bind(Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, current ? texture->glName() : whiteTexture_);
     return;
   }
-  if (current) {
-    glBindTexture(GL_TEXTURE_2D, texture->glName());
-    return;
-  }
-  const Image& image = texture->image();
-  if (!fitsTextureLimit(texture->name(), image.width, image.height)) {
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    return;
-  }
-  texture->setGlName(createTexture(image.width, image.height, image.pixels.data()));
-  texture->setContextGeneration(g_generation);
+  if (!current) upload(*texture);  // binds it
+  glBindTexture(GL_TEXTURE_2D, texture->glName());
 }
 
 void GlRenderer::flush() {
   if (vertices_.empty()) return;
   bind(batchTexture_);
+  if (batchBlends_ != blending_) {
+    blending_ = batchBlends_;
+    if (blending_) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
+  }
   // Colour follows the blend function asked for; alpha accumulates coverage so that an
   // offscreen picture drawn with plain alpha blending ends up with a sensible alpha.
   const GLenum src = batchBlend_.src, dst = batchBlend_.dst;
@@ -224,12 +341,13 @@ void GlRenderer::flush() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   reportErrors("drawing");
-  ++drawCalls_;
+  ++counting_.drawCalls;
   vertices_.clear();
 }
 
 void GlRenderer::deleteTexture(Texture& texture) {
-  if (texture.contextGeneration() == g_generation && texture.glName() != 0 && !texture.isGpuOnly()) {
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0 && texture.glName() != whiteTexture_ &&
+      !texture.isGpuOnly()) {
     if (batchTexture_ == &texture) flush();
     const GLuint name = texture.glName();
     glDeleteTextures(1, &name);

@@ -15,13 +15,23 @@ class GlRenderer : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  // False if the shaders cannot be built on this context.
+  // False (logged) if the shaders cannot be built on this context; the renderer then
+  // draws nothing until a context where they can be.
   bool init();
+  bool valid() const { return valid_; }
   // Starts a frame on the window's framebuffer: `pixels` showing the design `points`.
   void beginFrame(int pixelWidth, int pixelHeight, Size points);
-  void endFrame() { flush(); }
-  // After the drawing context was lost and made anew: every texture uploads again.
+  void endFrame();
+  // Waits until GL has drawn everything asked of it.
+  void finish();
+  // Before the drawing context may be lost (the app goes to the background): offscreen
+  // pictures take a copy of their pixels.
+  void keepContentsForContextLoss() override;
+  // After the drawing context was lost and made anew: every texture uploads again and
+  // offscreen pictures get their pixels back.
   void contextRecreated();
+  // Uploads a texture now (ahead of its first draw), unless it is current already.
+  void upload(Texture& texture) override;
 
   void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) override;
   void flush() override;
@@ -34,6 +44,10 @@ class GlRenderer : public Renderer {
   bool isDrawing() const override { return true; }
   int textureLimit() const override { return textureLimit_; }
 
+  // The one program it draws with: positions in points, texture coordinates, colours.
+  static const char* const kVertexShader;
+  static const char* const kFragmentShader;
+
   static uint32_t contextGeneration();
   // A new linear-filtered, edge-clamped RGBA texture of that size; `pixels` may be null.
   static uint32_t createTexture(int width, int height, const void* pixels);
@@ -44,6 +58,13 @@ class GlRenderer : public Renderer {
   // each kind once for `where`.
   static void reportErrors(const char* where);
   void applyTarget(const Target& target);
+  // The window's clear waits for the first quad: what an opaque picture covers needs none.
+  void clearUnlessCovered(const Quad* first);
+  // Clears pixel rows [from, to) of the current target.
+  void clearRows(float r, float g, float b, float a, int from, int to);
+  float pixelsPerSquarePoint() const;
+  // Points of the current target a quad covers (an estimate for the fill counter).
+  float coveredPoints(const Quad& quad) const;
 
   Shader shader_;
   int projectionUniform_ = -1;
@@ -54,6 +75,10 @@ class GlRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
+  bool batchBlends_ = true;
+  bool blending_ = true;
+  bool valid_ = false;
+  bool clearPending_ = false;
   bool alphaOnly_ = false;
   std::vector<Target> targets_;
 };

@@ -23,35 +23,59 @@ const char* formatOf(const std::vector<uint8_t>& b) {
 
 // A PNG whose header declares more pixels than any picture of ours could hold is refused
 // before a decoder tries to allocate them.
-bool plausibleSize(const std::vector<uint8_t>& b) {
-  if (b.size() < 24) return false;
-  auto be32 = [&](size_t at) {
-    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
-  };
-  const uint64_t w = be32(16), h = be32(20);
-  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide;
-}
+bool plausibleSize(const std::vector<uint8_t>& b) { return Image::pngSize(b.data(), b.size()).has_value(); }
 
 }  // namespace
 
+std::optional<std::pair<int, int>> Image::pngSize(const uint8_t* b, size_t size) {
+  if (size < 24 || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+    return std::nullopt;
+  }
+  auto be32 = [&](size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+
+std::optional<std::pair<int, int>> Image::pngFileSize(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  uint8_t header[24];
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  return pngSize(header, got);
+}
+
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
   if (!surface) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) return std::nullopt;
-  Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4],
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+  if (surface->w <= 0 || surface->h <= 0) {
+    SDL_FreeSurface(surface);
+    return std::nullopt;
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  if (image.width <= 0 || image.height <= 0) return std::nullopt;
+  Image image{surface->w, surface->h, std::vector<uint8_t>(static_cast<size_t>(surface->w) * surface->h * 4)};
+  // Straight into the image where SDL can (no third copy of a big picture at once), through
+  // a converted surface where it cannot (palettes).
+  SDL_LockSurface(surface);
+  bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                     SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), surface->w * 4) == 0;
+  SDL_UnlockSurface(surface);
+  if (!converted) {
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0)) {
+      SDL_LockSurface(rgba);
+      for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+      }
+      SDL_UnlockSurface(rgba);
+      SDL_FreeSurface(rgba);
+      converted = true;
+    }
+  }
+  SDL_FreeSurface(surface);
+  if (!converted) return std::nullopt;
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,6 +22,10 @@ struct Image {
   // PNG, or TIFF (embedded in particle descriptions); anything else reads as nothing.
   static std::optional<Image> loadFile(const std::string& path);
   static std::optional<Image> decode(const std::vector<uint8_t>& bytes);
+  // Width and height from a PNG's header, without decoding it; nothing if it is not a PNG
+  // or declares an implausible size.
+  static std::optional<std::pair<int, int>> pngSize(const uint8_t* bytes, size_t size);
+  static std::optional<std::pair<int, int>> pngFileSize(const std::string& path);
   // Takes the surface and frees it.
   static std::optional<Image> fromSurface(SDL_Surface* surface);
   // Encoded in memory, then written atomically (old file or new, never a torn one).

@@ -44,6 +44,8 @@ class Renderer {
   // Restricts writes to the alpha channel (true) or lets all channels through.
   virtual void setAlphaOnly(bool /*alphaOnly*/) {}
   virtual void deleteTexture(Texture& /*texture*/) {}
+  // Uploads a texture ahead of its first draw (where there is a drawing context).
+  virtual void upload(Texture& /*texture*/) {}
 
   // Drawing into an offscreen surface: `pixels` of framebuffer `framebuffer`, on which
   // the points (0,0)-(points) are mapped. Targets nest.
@@ -60,6 +62,8 @@ class Renderer {
   // The current target's pixels, top row first.
   virtual bool readPixels(int /*width*/, int /*height*/, uint8_t* /*rgba*/) { return false; }
   virtual bool isDrawing() const { return false; }
+  // Before the drawing context may be lost: whatever lives only on the GPU is copied out.
+  virtual void keepContentsForContextLoss() {}
 
   // The renderer that is alive, if any.
   static Renderer* active();
@@ -68,24 +72,37 @@ class Renderer {
   // Whether the live renderer can draw a picture of that size; if not, says so once for `name`.
   static bool fitsTextureLimit(const std::string& name, int pixelWidth, int pixelHeight);
 
-  size_t drawCalls() const { return drawCalls_; }
-  size_t quads() const { return quads_; }
-  void resetCounters() { drawCalls_ = quads_ = 0; }
+  // What the last frame cost: counted from the end of the frame before, so offscreen
+  // drawing between frames belongs to the next frame.
+  struct Counters {
+    size_t drawCalls = 0;
+    size_t quads = 0;
+    double pixelsFilled = 0;  // estimated from the quads' areas and the clears
+  };
+  size_t drawCalls() const { return last_.drawCalls; }
+  size_t quads() const { return last_.quads; }
+  const Counters& lastFrame() const { return last_; }
+  void resetCounters() { last_ = counting_ = {}; }
+  // Closes the frame's counts.
+  void finishCounting() {
+    last_ = counting_;
+    counting_ = {};
+  }
 
   // Frees a texture's GL name in whichever renderer is alive.
   static void releaseTexture(Texture& texture);
 
  protected:
-  size_t drawCalls_ = 0;
-  size_t quads_ = 0;
+  Counters counting_;
+  Counters last_;
 };
 
 // Counts and discards: logic tests and runs without a drawing context.
 class NullRenderer : public Renderer {
  public:
   void drawQuad(const Quad&, Texture*, BlendFunc) override {
-    ++quads_;
-    ++drawCalls_;
+    ++counting_.quads;
+    ++counting_.drawCalls;
   }
 };
 

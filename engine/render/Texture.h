@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -8,13 +11,20 @@
 
 namespace engine {
 
-// A picture ready to draw. It keeps its pixels so that a lost drawing context can be
-// rebuilt; the renderer uploads them on first use.
+// A picture ready to draw: its size, how many of its pixels make a point, and its GL name.
+// It holds its decoded pixels only until the renderer uploads them; a lost drawing context
+// gets them again from its source (the file). Pixels without a source are kept.
 class Texture {
  public:
-  Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
-  // A texture whose pixels live only on the GPU (a render texture's), of that pixel size.
-  Texture(std::string name, int pixelWidth, int pixelHeight);
+  using Source = std::function<std::optional<Image>()>;
+
+  // Pixels at hand, shown at `pixelsPerPoint`, or as `points`.
+  Texture(std::string name, Image image, float pixelsPerPoint, Source source = {});
+  Texture(std::string name, Image image, Size points, Source source = {});
+  // Pixels still to come: `source` gives them when the renderer uploads them.
+  Texture(std::string name, int pixelWidth, int pixelHeight, Size points, Source source);
+  // A texture whose pixels live only on the GPU (a render target's), of that pixel size.
+  Texture(std::string name, int pixelWidth, int pixelHeight, float pixelsPerPoint);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -22,30 +32,48 @@ class Texture {
   const std::string& name() const { return name_; }
   int pixelWidth() const { return width_; }
   int pixelHeight() const { return height_; }
+  // The picture's size in design points, whatever its pixels.
+  Size contentSize() const { return points_; }
   bool isGpuOnly() const { return gpuOnly_; }
-  // The picture's size in design points: pixels divided by the content scale.
-  Size contentSize() const;
-  const Image& image() const { return image_; }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
+  // No transparent pixel: drawn without blending where its colour is not faded.
+  bool isOpaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
 
-  // GL name, 0 until the renderer uploads it; forgotten when the context is lost.
+  // The decoded pixels while held (before upload, or kept for want of a source).
+  const Image* heldPixels() const { return held_ ? &*held_ : nullptr; }
+  // The pixels from the source (pixels still to come, or read again after a lost context).
+  std::optional<Image> reread() const;
+  bool canReread() const { return static_cast<bool>(source_); }
+  // The renderer made GL name `name` in context `generation`; pixels that a source can
+  // give again are let go.
+  void uploaded(uint32_t name, uint32_t generation);
+
+  // GL name, 0 until the renderer uploads it; stale once the context is lost.
   uint32_t glName() const { return glName_; }
   void setGlName(uint32_t name) { glName_ = name; }
   uint32_t contextGeneration() const { return generation_; }
   void setContextGeneration(uint32_t g) { generation_ = g; }
-  // Replaces the pixels (render textures); the next draw uploads them again.
-  void replaceImage(Image image);
+
+  // Decoded pixel bytes held by all textures together.
+  static size_t residentBytes() { return resident_.load(); }
 
  private:
+  void hold(std::optional<Image> image);
+
   std::string name_;
-  Image image_;
-  int width_ = image_.width;
-  int height_ = image_.height;
+  std::optional<Image> held_;
+  Source source_;
+  int width_ = 0;
+  int height_ = 0;
+  Size points_;
   bool gpuOnly_ = false;
   bool placeholder_ = false;
+  bool opaque_ = false;
   uint32_t glName_ = 0;
   uint32_t generation_ = 0;
+  static inline std::atomic<size_t> resident_{0};
 };
 
 }  // namespace engine

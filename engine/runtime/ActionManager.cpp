@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target, bool paused) {
+Action* ActionManager::addAction(std::unique_ptr<Action> action, Target* target, bool paused) {
   if (!action || !target) return nullptr;
   Action* raw = action.get();
   auto running = std::make_shared<Running>();
@@ -19,7 +19,7 @@ void ActionManager::removeAction(Action* action) {
   registry_.removeEverywhereIf([&](const Running& r) { return r.action.get() == action; });
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
+void ActionManager::removeActionByTag(int tag, Target* target) {
   bool first = true;
   registry_.removeIf(target, [&](const Running& r) {
     if (!first || r.action->tag() != tag) return false;
@@ -28,11 +28,11 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
   });
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionManager::removeAllActionsFromTarget(Target* target) {
   registry_.removeIf(target, [](const Running&) { return true; });
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+Action* ActionManager::getActionByTag(int tag, const Target* target) const {
   if (const auto* t = registry_.find(target)) {
     for (const auto& r : t->entries) {
       if (!r->removed && r->action->tag() == tag) return r->action.get();
@@ -41,7 +41,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActions(const Node* target) const {
+size_t ActionManager::numberOfRunningActions(const Target* target) const {
   size_t count = 0;
   if (const auto* t = registry_.find(target)) {
     for (const auto& r : t->entries) count += r->removed ? 0 : 1;
@@ -56,7 +56,7 @@ void ActionManager::update(double dt) {
     if (!action.isDone() || running->removed) return;
     running->started = false;
     action.stop();
-    registry_.removeIf(target.node, [&](const Running& r) { return &r == running.get(); });
+    registry_.removeIf(target.target, [&](const Running& r) { return &r == running.get(); });
   });
 }
 

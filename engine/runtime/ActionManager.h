@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/actions/Action.h"
+#include "engine/runtime/Action.h"
 #include "engine/runtime/TargetRegistry.h"
 
 namespace engine {
@@ -10,14 +10,14 @@ namespace engine {
 // Steps every node's actions once a frame; frozen for nodes out of the running scene or paused.
 class ActionManager {
  public:
-  Action* addAction(std::unique_ptr<Action> action, Node* target, bool paused);
+  Action* addAction(std::unique_ptr<Action> action, Target* target, bool paused);
   void removeAction(Action* action);
-  void removeActionByTag(int tag, Node* target);
-  void removeAllActionsFromTarget(Node* target);
-  Action* getActionByTag(int tag, const Node* target) const;
-  size_t numberOfRunningActions(const Node* target) const;
-  void pauseTarget(Node* target, bool byUser = false) { registry_.setPaused(target, true, byUser); }
-  void resumeTarget(Node* target, bool byUser = false) { registry_.setPaused(target, false, byUser); }
+  void removeActionByTag(int tag, Target* target);
+  void removeAllActionsFromTarget(Target* target);
+  Action* getActionByTag(int tag, const Target* target) const;
+  size_t numberOfRunningActions(const Target* target) const;
+  void pauseTarget(Target* target, bool byUser = false) { registry_.setPaused(target, true, byUser); }
+  void resumeTarget(Target* target, bool byUser = false) { registry_.setPaused(target, false, byUser); }
   void update(double dt);
 
  private:

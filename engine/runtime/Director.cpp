@@ -1,11 +1,12 @@
 #include "engine/runtime/Director.h"
 
 #include "engine/base/EventLog.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kUploadBytesPerFrame = 2u << 20;
 
 std::unique_ptr<Director>& slot() {
   static std::unique_ptr<Director> director;
@@ -33,10 +34,7 @@ Director::~Director() = default;
 
 void Director::teardown() {
   next_.reset();
-  if (running_) {
-    running_->onExit();
-    running_->cleanup();
-  }
+  if (running_) running_->leaveStage();
   running_.reset();
 }
 
@@ -46,29 +44,30 @@ Vec2 Director::windowToDesign(Vec2 pixel) const {
   return {pixel.x / w * designSize_.width, (h - pixel.y) / h * designSize_.height};
 }
 
-void Director::replaceScene(std::shared_ptr<Scene> scene) {
+void Director::setContentScale(float pixelsPerPoint) {
+  contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+  TextureCache::instance().setContentScale(contentScale_);
+}
+
+void Director::replaceScene(std::shared_ptr<Stage> scene) {
   if (scene && !next_) next_ = std::move(scene);
 }
 
-bool Director::isInTransition() const { return dynamic_cast<TransitionScene*>(running_.get()) != nullptr; }
+bool Director::isInTransition() const { return running_ && running_->isTransition(); }
 
 void Director::setNextScene() {
-  std::shared_ptr<Scene> next = std::move(next_);
-  const auto* leavingTransition = dynamic_cast<TransitionScene*>(running_.get());
-  const bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
+  std::shared_ptr<Stage> next = std::move(next_);
+  const bool leavingTransition = running_ && running_->isTransition();
+  const bool nextIsTransition = next->isTransition();
   // A transition keeps the outgoing scene running until it finishes itself.
-  if (running_ && (leavingTransition || !nextIsTransition)) {
-    running_->onExit();
-    running_->cleanup();
-  }
-  const bool alreadyEntered = leavingTransition && leavingTransition->inScene() == next.get();
+  if (running_ && (leavingTransition || !nextIsTransition)) running_->leaveStage();
+  const bool alreadyEntered = leavingTransition && running_->incomingStage() == next.get();
   running_ = std::move(next);
   touches_.setEnabled(!nextIsTransition);
-  if (!nextIsTransition) EventLog::emit({"scene", {{"name", running_->displayName()}}});
-  if (!alreadyEntered) {
-    running_->onEnter();
-    running_->onEnterTransitionDidFinish();
-  }
+  if (!nextIsTransition) EventLog::emit({"scene", {{"name", running_->stageName()}}});
+  if (!alreadyEntered) running_->enterStage();
+  // The scene that left may have held the last use of some pictures.
+  if (!nextIsTransition) TextureCache::instance().removeUnused();
 }
 
 void Director::step(double dt) {
@@ -81,7 +80,9 @@ void Director::step(double dt) {
 }
 
 void Director::drawScene(Renderer& renderer) {
-  if (running_) running_->visit(renderer, AffineTransform{});
+  if (running_) running_->drawStage(renderer);
+  // Pictures decoded ahead go up a few a frame, so that no frame uploads a whole scene.
+  TextureCache::instance().uploadAhead(renderer, kUploadBytesPerFrame);
 }
 
 void Director::handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixels) {

@@ -6,12 +6,13 @@
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/KeypadDispatcher.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Stage.h"
 #include "engine/runtime/TouchDispatcher.h"
 
 namespace engine {
 
 class Renderer;
-class Scene;
+class Scene;  // only named: the scene layer, above this one, defines it
 
 // Runs scenes and owns the per-frame machinery. Time passes only through step(dt).
 class Director {
@@ -33,16 +34,25 @@ class Director {
   Size winSize() const { return designSize_; }
   // Window pixels (y down, as platforms report them) to design points (y up).
   Vec2 windowToDesign(Vec2 pixel) const;
-  // Pixels of a picture per design point.
+  // Pixels per design point of what is drawn at run time (labels, render textures) and of
+  // pictures that carry no density of their own.
   float contentScale() const { return contentScale_; }
-  void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
+  void setContentScale(float pixelsPerPoint);
 
-  void runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+  void runWithScene(std::shared_ptr<Stage> scene) { replaceScene(std::move(scene)); }
   // Takes effect at the start of the next frame. Of several asked for before then, the first
   // is the one: two buttons hit at once change the scene once.
-  void replaceScene(std::shared_ptr<Scene> scene);
-  Scene* runningScene() const { return running_.get(); }
-  std::shared_ptr<Scene> runningSceneShared() const { return running_; }
+  void replaceScene(std::shared_ptr<Stage> scene);
+  // What runs, as the caller's kind of stage: a scene unless asked for another (a caller of
+  // these knows scenes; the director only runs stages).
+  template <class S = Scene>
+  S* runningScene() const {
+    return dynamic_cast<S*>(running_.get());
+  }
+  template <class S = Scene>
+  std::shared_ptr<S> runningSceneShared() const {
+    return std::dynamic_pointer_cast<S>(running_);
+  }
   bool isInTransition() const;
 
   void stopAnimation() { animating_ = false; }
@@ -81,8 +91,8 @@ class Director {
   Size windowSize_{640, 1136};
   Size designSize_{320, 568};
   float contentScale_ = 2;
-  std::shared_ptr<Scene> running_;
-  std::shared_ptr<Scene> next_;
+  std::shared_ptr<Stage> running_;
+  std::shared_ptr<Stage> next_;
   bool animating_ = true;
   double animationInterval_ = 1.0 / 60;
   bool displayStats_ = false;

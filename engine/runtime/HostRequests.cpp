@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
-std::map<std::string, HostRequests::Handler>& handlers() {
-  static std::map<std::string, HostRequests::Handler> table;
-  return table;
-}
+// Made when the library loads, so that it outlives any function's static that was made
+// later and clears its handlers on the way out (an application held by the host's loop).
+std::map<std::string, HostRequests::Handler> g_handlers;
+
+std::map<std::string, HostRequests::Handler>& handlers() { return g_handlers; }
 
 }  // namespace
 

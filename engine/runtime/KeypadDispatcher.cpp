@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
+#include "engine/runtime/Target.h"
 
 namespace engine {
 
-void KeypadDispatcher::addDelegate(KeypadDelegate* delegate, Node* owner) {
+void KeypadDispatcher::addDelegate(KeypadDelegate* delegate, Target* owner) {
   removeDelegate(delegate);
   auto h = std::make_shared<Handler>();
   h->delegate = delegate;
@@ -24,7 +24,7 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
 void KeypadDispatcher::dispatchBack() {
   const auto snapshot = handlers_;
   for (const auto& h : snapshot) {
-    const std::shared_ptr<Node> alive = h->owner.lock();
+    const std::shared_ptr<Target> alive = h->owner.lock();
     if (alive && !h->removed) h->delegate->keyBackClicked();
   }
 }

@@ -7,19 +7,19 @@
 
 namespace engine {
 
-class Node;
+class Target;
 
 // Hands the back key to every registered delegate, in registration order.
 class KeypadDispatcher {
  public:
-  void addDelegate(KeypadDelegate* delegate, Node* owner);
+  void addDelegate(KeypadDelegate* delegate, Target* owner);
   void removeDelegate(KeypadDelegate* delegate);
   void dispatchBack();
 
  private:
   struct Handler {
     KeypadDelegate* delegate = nullptr;
-    std::weak_ptr<Node> owner;
+    std::weak_ptr<Target> owner;
     bool removed = false;
   };
   std::vector<std::shared_ptr<Handler>> handlers_;

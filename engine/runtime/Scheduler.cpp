@@ -7,7 +7,7 @@ constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
-void Scheduler::schedule(Node* target, const std::string& key, Callback callback, double interval, unsigned repeat,
+void Scheduler::schedule(Target* target, const std::string& key, Callback callback, double interval, unsigned repeat,
                          double delay, bool paused) {
   unschedule(target, key);
   auto timer = std::make_shared<Timer>();
@@ -21,15 +21,15 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
   registry_.obtain(target, paused).entries.push_back(std::move(timer));
 }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void Scheduler::unschedule(Target* target, const std::string& key) {
   registry_.removeIf(target, [&](const Timer& t) { return t.key == key; });
 }
 
-void Scheduler::unscheduleAllForTarget(Node* target) {
+void Scheduler::unscheduleAllForTarget(Target* target) {
   registry_.removeIf(target, [](const Timer&) { return true; });
 }
 
-bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+bool Scheduler::isScheduled(const Target* target, const std::string& key) const {
   const auto* t = registry_.find(target);
   if (!t) return false;
   for (const auto& timer : t->entries) {
@@ -42,7 +42,7 @@ void Scheduler::update(double dt) {
   registry_.forEachActive([&](auto& target, const std::shared_ptr<Timer>& timer) { fire(target, timer, dt); });
 }
 
-void Scheduler::fire(TargetRegistry<Timer>::Target& target, const std::shared_ptr<Timer>& timer, double dt) {
+void Scheduler::fire(TargetRegistry<Timer>::Record& target, const std::shared_ptr<Timer>& timer, double dt) {
   Timer& t = *timer;
   t.elapsed += dt;
   const double due = t.waitingForDelay ? t.delay : t.interval;
@@ -50,7 +50,7 @@ void Scheduler::fire(TargetRegistry<Timer>::Target& target, const std::shared_pt
   const double firedAfter = t.elapsed;
   t.elapsed = due > 0 ? std::max(0.0, t.elapsed - due) : 0;
   t.waitingForDelay = false;
-  if (!t.forever && --t.firingsLeft == 0) registry_.removeIf(target.node, [&](const Timer& x) { return &x == &t; });
+  if (!t.forever && --t.firingsLeft == 0) registry_.removeIf(target.target, [&](const Timer& x) { return &x == &t; });
   t.callback(static_cast<float>(firedAfter));
 }
 

@@ -5,45 +5,45 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/runtime/Target.h"
 
 namespace engine {
 
-// Per-node bookkeeping shared by the scheduler and the action manager: entries kept in
+// Per-target bookkeeping shared by the scheduler and the action manager: entries kept in
 // the order their nodes first registered (so runs are repeatable), a node's pause state
 // (out of the running scene, or paused on request), and passes that survive call-backs
 // changing the registry or destroying nodes.
 template <class Entry>
 class TargetRegistry {
  public:
-  struct Target {
-    Node* node = nullptr;
-    std::weak_ptr<Node> ref;
+  struct Record {
+    Target* target = nullptr;
+    std::weak_ptr<Target> ref;
     bool exited = false;
     bool userPaused = false;
     std::vector<std::shared_ptr<Entry>> entries;
     bool active() const { return !exited && !userPaused; }
   };
 
-  Target& obtain(Node* node, bool exited) {
+  Record& obtain(Target* node, bool exited) {
     if (auto it = index_.find(node); it != index_.end()) return *it->second;
-    auto target = std::make_unique<Target>();
-    target->node = node;
+    auto target = std::make_unique<Record>();
+    target->target = node;
     target->ref = node->weak_from_this();
     target->exited = exited;
-    Target& ref = *target;
+    Record& ref = *target;
     index_[node] = target.get();
     targets_.push_back(std::move(target));
     return ref;
   }
 
-  Target* find(const Node* node) const {
-    const auto it = index_.find(const_cast<Node*>(node));
+  Record* find(const Target* node) const {
+    const auto it = index_.find(const_cast<Target*>(node));
     return it == index_.end() ? nullptr : it->second;
   }
 
-  void setPaused(Node* node, bool paused, bool byUser) {
-    if (Target* t = find(node)) (byUser ? t->userPaused : t->exited) = paused;
+  void setPaused(Target* node, bool paused, bool byUser) {
+    if (Record* t = find(node)) (byUser ? t->userPaused : t->exited) = paused;
   }
 
   // Calls fn(target, entry) for every entry present when the pass starts, while its node
@@ -51,11 +51,11 @@ class TargetRegistry {
   template <class Fn>
   void forEachActive(Fn fn) {
     ++passDepth_;
-    std::vector<Target*> snapshot;
+    std::vector<Record*> snapshot;
     snapshot.reserve(targets_.size());
     for (auto& t : targets_) snapshot.push_back(t.get());
-    for (Target* t : snapshot) {
-      std::shared_ptr<Node> keepAlive = t->ref.lock();
+    for (Record* t : snapshot) {
+      std::shared_ptr<Target> keepAlive = t->ref.lock();
       if (!keepAlive || !isLive(t)) continue;
       const auto entries = t->entries;
       for (const auto& entry : entries) {
@@ -69,8 +69,8 @@ class TargetRegistry {
 
   // Marks entries removed; they are dropped once no pass runs.
   template <class Pred>
-  void removeIf(Node* node, Pred pred) {
-    Target* t = find(node);
+  void removeIf(Target* node, Pred pred) {
+    Record* t = find(node);
     if (!t) return;
     for (auto& e : t->entries) {
       if (!e->removed && pred(*e)) {
@@ -84,13 +84,13 @@ class TargetRegistry {
   template <class Pred>
   void removeEverywhereIf(Pred pred) {
     ++passDepth_;
-    for (size_t i = 0; i < targets_.size(); ++i) removeIf(targets_[i]->node, pred);
+    for (size_t i = 0; i < targets_.size(); ++i) removeIf(targets_[i]->target, pred);
     --passDepth_;
     if (passDepth_ == 0) sweep();
   }
 
  private:
-  bool isLive(Target* t) const { return index_.count(t->node) && index_.at(t->node) == t; }
+  bool isLive(Record* t) const { return index_.count(t->target) && index_.at(t->target) == t; }
 
   void sweep() {
     std::vector<std::shared_ptr<Entry>> graveyard;  // destroyed after the registry is consistent
@@ -101,10 +101,10 @@ class TargetRegistry {
       }
       es.erase(std::remove(es.begin(), es.end(), nullptr), es.end());
     }
-    std::vector<std::unique_ptr<Target>> emptied;
+    std::vector<std::unique_ptr<Record>> emptied;
     for (auto& t : targets_) {
       if (t->entries.empty()) {
-        index_.erase(t->node);
+        index_.erase(t->target);
         emptied.push_back(std::move(t));
       }
     }
@@ -112,8 +112,8 @@ class TargetRegistry {
     graveyard.clear();
   }
 
-  std::vector<std::unique_ptr<Target>> targets_;
-  std::unordered_map<Node*, Target*> index_;
+  std::vector<std::unique_ptr<Record>> targets_;
+  std::unordered_map<Target*, Record*> index_;
   int passDepth_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
+#include "engine/runtime/Target.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void TouchDispatcher::add(std::shared_ptr<Handler> handler) {
   handlers_.insert(at, std::move(handler));
 }
 
-void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, Node* owner, int priority, bool swallows) {
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, Target* owner, int priority, bool swallows) {
   auto h = std::make_shared<Handler>();
   h->delegate = delegate;
   h->owner = owner->weak_from_this();
@@ -26,7 +26,7 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, Node* owner, 
   add(std::move(h));
 }
 
-void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, Node* owner, int priority) {
+void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, Target* owner, int priority) {
   auto h = std::make_shared<Handler>();
   h->delegate = delegate;
   h->owner = owner->weak_from_this();
@@ -65,13 +65,13 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
     const auto snapshot = handlers_;
     for (const auto& h : snapshot) {
       if (h->targeted && !h->removed && !remaining.empty()) {
-        const std::shared_ptr<Node> alive = h->owner.lock();
+        const std::shared_ptr<Target> alive = h->owner.lock();
         if (alive) deliverTargeted(*h, phase, remaining);
       }
     }
     for (const auto& h : snapshot) {
       if (!h->targeted && !h->removed && !remaining.empty()) {
-        const std::shared_ptr<Node> alive = h->owner.lock();
+        const std::shared_ptr<Target> alive = h->owner.lock();
         if (alive) deliverStandard(*h, phase, remaining);
       }
     }

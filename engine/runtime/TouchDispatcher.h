@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Node;
+class Target;
 
 // Targeted delegates first, by priority (lower first; of equal ones the newest first); a
 // swallowing delegate that claimed a touch keeps it from everyone after it. Then the
@@ -19,8 +19,8 @@ class Node;
 // lifts, and fingers that land meanwhile reach no one, from their beginning to their end.
 class TouchDispatcher {
  public:
-  void addTargetedDelegate(TouchDelegate* delegate, Node* owner, int priority, bool swallows);
-  void addStandardDelegate(TouchDelegate* delegate, Node* owner, int priority = 0);
+  void addTargetedDelegate(TouchDelegate* delegate, Target* owner, int priority, bool swallows);
+  void addStandardDelegate(TouchDelegate* delegate, Target* owner, int priority = 0);
   void removeDelegate(TouchDelegate* delegate);
   // While disabled, touches are tracked but delivered to no one.
   void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -31,7 +31,7 @@ class TouchDispatcher {
  private:
   struct Handler {
     TouchDelegate* delegate = nullptr;
-    std::weak_ptr<Node> owner;
+    std::weak_ptr<Target> owner;
     int priority = 0;
     bool swallows = false;
     bool targeted = false;

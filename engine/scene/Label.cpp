@@ -139,7 +139,7 @@ void Label::render() {
       logf("label \"%s\" cannot be set: %s", text_.c_str(), TTF_GetError());
     }
   }
-  auto textureOut = std::make_shared<Texture>("label:" + text_, std::move(image));
+  auto textureOut = std::make_shared<Texture>("label:" + text_, std::move(image), scale);
   const Size size = textureOut->contentSize();
   setDisplayFrame(SpriteFrame{std::move(textureOut), Rect{0, 0, size.width, size.height}});
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/base/EventLog.h"
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
@@ -26,8 +26,15 @@ Node::~Node() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
-void Node::attachChild(std::shared_ptr<Node> child, int z, int tag) {
-  if (!child || child->parent_) return;
+bool Node::attachChild(std::shared_ptr<Node> child, int z, int tag) {
+  const char* refusal = !child ? "there is none" : child->parent_ ? "it has a parent already" : nullptr;
+  for (const Node* n = this; n && !refusal; n = n->parent_) {
+    if (n == child.get()) refusal = "it would contain itself";
+  }
+  if (refusal) {
+    logf("%s: cannot add %s as a child: %s", className(), child ? child->className() : "a child", refusal);
+    return false;
+  }
   child->z_ = z;
   if (tag != kNoTag) child->tag_ = tag;
   child->parent_ = this;
@@ -37,6 +44,7 @@ void Node::attachChild(std::shared_ptr<Node> child, int z, int tag) {
     raw->onEnter();
     raw->onEnterTransitionDidFinish();
   }
+  return true;
 }
 
 void Node::insertSorted(std::shared_ptr<Node> child) {

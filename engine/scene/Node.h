@@ -9,10 +9,12 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/runtime/Action.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Target.h"
 
 namespace engine {
 
-class Action;
 class Renderer;
 
 // The node factory: every node lives in a shared_ptr so that the scene graph can
@@ -22,27 +24,26 @@ std::shared_ptr<T> makeNode(Args&&... args) {
   return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
-
-class Node : public std::enable_shared_from_this<Node> {
+class Node : public Target {
  public:
   static constexpr int kNoTag = -1;
   using TimerCallback = std::function<void(float)>;
 
   Node() = default;
-  virtual ~Node();
+  ~Node() override;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
   static std::shared_ptr<Node> create() { return makeNode<Node>(); }
+  std::shared_ptr<Node> shared_from_this() { return std::static_pointer_cast<Node>(Target::shared_from_this()); }
   virtual const char* className() const { return "Node"; }
 
-  // Tree. addChild hands the child to this node and returns it for the caller to keep.
+  // Tree. addChild hands the child to this node and returns it for the caller to keep;
+  // a child that has a parent already (or none at all) is refused, logged, with null.
   template <class T>
   T* addChild(std::shared_ptr<T> child, int z = 0, int tag = kNoTag) {
     T* raw = child.get();
-    attachChild(std::move(child), z, tag);
-    return raw;
+    return attachChild(std::move(child), z, tag) ? raw : nullptr;
   }
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
@@ -148,7 +149,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<std::shared_ptr<Node>> childrenSnapshot() const { return children_; }
 
  private:
-  void attachChild(std::shared_ptr<Node> child, int z, int tag);
+  bool attachChild(std::shared_ptr<Node> child, int z, int tag);
   void insertSorted(std::shared_ptr<Node> child);
   void detachChild(size_t index, bool cleanup);
 

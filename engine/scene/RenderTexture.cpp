@@ -1,12 +1,16 @@
 #include "engine/scene/RenderTexture.h"
 
-#include <SDL_opengles2.h>
+#include <cmath>
 
-#include "engine/base/EventLog.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {
+
+RenderTexture::RenderTexture() { setAnchorPoint({0.5f, 0.5f}); }
+
+RenderTexture::~RenderTexture() = default;
 
 std::shared_ptr<RenderTexture> RenderTexture::create(float w, float h) {
   auto rt = makeNode<RenderTexture>();
@@ -20,23 +24,15 @@ bool RenderTexture::setUp(float w, float h) {
   const float scale = Director::instance().contentScale();
   pixelWidth_ = std::max(1, static_cast<int>(std::lround(w * scale)));
   pixelHeight_ = std::max(1, static_cast<int>(std::lround(h * scale)));
-  auto texture = std::make_shared<Texture>("render texture", pixelWidth_, pixelHeight_);
-  Renderer* renderer = Renderer::active();
-  if (renderer && renderer->isDrawing()) {
-    renderer->flush();
-    colorTexture_ = GlRenderer::createTexture(pixelWidth_, pixelHeight_, nullptr);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      log("render texture: framebuffer incomplete");
-    }
-    texture->setGlName(colorTexture_);
-    texture->setContextGeneration(GlRenderer::contextGeneration());
-    renderer_ = renderer;
-    begin();
-    clear({0, 0, 0, 0});
-    end();
+  std::shared_ptr<Texture> texture;
+  auto* gl = dynamic_cast<GlRenderer*>(Renderer::active());
+  if (gl && gl->valid()) {
+    target_ = RenderTarget::create(*gl, pixelWidth_, pixelHeight_, scale);
+    if (!target_) return false;
+    texture = target_->texture();
+    renderer_ = gl;
+  } else {
+    texture = std::make_shared<Texture>("render texture", pixelWidth_, pixelHeight_, scale);
   }
   // The framebuffer's rows run bottom-up, a sprite's top-down.
   sprite_ = addChild(Sprite::createWithTexture(std::move(texture)));
@@ -45,18 +41,16 @@ bool RenderTexture::setUp(float w, float h) {
   return true;
 }
 
-RenderTexture::~RenderTexture() {
-  if (renderer_ && Renderer::active() == renderer_) {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colorTexture_) glDeleteTextures(1, &colorTexture_);
-  }
+Renderer* RenderTexture::liveRenderer() const {
+  return renderer_ && Renderer::active() == renderer_ && target_->usable() ? renderer_ : nullptr;
 }
 
 void RenderTexture::begin() {
-  if (!renderer_ || Renderer::active() != renderer_ || drawing_) return;
+  Renderer* renderer = liveRenderer();
+  if (!renderer || drawing_) return;
   drawing_ = true;
-  renderer_->pushTarget({framebuffer_, pixelWidth_, pixelHeight_, contentSize()});
-  renderer_->setAlphaOnly(alphaOnly_);
+  renderer->pushTarget(target_->target(contentSize()));
+  renderer->setAlphaOnly(alphaOnly_);
 }
 
 void RenderTexture::beginWithClear(Color4F c) {
@@ -92,10 +86,11 @@ void RenderTexture::end() {
 
 std::optional<Image> RenderTexture::readImage() const {
   Image image{pixelWidth_, pixelHeight_, std::vector<uint8_t>(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4)};
-  if (!renderer_ || Renderer::active() != renderer_) return image;
-  renderer_->pushTarget({framebuffer_, pixelWidth_, pixelHeight_, contentSize()});
-  const bool ok = renderer_->readPixels(pixelWidth_, pixelHeight_, image.pixels.data());
-  renderer_->popTarget();
+  Renderer* renderer = liveRenderer();
+  if (!renderer) return image;
+  renderer->pushTarget(target_->target(contentSize()));
+  const bool ok = renderer->readPixels(pixelWidth_, pixelHeight_, image.pixels.data());
+  renderer->popTarget();
   if (!ok) return std::nullopt;
   return image;
 }

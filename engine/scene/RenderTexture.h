@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/Color.h"
@@ -8,13 +9,17 @@
 
 namespace engine {
 
+class RenderTarget;
+
 // An offscreen picture of w x h points. World points (0,0)-(w,h) map onto its pixels, so
 // shown as a sprite centred at (w/2, h/2) it lines up with the world. Without a drawing
-// context it draws nothing and reads back transparent.
+// context it draws nothing and reads back transparent. What was drawn into it survives a
+// lost drawing context.
 class RenderTexture : public Node {
  public:
-  RenderTexture() { setAnchorPoint({0.5f, 0.5f}); }
+  RenderTexture();
   ~RenderTexture() override;
+  // Null, logged, when the drawing context cannot give it a complete framebuffer.
   static std::shared_ptr<RenderTexture> create(float widthPoints, float heightPoints);
   const char* className() const override { return "RenderTexture"; }
 
@@ -40,9 +45,10 @@ class RenderTexture : public Node {
 
  private:
   bool setUp(float w, float h);
+  // The renderer to draw with, while the one this picture was made on is alive.
+  Renderer* liveRenderer() const;
 
-  uint32_t framebuffer_ = 0;
-  uint32_t colorTexture_ = 0;
+  std::unique_ptr<RenderTarget> target_;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   bool alphaOnly_ = false;

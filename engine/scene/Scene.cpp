@@ -12,6 +12,18 @@ Scene::Scene() {
   setContentSize(Director::instance().winSize());
 }
 
+void Scene::enterStage() {
+  onEnter();
+  onEnterTransitionDidFinish();
+}
+
+void Scene::leaveStage() {
+  onExit();
+  cleanup();
+}
+
+void Scene::drawStage(Renderer& renderer) { visit(renderer, AffineTransform{}); }
+
 std::shared_ptr<Scene> Scene::wrapping(std::shared_ptr<Node> layer) {
   auto scene = create();
   scene->addChild(std::move(layer));

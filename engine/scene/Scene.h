@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/runtime/Stage.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 // The root of what the director shows.
-class Scene : public Node {
+class Scene : public Node, public Stage {
  public:
   Scene();
   static std::shared_ptr<Scene> create() { return makeNode<Scene>(); }
@@ -16,6 +17,11 @@ class Scene : public Node {
   const char* className() const override { return "Scene"; }
   // How logs name the scene: a plain scene goes by the class of the layer it wraps.
   std::string displayName() const;
+
+  void enterStage() override;
+  void leaveStage() override;
+  void drawStage(Renderer& renderer) override;
+  std::string stageName() const override { return displayName(); }
 };
 
 }  // namespace engine

@@ -7,8 +7,7 @@ namespace engine {
 
 TransitionScene::TransitionScene(double duration, std::shared_ptr<Scene> incoming)
     : duration_(duration), in_(std::move(incoming)) {
-  Director& director = Director::instance();
-  out_ = director.runningSceneShared();
+  out_ = Director::instance().runningSceneShared();
   if (!out_) out_ = Scene::create();
 }
 

@@ -15,6 +15,8 @@ class TransitionScene : public Scene {
   double duration() const { return duration_; }
   Scene* inScene() const { return in_.get(); }
   Scene* outScene() const { return out_.get(); }
+  bool isTransition() const override { return true; }
+  const Stage* incomingStage() const override { return in_.get(); }
 
   void onEnter() override;
   void onExit() override;

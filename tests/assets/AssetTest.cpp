@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST(Assets, EveryGeneratedPictureIsInTheManifestAndDecodes) {
     for (size_t i = 3; i < image->pixels.size(); i += 4) opaque += image->pixels[i] > 0;
     EXPECT_GT(opaque, 0) << name << " is empty";
   }
+}
+
+TEST(Assets, ThePictureTableGivesEveryPictureItsSizeInPointsAndItsOpacity) {
+  const auto table = FileUtils::readFile((kAssets / TextureCache::kTableName).string());
+  ASSERT_TRUE(table) << "the pipeline writes it beside the pictures";
+  std::set<std::string> described;
+  for (const auto& row : lines(*table)) {
+    std::istringstream fields(row);
+    std::string name;
+    float pointsW = 0, pointsH = 0;
+    int pixelsW = 0, pixelsH = 0, opaque = 0;
+    ASSERT_TRUE(std::getline(fields, name, '\t') && fields >> pointsW >> pointsH >> pixelsW >> pixelsH >> opaque)
+        << row;
+    described.insert(name);
+    const auto image = Image::loadFile((kAssets / name).string());
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->width, pixelsW) << name;
+    EXPECT_EQ(image->height, pixelsH) << name;
+    bool noneTransparent = true;
+    for (size_t i = 3; i < image->pixels.size(); i += 4) noneTransparent = noneTransparent && image->pixels[i] == 255;
+    EXPECT_EQ(opaque == 1, noneTransparent) << name;
+  }
+  for (const auto& name : generatedPictures()) EXPECT_TRUE(described.count(name)) << name << " has no row";
 }
 
 TEST(Assets, EverySoundDecodesWithAPlausibleLength) {

@@ -7,11 +7,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "girls/FaceGeometry.h"
 
 namespace fs = std::filesystem;
@@ -23,19 +27,38 @@ namespace {
 
 const fs::path kAssets = GGP_ASSET_DIR;
 
-// A picture as its scene places it; its pixels per picture point are the pipeline's, read off
-// the close-up face, whose size in points is known.
+// Each picture's pixels per point across and down, from the table the pipeline writes
+// beside the pictures.
+std::map<std::string, std::pair<double, double>> densities() {
+  std::map<std::string, std::pair<double, double>> out;
+  std::ifstream in(kAssets / engine::TextureCache::kTableName);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    double pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
+    if (std::getline(fields, name, '\t') && fields >> pointsW >> pointsH >> pixelsW >> pixelsH && pointsW > 0 &&
+        pointsH > 0) {
+      out[name] = {pixelsW / pointsW, pixelsH / pointsH};
+    }
+  }
+  return out;
+}
+
+// A picture as its scene places it, at its own density.
 class Shown {
  public:
   Shown(const std::string& name, const Placement& place) : name_(name), place_(place) {
+    static const auto table = densities();
     image_ = Image::loadFile((kAssets / name).string());
+    if (const auto it = table.find(name); it != table.end()) density_ = it->second;
   }
-  bool loaded() const { return image_.has_value(); }
+  bool loaded() const { return image_.has_value() && density_.first > 0; }
   // Opacity (0..255) at a scene point; 0 outside the picture.
-  int alphaAt(Pt design, double density) const {
+  int alphaAt(Pt design) const {
     const Pt local = place_.toLocal(design);
-    const int x = int(std::lround(image_->width / 2.0 + local.x * density));
-    const int y = int(std::lround(image_->height / 2.0 - local.y * density));
+    const int x = int(std::lround(image_->width / 2.0 + local.x * density_.first));
+    const int y = int(std::lround(image_->height / 2.0 - local.y * density_.second));
     if (x < 0 || y < 0 || x >= image_->width || y >= image_->height) return 0;
     return image_->at(x, y)[3];
   }
@@ -45,12 +68,8 @@ class Shown {
   std::string name_;
   Placement place_;
   std::optional<Image> image_;
+  std::pair<double, double> density_{0, 0};
 };
-
-double density() {
-  const auto face = Image::loadFile((kAssets / "P3_character1.png").string());
-  return face ? face->width / girls::kFacePictureW : 0;
-}
 
 std::vector<Pt> ring(const girls::Oval& o, double k) {
   std::vector<Pt> out;
@@ -77,11 +96,11 @@ struct Expect {
   const char* what;
 };
 
-void check(const std::vector<Expect>& expects, double d) {
+void check(const std::vector<Expect>& expects) {
   for (const Expect& e : expects) {
     ASSERT_TRUE(e.picture.loaded()) << e.picture.name();
     for (const Pt& p : e.points) {
-      const int a = e.picture.alphaAt(p, d);
+      const int a = e.picture.alphaAt(p);
       if (e.opaque) {
         EXPECT_GT(a, 200) << e.picture.name() << ": " << e.what << " at (" << p.x << ", " << p.y << ")";
       } else {
@@ -112,8 +131,6 @@ std::vector<Expect> closeUp(const girls::FaceLayout& l, const Shown& face, const
 }  // namespace
 
 TEST(FaceAlignment, SpaFaceOverItsEyes) {
-  const double d = density();
-  ASSERT_GT(d, 0);
   const girls::FaceLayout& l = girls::kSpa;
   const Shown sockets("character_eye-back.png", girls::spaSprites::kEyeSockets);
   for (int girl = 1; girl <= girls::kGirls; ++girl) {
@@ -122,31 +139,27 @@ TEST(FaceAlignment, SpaFaceOverItsEyes) {
     const Shown closed(named("Character%d_Eyes_2.png", girl), girls::kSpaLids);
     const Shown earL(named("Character%d_Ear_L.png", girl), girls::kSpaEarL);
     const Shown earR(named("Character%d_Ear_R.png", girl), girls::kSpaEarR);
-    check(closeUp(l, face, sockets, earL, earR), d);
+    check(closeUp(l, face, sockets, earL, earR));
     std::vector<Pt> holes = ring(l.eyeL, 1.0);
     for (const Pt& p : ring(l.eyeR, 1.0)) holes.push_back(p);
     holes.push_back(l.eyeL.c);
     holes.push_back(l.eyeR.c);
-    check({{closed, holes, true, "closed lids cover the holes"}}, d);
+    check({{closed, holes, true, "closed lids cover the holes"}});
   }
 }
 
 TEST(FaceAlignment, MakeUpFaceOverItsEyes) {
-  const double d = density();
-  ASSERT_GT(d, 0);
   const Shown whites("P3_eye-WhitePart.png", girls::makeUpSprites::kWhites);
   for (int girl = 1; girl <= girls::kGirls; ++girl) {
     SCOPED_TRACE("girl " + std::to_string(girl));
     const Shown face(named("P3_character%d.png", girl), girls::kMakeUpFacePicture);
     const Shown earL(named("Character%d_Ear_L.png", girl), girls::kMakeUpEarL);
     const Shown earR(named("Character%d_Ear_R.png", girl), girls::kMakeUpEarR);
-    check(closeUp(girls::kMakeUp, face, whites, earL, earR), d);
+    check(closeUp(girls::kMakeUp, face, whites, earL, earR));
   }
 }
 
 TEST(FaceAlignment, SalonPartsOnTheHead) {
-  const double d = density();
-  ASSERT_GT(d, 0);
   const girls::FaceLayout& l = girls::kSalon;
   namespace at = girls::salonSprites;
   const Shown lips("Character1_Lips_Normal.png", at::kLips);
@@ -172,7 +185,6 @@ TEST(FaceAlignment, SalonPartsOnTheHead) {
          {browL, {l.browL}, true, "the left brow"},
          {browR, {l.browR}, true, "the right brow"},
          {browL, {topL}, false, "the left brow clear of the eye"},
-         {browR, {topR}, false, "the right brow clear of the eye"}},
-        d);
+         {browR, {topR}, false, "the right brow clear of the eye"}});
   }
 }

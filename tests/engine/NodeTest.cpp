@@ -44,6 +44,31 @@ TEST_F(NodeTest, BoundingBoxesOfRotatedAndScaledChildren) {
   EXPECT_NEAR(back.y, world.y, 1e-3);
 }
 
+TEST_F(NodeTest, AddingAChildThatCannotBeAddedIsRefusedLoudly) {
+  Node* parent = scene->addChild(Node::create());
+  auto child = Node::create();
+  ASSERT_EQ(parent->addChild(child), child.get());
+  auto root = Node::create();
+  Node* inner = root->addChild(Node::create());
+  struct Case {
+    const char* what;
+    Node* to;
+    std::shared_ptr<Node> child;
+  } cases[] = {
+      {"a child of another node", scene, child},
+      {"nothing", scene, nullptr},
+      {"an ancestor", inner, root},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    EXPECT_EQ(c.to->addChild(c.child), nullptr) << c.what;
+    ASSERT_EQ(events.size(), 1u) << c.what;
+    EXPECT_NE(events[0].find("cannot add"), std::string::npos) << events[0];
+  }
+  EXPECT_EQ(child->parent(), parent) << "the refused child stays where it was";
+  EXPECT_EQ(root->parent(), nullptr);
+}
+
 TEST_F(NodeTest, ClockwiseRotationAndLayersPositionTheirLowerLeftCorner) {
   Node* n = scene->addChild(Node::create());
   n->setRotation(90);

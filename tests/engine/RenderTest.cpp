@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -117,6 +118,50 @@ TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
   expectPixel(shown, 14, 74, {0, 0, 0, 255}, 6);
 }
 
+TEST_F(RenderTest, RenderTexturesKeepTheirPixelsThroughALostDrawingContext) {
+  auto rt = RenderTexture::create(10, 10);
+  ASSERT_TRUE(rt);
+  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
+  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
+  s->setAnchorPoint({0, 0});
+  s->setPosition({0, 5});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*s);
+  rt->end();
+  const auto painted = rt->readImage();
+  ASSERT_TRUE(painted);
+  const uint32_t lostName = rt->sprite()->texture()->glName();
+
+  // Going to the background, then back on a new context.
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  gl.keepContentsForContextLoss();
+  gl.contextRecreated();
+  EXPECT_NE(rt->sprite()->texture()->glName(), lostName) << "rebuilt on the new context";
+  const auto back = rt->readImage();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, painted->pixels) << "painted and unpainted pixels alike";
+
+  // It still takes drawing, and shows in the window as before.
+  s->setPosition({5, 0});
+  rt->begin();
+  rt->drawNode(*s);
+  rt->end();
+  scene->addChild(rt);
+  rt->setPosition({5, 5});
+  const Image shown = frame();
+  expectPixel(shown, 4, 64, {255, 128, 0, 255}, 2, "painted before the loss");
+  expectPixel(shown, 14, 74, {255, 128, 0, 255}, 2, "painted after it");
+  expectPixel(shown, 14, 64, {0, 0, 0, 255}, 6, "never painted");
+}
+
+TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
+  events.clear();
+  EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";
+  int reports = 0;
+  for (const auto& e : events) reports += e.find("framebuffer incomplete") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+}
+
 TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
   FileUtils::instance().addSearchPath(GGP_TEST_DATA);
   auto system = ParticleSystem::create("spark.plist");
@@ -162,7 +207,7 @@ TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
     auto label = Label::create(c.text, "BD_Cartoon_Shout.ttf", 10);
     EXPECT_EQ(label->usedFont(), c.font) << c.lang;
     EXPECT_GT(label->contentSize().width, 10) << c.lang;
-    const Image& img = label->texture()->image();
+    const Image& img = *label->texture()->heldPixels();
     int inked = 0;
     for (size_t i = 3; i < img.pixels.size(); i += 4) inked += img.pixels[i] > 128;
     EXPECT_GT(inked, 30) << c.lang << " drew no glyphs";

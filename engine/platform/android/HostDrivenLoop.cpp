@@ -16,11 +16,8 @@ bool HostDrivenLoop::surfaceCreated(int pixelWidth, int pixelHeight) {
   width_ = pixelWidth;
   height_ = pixelHeight;
   if (!rendererReady_) {
-    rendererReady_ = renderer_.init();
-    if (!rendererReady_) {
-      log("host surface: the renderer cannot start on this context");
-      return false;
-    }
+    rendererReady_ = renderer_.init();  // logs why not
+    if (!rendererReady_) return false;
     lifecycle_.surfaceCreated(pixelWidth, pixelHeight, nullptr);
     return true;
   }
@@ -57,6 +54,8 @@ void HostDrivenLoop::backKey() {
 void HostDrivenLoop::pause() {
   if (!started() || paused_) return;
   paused_ = true;
+  // The context may go while in the background; offscreen pictures copy their pixels now.
+  renderer_.keepContentsForContextLoss();
   lifecycle_.application()->applicationDidEnterBackground();
 }
 

@@ -5,8 +5,8 @@
 namespace engine {
 
 void NullDisplay::present(Director& director) {
-  renderer_.resetCounters();
   director.drawScene(renderer_);
+  renderer_.finishCounting();
 }
 
 }  // namespace engine

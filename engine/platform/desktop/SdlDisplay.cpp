@@ -1,7 +1,5 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 
-#include <SDL_opengles2.h>
-
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
 
@@ -60,9 +58,11 @@ void SdlDisplay::present(Director& director) {
   // A hidden window's swap waits for nothing: without a wait here a headless run queues
   // frames in the driver faster than it draws them, and its memory grows without bound.
   // Waiting every few frames bounds the queue and still lets drawing overlap the next frame.
-  if (!visible_ && ++presented_ % kFramesInFlight == 0) glFinish();
-  SDL_GL_SwapWindow(window_);
+  if (!visible_ && ++presented_ % kFramesInFlight == 0) renderer_.finish();
+  swap();
 }
+
+void SdlDisplay::swap() { SDL_GL_SwapWindow(window_); }
 
 std::optional<Image> SdlDisplay::capture() {
   // Drawing has no side effects, so the frame is drawn again and read before any swap.

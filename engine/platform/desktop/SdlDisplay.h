@@ -19,6 +19,8 @@ class SdlDisplay : public Display {
 
   Renderer& renderer() override { return renderer_; }
   void present(Director& director) override;
+  // Shows what was drawn on the window's framebuffer, by whoever drew it.
+  void swap();
   std::optional<Image> capture() override;
   SDL_Window* window() const { return window_; }
   // Pixels of the drawable area, which may differ from the window size on high-density screens.

@@ -133,7 +133,8 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
     } else {
       if (cmd.kind == ScriptCommand::Kind::Finger) {
         const std::string usage = "expected: finger ID down|move|up|cancel X Y, ID 0 to 9";
-        const bool phase = args.size() == 4 && (args[1] == "down" || args[1] == "move" || args[1] == "up" || args[1] == "cancel");
+        const bool phase =
+            args.size() == 4 && (args[1] == "down" || args[1] == "move" || args[1] == "up" || args[1] == "cancel");
         if (!phase) return fail(usage);
         if (args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '9') return fail(usage);
         cmd.finger = args[0][0] - '0';

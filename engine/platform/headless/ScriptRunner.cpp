@@ -242,6 +242,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       frame();
       break;
     case K::Background:
+      display_->renderer().keepContentsForContextLoss();
       if (app_) app_->applicationDidEnterBackground();
       break;
     case K::Foreground:

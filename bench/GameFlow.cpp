@@ -1,0 +1,231 @@
+#include "GameFlow.h"
+
+#include <SDL_opengles2.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "GameApp.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Random.h"
+#include "engine/platform/desktop/SdlDisplay.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Director.h"
+#include "engine/storage/FileUtils.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kStep = 1.0 / 60;
+
+// What the player does, on the 768 x 1024 design canvas, and for how long the frames after it
+// run; a step that changes the scene names the change.
+struct Step {
+  enum Kind { Wait, Tap, Back };
+  const char* change = nullptr;
+  double seconds = 0;
+  float x = 0, y = 0;
+  Kind kind = Wait;
+  bool reachesLevels = false;  // the launch-to-level-selection flow ends with this step
+};
+
+Step wait(double seconds, const char* change = nullptr) { return {change, seconds, 0, 0, Step::Wait, false}; }
+Step tap(float x, float y, const char* change) { return {change, 2.0, x, y, Step::Tap, false}; }
+Step back(const char* change) { return {change, 2.0, 0, 0, Step::Back, false}; }
+Step levelsReached(double seconds) { return {nullptr, seconds, 0, 0, Step::Wait, true}; }
+
+const Step kFlow[] = {
+    wait(1.9),                                              // the splash
+    wait(0.6, "SplashScreen to Main_Screen"),               // it hands over at 2 s
+    wait(2.0),                                              // the main screen
+    tap(384, 100, "Main_Screen to CharacterSelection"),     // play
+    wait(1.5),                                              // the girls
+    tap(384, 600, "CharacterSelection to LevelSelection"),  // this one
+    levelsReached(1.5),                                     // the activities
+    back("LevelSelection to CharacterSelection"),           // back
+    wait(1.0),                                              // the girls again
+};
+
+class Flow {
+ public:
+  Flow(engine::SdlDisplay& display, std::string pictures) : display_(display), pictures_(std::move(pictures)) {}
+
+  FlowFigures run(double startMs) {
+    setUp();
+    FlowFigures out;
+    for (const Step& step : kFlow) {
+      const size_t first = frames_.size();
+      switch (step.kind) {
+        case Step::Wait: break;
+        case Step::Tap:
+          touch(engine::TouchPhase::Began, step.x, step.y);
+          frame();
+          touch(engine::TouchPhase::Ended, step.x, step.y);
+          break;
+        case Step::Back: engine::Director::instance().handleBackKey(); break;
+      }
+      while (frames_.size() - first < static_cast<size_t>(std::lround(step.seconds / kStep))) frame();
+      if (out.firstFrameMs == 0) out.firstFrameMs = firstFrameEnd_ - startMs;
+      if (step.change) out.changes.push_back(change(step.change, first, frames_.size()));
+      if (step.reachesLevels) {
+        out.decodedToLevelsMb = decodedMb();
+        out.peakRssToLevelsMb = peakRssMb();
+      }
+    }
+    out.scenes = scenes();
+    out.decodedMb = decodedMb();
+    out.peakResidentMb = peakResidentMb_;
+    out.peakRssMb = peakRssMb();
+    out.drawingThreadDecodes =
+        static_cast<unsigned>(engine::TextureCache::decodesOnDrawingThread() - drawingDecodesBefore_);
+    tearDown();
+    return out;
+  }
+
+ private:
+  struct Frame {
+    FrameCost cost;
+    std::string scene;
+    bool settled = false;
+    double peakRssMb = 0;
+  };
+
+  double decodedMb() const {
+    return static_cast<double>(engine::PictureDecoder::decodedBytes() - decodedBefore_) / 1e6;
+  }
+
+  void setUp() {
+    auto& files = engine::FileUtils::instance();
+    files.setSearchPaths({});
+    if (!pictures_.empty()) files.addSearchPath(pictures_);
+    files.addSearchPath(GGP_SOURCE_ASSETS);
+    files.addSearchPath(GGP_BUILD_ASSETS);
+    std::string pattern = (fs::temp_directory_path() / "ggp-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) writable_ = pattern;
+    files.setWritablePath(writable_);
+    engine::Random::shared().reseed(1);
+    engine::Device::setLanguageCode("en");
+    engine::EventLog::setSink([this](const engine::Event& e) {
+      if (e.name == "scene" && !e.fields.empty()) scene_ = std::get<std::string>(e.fields[0].value);
+      if (e.name == "scene" || e.name == "transition") sinceChange_ = 0;
+    });
+    decodedBefore_ = engine::PictureDecoder::decodedBytes();
+    drawingDecodesBefore_ = engine::TextureCache::decodesOnDrawingThread();
+    engine::Director& director = engine::Director::instance();
+    director.setWindowSize(display_.drawableSize());
+    app_ = std::make_unique<GameApp>();
+    app_->applicationDidFinishLaunching();
+  }
+
+  void tearDown() {
+    app_.reset();
+    engine::Director::reset();
+    engine::TextureCache::instance().clear();
+    engine::EventLog::setSink([](const engine::Event&) {});
+    std::error_code ec;
+    if (!writable_.empty()) fs::remove_all(writable_, ec);
+  }
+
+  void touch(engine::TouchPhase phase, float x, float y) {
+    const engine::Size win = display_.drawableSize();
+    touches_.push_back({phase, {x / 768 * win.width, (1024 - y) / 1024 * win.height}});
+  }
+
+  void frame() {
+    engine::Director& director = engine::Director::instance();
+    const double cpu0 = threadCpuMs(), wall0 = wallMs();
+    for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});
+    touches_.clear();
+    director.step(kStep);
+    display_.present(director);
+    const double busy = wallMs() - wall0;
+    glFinish();
+    Frame f;
+    f.cost.cpuMs = threadCpuMs() - cpu0;
+    f.cost.busyMs = busy;
+    f.cost.wallMs = wallMs() - wall0;
+    if (firstFrameEnd_ == 0) firstFrameEnd_ = wallMs();
+    const auto& counted = display_.renderer().lastFrame();
+    const engine::Size win = display_.drawableSize();
+    f.cost.drawCalls = static_cast<double>(counted.drawCalls);
+    f.cost.screens = counted.pixelsFilled / (win.width * win.height);
+    const size_t resident = engine::Texture::residentBytes() + engine::PictureDecoder::waitingBytes();
+    f.cost.residentMb = static_cast<double>(resident) / 1e6;
+    peakResidentMb_ = std::max(peakResidentMb_, f.cost.residentMb);
+    f.scene = scene_;
+    f.peakRssMb = peakRssMb();
+    // A scene has settled half a second after it started or a transition into it ended.
+    f.settled = !director.isInTransition() && ++sinceChange_ > 30;
+    if (director.isInTransition()) sinceChange_ = 0;
+    frames_.push_back(std::move(f));
+  }
+
+  ChangeFigures change(const char* name, size_t from, size_t to) const {
+    ChangeFigures c{name, 0, 0, 0};
+    for (size_t i = from; i < to; ++i) {
+      if (frames_[i].cost.busyMs > c.longestBusyMs) {
+        c.longestBusyMs = frames_[i].cost.busyMs;
+        c.atMs = static_cast<double>(i - from) * kStep * 1000;
+      }
+      c.longestCpuMs = std::max(c.longestCpuMs, frames_[i].cost.cpuMs);
+    }
+    return c;
+  }
+
+  std::vector<SceneFigures> scenes() const {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const Frame*>> byScene;
+    for (const Frame& f : frames_) {
+      if (!f.settled || f.scene.empty()) continue;
+      if (!byScene.count(f.scene)) order.push_back(f.scene);
+      byScene[f.scene].push_back(&f);
+    }
+    std::vector<SceneFigures> out;
+    for (const auto& name : order) {
+      std::vector<double> cpu, busy, wall, draws, screens, resident;
+      double rss = 0;
+      for (const Frame* f : byScene[name]) {
+        rss = std::max(rss, f->peakRssMb);
+        cpu.push_back(f->cost.cpuMs);
+        busy.push_back(f->cost.busyMs);
+        wall.push_back(f->cost.wallMs);
+        draws.push_back(f->cost.drawCalls);
+        screens.push_back(f->cost.screens);
+        resident.push_back(f->cost.residentMb);
+      }
+      out.push_back({name,
+                     {median(cpu), median(busy), median(wall), median(draws), median(screens), median(resident)},
+                     maxOf(screens),
+                     rss});
+    }
+    return out;
+  }
+
+  engine::SdlDisplay& display_;
+  std::string pictures_;
+  std::unique_ptr<GameApp> app_;
+  std::vector<std::pair<engine::TouchPhase, engine::Vec2>> touches_;
+  std::vector<Frame> frames_;
+  std::string scene_;
+  int sinceChange_ = 0;
+  double firstFrameEnd_ = 0;
+  double peakResidentMb_ = 0;
+  size_t decodedBefore_ = 0;
+  size_t drawingDecodesBefore_ = 0;
+  std::string writable_;
+};
+
+}  // namespace
+
+FlowFigures runGameFlow(engine::SdlDisplay& display, double startMs, const std::string& pictures) {
+  return Flow(display, pictures).run(startMs);
+}
+
+}  // namespace bench

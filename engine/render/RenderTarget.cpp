@@ -1,0 +1,115 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL_opengles2.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/EventLog.h"
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+namespace {
+
+std::vector<RenderTarget*>& live() {
+  static std::vector<RenderTarget*> targets;
+  return targets;
+}
+
+// Texture rows run top-down for upload; the framebuffer keeps them bottom-up, so an
+// upright copy goes back in reverse row order.
+Image flipped(const Image& image) {
+  Image out{image.width, image.height, std::vector<uint8_t>(image.pixels.size())};
+  const size_t stride = static_cast<size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * stride],
+                &image.pixels[static_cast<size_t>(image.height - 1 - y) * stride], stride);
+  }
+  return out;
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> texture)
+    : renderer_(renderer), texture_(std::move(texture)) {}
+
+std::unique_ptr<RenderTarget> RenderTarget::create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
+                                                   float pixelsPerPoint) {
+  auto texture = std::make_shared<Texture>("render texture", pixelWidth, pixelHeight, pixelsPerPoint);
+  auto target = std::make_unique<RenderTarget>(Made{}, renderer, std::move(texture));
+  if (!target->build(nullptr)) return nullptr;
+  live().push_back(target.get());
+  return target;
+}
+
+bool RenderTarget::build(const Image* contents) {
+  renderer_.flush();
+  const std::optional<Image> rows = contents ? std::optional<Image>(flipped(*contents)) : std::nullopt;
+  const uint32_t color =
+      GlRenderer::createTexture(texture_->pixelWidth(), texture_->pixelHeight(), rows ? rows->pixels.data() : nullptr);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!contents && complete) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    logf("render texture: framebuffer incomplete (%d x %d pixels)", texture_->pixelWidth(), texture_->pixelHeight());
+    glDeleteFramebuffers(1, &framebuffer);
+    const GLuint name = color;
+    glDeleteTextures(1, &name);
+    return false;
+  }
+  framebuffer_ = framebuffer;
+  generation_ = GlRenderer::contextGeneration();
+  texture_->setGlName(color);
+  texture_->setContextGeneration(generation_);
+  return true;
+}
+
+RenderTarget::~RenderTarget() {
+  std::erase(live(), this);
+  // Names of a lost context are not this context's to delete.
+  if (generation_ != GlRenderer::contextGeneration() || Renderer::active() != &renderer_) return;
+  renderer_.flush();
+  glDeleteFramebuffers(1, &framebuffer_);
+  const GLuint color = texture_->glName();
+  glDeleteTextures(1, &color);
+  texture_->setGlName(0);
+}
+
+bool RenderTarget::usable() const { return framebuffer_ != 0 && generation_ == GlRenderer::contextGeneration(); }
+
+Renderer::Target RenderTarget::target(Size points) const {
+  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points};
+}
+
+void RenderTarget::keepContents() {
+  if (generation_ != GlRenderer::contextGeneration()) return;
+  Image image{texture_->pixelWidth(), texture_->pixelHeight(),
+              std::vector<uint8_t>(static_cast<size_t>(texture_->pixelWidth()) * texture_->pixelHeight() * 4)};
+  renderer_.pushTarget(target(texture_->contentSize()));
+  const bool read = renderer_.readPixels(image.width, image.height, image.pixels.data());
+  renderer_.popTarget();
+  if (read) kept_ = std::move(image);
+}
+
+void RenderTarget::keepAllContents() {
+  for (RenderTarget* t : live()) t->keepContents();
+}
+
+void RenderTarget::recreateAll(GlRenderer& renderer) {
+  for (RenderTarget* t : live()) {
+    if (&t->renderer_ != &renderer || t->generation_ == GlRenderer::contextGeneration()) continue;
+    if (!t->kept_) logf("render texture: its pixels were lost with the drawing context");
+    if (!t->build(t->kept_ ? &*t->kept_ : nullptr)) t->framebuffer_ = 0;  // stays unusable
+    t->kept_.reset();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GlRenderer;
+
+// An offscreen picture: a framebuffer that draws into a texture. Its pixels outlive a lost
+// drawing context: a copy is taken before the context may go (the app going to the
+// background, when the context still works) and uploaded into the new one. A copy rather
+// than a redraw, because what was painted into it (a child's strokes) has no other record.
+class RenderTarget {
+  struct Made {
+    explicit Made() = default;
+  };
+
+ public:
+  // Null, with the reason logged, when the framebuffer cannot be made complete.
+  static std::unique_ptr<RenderTarget> create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
+                                              float pixelsPerPoint);
+  // Through create() only.
+  RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> texture);
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // Whether it can be drawn into on the current context.
+  bool usable() const;
+  // Where the renderer draws: these pixels showing `points`.
+  Renderer::Target target(Size points) const;
+
+  // Every live render target copies its pixels out / rebuilds itself in a new context.
+  static void keepAllContents();
+  static void recreateAll(GlRenderer& renderer);
+
+ private:
+  bool build(const Image* contents);
+  void keepContents();
+
+  GlRenderer& renderer_;
+  std::shared_ptr<Texture> texture_;
+  uint32_t framebuffer_ = 0;
+  uint32_t generation_ = 0;
+  std::optional<Image> kept_;  // pixels waiting for a new context, upright
+};
+
+}  // namespace engine

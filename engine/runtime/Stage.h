@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+// What the director runs: a scene, or a transition that brings one in.
+class Stage {
+ public:
+  virtual ~Stage() = default;
+  // Starts its timers and actions and tells it that it is shown.
+  virtual void enterStage() = 0;
+  // Stops its timers and actions for good.
+  virtual void leaveStage() = 0;
+  virtual void drawStage(Renderer& renderer) = 0;
+  // How logs name it.
+  virtual std::string stageName() const = 0;
+  virtual bool isTransition() const { return false; }
+  // A transition's incoming stage, which has entered already when the transition ends.
+  virtual const Stage* incomingStage() const { return nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace enginetest {
+namespace {
+
+// Picture files and their table in a folder of their own on the search path.
+class TextureCacheTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    dir = fs::temp_directory_path() / ("ggp-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    savedPaths = FileUtils::instance().searchPaths();
+    FileUtils::instance().setSearchPaths({dir.string()});
+  }
+
+  void TearDown() override {
+    FileUtils::instance().setSearchPaths(savedPaths);
+    fs::remove_all(dir);
+    RenderFixture::TearDown();
+  }
+
+  void picture(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) const {
+    Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+      image.pixels[i] = r;
+      image.pixels[i + 1] = g;
+      image.pixels[i + 2] = b;
+      image.pixels[i + 3] = a;
+    }
+    ASSERT_TRUE(image.savePng((dir / name).string()));
+  }
+
+  void table(const std::string& rows) const { std::ofstream(dir / TextureCache::kTableName) << rows; }
+
+  // One frame drawn, for the renderer to upload what the scene shows.
+  Image drawn() { return frame(); }
+
+  fs::path dir;
+  std::vector<std::string> savedPaths;
+};
+
+TEST_F(TextureCacheTest, APictureTakesItsSizeFromTheTableAndLetsItsPixelsGoOnceUploaded) {
+  picture("dense.png", 60, 20, 0, 0, 255);  // drawn for a screen of 3 pixels a point across, 2 down
+  picture("handmade.png", 8, 8, 0, 255, 0);
+  picture("untabled.png", 12, 6, 255, 0, 0);
+  table(
+      "dense.png\t20\t10\t60\t20\t1\n"
+      "handmade.png\t99\t99\t16\t16\t0\n"  // the pipeline's was another file
+      "a line that is no row\n");
+  auto& cache = TextureCache::instance();
+  const auto dense = cache.get("dense.png");
+  EXPECT_EQ(dense->contentSize(), (Size{20, 10}));
+  EXPECT_TRUE(dense->isOpaque());
+  EXPECT_EQ(cache.get("handmade.png")->contentSize(), (Size{4, 4})) << "other pixels: at the content scale";
+  EXPECT_FALSE(cache.get("handmade.png")->isOpaque());
+  EXPECT_EQ(cache.get("untabled.png")->contentSize(), (Size{6, 3}));
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find("1 lines cannot be read") != std::string::npos; }),
+            1);
+
+  Sprite* s = scene->addChild(Sprite::create("dense.png"));
+  s->setPosition({20, 20});
+  expectPixel(drawn(), 40, 40, {0, 0, 255, 255}, 2, "drawn");
+  EXPECT_EQ(dense->heldPixels(), nullptr) << "no decoded pixels kept once uploaded";
+
+  // After a lost context the picture is read again from its file.
+  const size_t decodesBefore = TextureCache::decodesOnDrawingThread();
+  static_cast<GlRenderer&>(display->renderer()).contextRecreated();
+  expectPixel(drawn(), 40, 40, {0, 0, 255, 255}, 2, "after the context came back");
+  EXPECT_EQ(TextureCache::decodesOnDrawingThread(), decodesBefore + 1);
+  EXPECT_EQ(dense->heldPixels(), nullptr);
+}
+
+TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesNobodyUsesButNotThoseAheadOfUseOrMadeInMemory) {
+  for (const char* name : {"shown.png", "left.png", "ahead.png", "kept.png"}) picture(name, 4, 4, 9, 9, 9);
+  auto& cache = TextureCache::instance();
+  cache.get("left.png");
+  cache.preload({"ahead.png"});
+  cache.keep({"kept.png"});
+  testing_pictures::AddSolid("memory", 4, 4, 9, 9, 9);
+  auto next = Scene::create();
+  next->addChild(Sprite::create("shown.png"));
+  Director::instance().replaceScene(std::move(next));
+  steps(1);
+  EXPECT_TRUE(cache.contains("shown.png"));
+  EXPECT_FALSE(cache.contains("left.png"));
+  EXPECT_TRUE(cache.contains("ahead.png"));
+  EXPECT_TRUE(cache.contains("kept.png"));
+  EXPECT_TRUE(cache.contains("memory")) << "it could not be made again";
+
+  // Once asked for and let go, a picture decoded ahead goes too; a kept one never does.
+  cache.get("ahead.png");
+  cache.get("kept.png");
+  Director::instance().replaceScene(Scene::create());
+  steps(1);
+  EXPECT_FALSE(cache.contains("ahead.png"));
+  EXPECT_FALSE(cache.contains("shown.png"));
+  EXPECT_TRUE(cache.contains("kept.png"));
+}
+
+TEST_F(TextureCacheTest, AnOpaqueBackgroundSparesTheClearUnderIt) {
+  picture("full.png", 80, 80, 200, 100, 0);
+  picture("lower.png", 80, 40, 200, 100, 0);
+  picture("see-through.png", 80, 80, 200, 100, 0, 128);
+  table("full.png\t40\t40\t80\t80\t1\nlower.png\t40\t20\t80\t40\t1\nsee-through.png\t40\t40\t80\t80\t0\n");
+  const struct {
+    const char* file;
+    float y;
+    double screens;  // pixels filled, in windows
+    int red;         // of the bottom half
+    bool clearedTop;
+  } cases[] = {
+      {"full.png", 20, 1.0, 200, false},
+      {"lower.png", 10, 1.0, 200, true},  // the band above it is cleared, the rest is not
+      {"see-through.png", 20, 2.0, 100, false},
+  };
+  for (const auto& c : cases) {
+    scene->removeAllChildren();
+    Sprite* s = scene->addChild(Sprite::create(c.file));
+    s->setPosition({20, c.y});
+    const Image image = drawn();
+    EXPECT_DOUBLE_EQ(display->renderer().lastFrame().pixelsFilled / (kPixels * kPixels), c.screens) << c.file;
+    expectPixel(image, 40, 70, {c.red, c.red / 2, 0, 255}, 2, c.file);
+    if (c.clearedTop) expectPixel(image, 40, 10, {0, 0, 0, 255}, 2, c.file);
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
