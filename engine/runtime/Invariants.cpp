@@ -20,8 +20,12 @@ void Invariants::clear() { checks().clear(); }
 
 std::string Invariants::firstBroken(const Context& context) {
   for (const auto& [name, check] : checks()) {
-    std::string problem = check(context);
-    if (!problem.empty()) return name + ": " + problem;
+    const std::string problem = check(context);
+    if (problem.empty()) continue;
+    std::string report = name;
+    report += ": ";
+    report += problem;
+    return report;
   }
   return {};
 }
