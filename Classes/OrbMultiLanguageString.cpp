@@ -11,6 +11,8 @@ std::string OrbMultiLanguageString(const std::string& key) {
                      static_cast<size_t>(LanguageID) < texts.size() &&
                      texts[static_cast<size_t>(LanguageID)].type() == engine::Value::Type::String;
   if (!known) {
+    // An empty table was missing or broken, which its loader has reported once already.
+    if (table.size() == 0) return key;
     engine::logf("MultiLanguage.plist has no text for %s in language %d", key.c_str(), LanguageID);
     return key;
   }
