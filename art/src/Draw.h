@@ -15,6 +15,8 @@ void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 // Fills the current path with soft shading and outlines it; the path is consumed.
 void fillOutlined(cairo_t* cr, Rgb fill, double outline, bool shade = true);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Part of an ellipse's outline, from angle `from` to `to` (radians), added to the current path.
+void ellipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
 // A four-pointed twinkle with a soft glow.

@@ -263,11 +263,7 @@ void eyeLine(cairo_t* cr) {
     setColor(cr, pal::outline);
     cairo_set_line_width(cr, 4.2);
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, e.x, e.y);
-    cairo_scale(cr, kSocketRx + 1, kSocketRy + 1);
-    cairo_arc(cr, 0, 0, 1, kPi * 1.08, kPi * 1.92);
-    cairo_restore(cr);
+    ellipseArc(cr, e.x, e.y, kSocketRx + 1, kSocketRy + 1, kPi * 1.08, kPi * 1.92);
     cairo_stroke(cr);
     // A little flick at the outer corner.
     cairo_move_to(cr, e.x + side * (kSocketRx + 0.5), e.y - 3);
@@ -275,11 +271,7 @@ void eyeLine(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1.8);
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, e.x, e.y);
-    cairo_scale(cr, kSocketRx + 0.5, kSocketRy + 0.5);
-    cairo_arc(cr, 0, 0, 1, kPi * 0.25, kPi * 0.75);
-    cairo_restore(cr);
+    ellipseArc(cr, e.x, e.y, kSocketRx + 0.5, kSocketRy + 0.5, kPi * 0.25, kPi * 0.75);
     cairo_stroke(cr);
   }
 }

@@ -81,11 +81,7 @@ void shadow(int value, cairo_t* cr) {
   for (int side : {-1, 1}) {
     const P e = side < 0 ? kEyeL : kEyeR;
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, e.x, e.y);
-    cairo_scale(cr, kSocketRx + 2, kSocketRy + 2);
-    cairo_arc(cr, 0, 0, 1, kPi * 1.02, kPi * 1.98);
-    cairo_restore(cr);
+    ellipseArc(cr, e.x, e.y, kSocketRx + 2, kSocketRy + 2, kPi * 1.02, kPi * 1.98);
     cairo_save(cr);
     cairo_translate(cr, e.x + side * 2, e.y - 2);
     cairo_scale(cr, kSocketRx + 8, kSocketRy + 10);

@@ -76,11 +76,7 @@ void massPath(cairo_t* cr, const Style& s) {
   const Face& f = face();
   const double cx = f.centreX;
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, capCy());
-  cairo_scale(cr, kCapRx, kCapRy);
-  cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipseArc(cr, cx, capCy(), kCapRx, kCapRy, kPi, 2 * kPi);
   side(cr, +1, s, true);
   locks(cr, cx + kCapRx + s.flare, cx + 20, s.length);
   cairo_line_to(cr, cx - 20, s.length - 6);
