@@ -13,22 +13,20 @@ namespace engine {
 
 namespace {
 
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
 // Pictures come as PNG (files, captures) or TIFF (embedded in particle descriptions); other
 // formats are never asked to decode, so that no other decoder sees outside bytes.
 const char* formatOf(const std::vector<uint8_t>& b) {
-  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return "PNG";
+  if (b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0) return "PNG";
   if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0)) return "TIF";
   return nullptr;
 }
 
-// A PNG whose header declares more pixels than any picture of ours could hold is refused
-// before a decoder tries to allocate them.
-bool plausibleSize(const std::vector<uint8_t>& b) { return Image::pngSize(b.data(), b.size()).has_value(); }
-
 }  // namespace
 
 std::optional<std::pair<int, int>> Image::pngSize(const uint8_t* b, size_t size) {
-  if (size < 24 || std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+  if (size < 24 || std::memcmp(b, kPngSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
     return std::nullopt;
   }
   auto be32 = [&](size_t at) {
@@ -92,7 +90,9 @@ std::optional<Image> Image::loadFile(const std::string& path) {
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
   const char* format = formatOf(bytes);
   if (!format || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
-  if (std::strcmp(format, "PNG") == 0 && !plausibleSize(bytes)) return std::nullopt;
+  // A PNG whose header declares more pixels than any picture of ours could hold is refused
+  // before a decoder tries to allocate them.
+  if (std::strcmp(format, "PNG") == 0 && !pngSize(bytes.data(), bytes.size())) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return fromSurface(IMG_LoadTyped_RW(rw, 1, format));
 }
