@@ -37,6 +37,7 @@ JniHostBridge::Target JniHostBridge::lookUp(JNIEnv* e, const char* javaClass, co
 
 bool JniHostBridge::callStatic(const char* javaClass, const char* method, const char* signature,
                                const std::string& arg) {
+  if (std::strcmp(signature, "(Ljava/lang/String;)V") == 0) return callStaticStrings(javaClass, method, {arg});
   JNIEnv* e = env();
   if (!e) {
     engine::logf("host call %s.%s: no Java environment", javaClass, method);
@@ -44,11 +45,7 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
   }
   const auto [cls, id] = lookUp(e, javaClass, method, signature);
   if (!cls) return false;
-  if (std::strcmp(signature, "(Ljava/lang/String;)V") == 0) {
-    jstring text = e->NewStringUTF(arg.c_str());
-    e->CallStaticVoidMethod(cls, id, text);
-    if (text) e->DeleteLocalRef(text);
-  } else if (signature[0] == '(' && signature[1] == ')' && signature[2] == 'L') {
+  if (signature[0] == '(' && signature[1] == ')' && signature[2] == 'L') {
     jobject result = e->CallStaticObjectMethod(cls, id);
     if (result) e->DeleteLocalRef(result);
   } else {
@@ -61,7 +58,10 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
 
 bool JniHostBridge::callStaticStrings(const char* javaClass, const char* method, const std::vector<std::string>& args) {
   JNIEnv* e = env();
-  if (!e) return false;
+  if (!e) {
+    engine::logf("host call %s.%s: no Java environment", javaClass, method);
+    return false;
+  }
   std::string signature = "(";
   for (size_t i = 0; i < args.size(); ++i) signature += "Ljava/lang/String;";
   signature += ")V";
