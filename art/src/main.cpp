@@ -1,7 +1,7 @@
 // The asset generator: draws every picture and particle description the game names into
 // an output directory, each picture at `density` pixels per point of the screen it is shown
 // on (the table beside them says how many pixels make one of its points), then a contact
-// sheet.
+// sheet, and the Android launcher icon at every density.
 //   artgen OUTDIR [--density D] [--list]
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
 //   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
@@ -14,6 +14,7 @@
 
 #include "Canvas.h"
 #include "ContactSheet.h"
+#include "LauncherIcon.h"
 #include "Particles.h"
 #include "PictureTable.h"
 #include "Pictures.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
   }
   if (!art::writeFile(outDir + "/" + art::kPictureTable, table)) {
     std::fprintf(stderr, "artgen: cannot write %s\n", art::kPictureTable);
+    ++failures;
+  }
+  if (!art::writeLauncherIcons(outDir)) {
+    std::fprintf(stderr, "artgen: cannot draw the launcher icon\n");
     ++failures;
   }
   const auto particles = art::writeParticleDescriptions(outDir, density);

@@ -16,7 +16,9 @@ public class AndroidJNI {
     final ghoulglamparlor activity = ghoulglamparlor.current();
     if (activity == null) return;
     final File picture = new File(activity.getFilesDir(), "Image_Save.png");
-    activity.runOnUiThread(
-        () -> ParentalGate.ask(activity, () -> ShareSheet.share(activity, picture)));
+    UiThread.run(
+        activity,
+        "the parental gate",
+        () -> ParentalGate.ask(activity, UiThread.guarded("the share sheet", () -> ShareSheet.share(activity, picture))));
   }
 }
