@@ -157,6 +157,22 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
   clearPending_ = true;
 }
 
+void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect viewport) {
+  const int firstRow = std::clamp(static_cast<int>(viewport.origin.y), 0, pixelHeight);
+  const int rows = std::clamp(static_cast<int>(viewport.size.height), 0, pixelHeight - firstRow);
+  if (firstRow == 0 && rows == pixelHeight) {
+    beginFrame(pixelWidth, pixelHeight, points);
+    return;
+  }
+  targets_.clear();
+  targets_.push_back({0, pixelWidth, pixelHeight, points});
+  applyTarget(targets_.back());
+  clear(0, 0, 0, 1);  // the bars
+  targets_.back() = {0, pixelWidth, rows, points, firstRow};
+  applyTarget(targets_.back());
+  clearPending_ = true;
+}
+
 void GlRenderer::endFrame() {
   clearUnlessCovered(nullptr);
   flush();
@@ -196,7 +212,7 @@ float GlRenderer::pixelsPerSquarePoint() const {
 
 void GlRenderer::applyTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-  glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+  glViewport(0, t.firstRow, t.pixelWidth, t.pixelHeight);
   shader_.use();
   const float w = t.points.width > 0 ? t.points.width : 1;
   const float h = t.points.height > 0 ? t.points.height : 1;
@@ -228,10 +244,10 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   if (to <= from) return;
   flush();
   const Target& t = targets_.back();
-  const bool whole = from <= 0 && to >= t.pixelHeight;
+  const bool whole = from <= 0 && to >= t.pixelHeight && t.firstRow == 0;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, from, t.pixelWidth, to - from);
+    glScissor(0, t.firstRow + from, t.pixelWidth, to - from);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);

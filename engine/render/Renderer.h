@@ -54,6 +54,9 @@ class Renderer {
     int pixelWidth = 0;
     int pixelHeight = 0;
     Size points;
+    // Where in the framebuffer the target starts, in rows from the bottom (a window's design
+    // area between two bars).
+    int firstRow = 0;
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}

@@ -11,6 +11,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +47,11 @@ JNIEnv* env() {
 
 // A GL ES 2 context on a pbuffer, current on this thread: the host's drawing thread. A
 // second call loses the first context with everything in it, as Android may in the background.
-bool makeHeadlessContext() {
+int g_surfaceWidth = kWidth, g_surfaceHeight = kHeight;
+
+bool makeHeadlessContext(int width = kWidth, int height = kHeight) {
+  g_surfaceWidth = width;
+  g_surfaceHeight = height;
   setenv("EGL_PLATFORM", "surfaceless", 0);
   EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
@@ -71,7 +76,7 @@ bool makeHeadlessContext() {
   EGLConfig config;
   EGLint count = 0;
   if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) return false;
-  const EGLint surfaceAttribs[] = {EGL_WIDTH, kWidth, EGL_HEIGHT, kHeight, EGL_NONE};
+  const EGLint surfaceAttribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
   EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttribs);
   eglBindAPI(EGL_OPENGL_ES_API);
   const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
@@ -131,9 +136,21 @@ void drive(const char* method, const char* signature, Args... args) {
 
 void frames(int count) { drive("frames", "(I)V", static_cast<jint>(count)); }
 
-// A tap at a point of the 768 x 1024 canvas, in the surface's pixels from its top-left.
+// The design area's rows on the surface: all of it, or fitted by width between two bars.
+std::pair<float, float> designRows() {
+  const float fitted = std::min<float>(g_surfaceHeight, std::round(g_surfaceWidth * 568.0f / 320.0f));
+  return {std::floor((g_surfaceHeight - fitted) / 2), fitted};
+}
+
+// A point of the 768 x 1024 canvas in the surface's pixels from its top-left.
+std::pair<float, float> surfacePoint(float x, float y) {
+  const auto [bottom, rows] = designRows();
+  return {x / 768 * g_surfaceWidth, g_surfaceHeight - bottom - y / 1024 * rows};
+}
+
+// A tap at a point of the 768 x 1024 canvas.
 void tap(float x, float y) {
-  const float px = x / 768 * kWidth, py = (1 - y / 1024) * kHeight;
+  const auto [px, py] = surfacePoint(x, y);
   drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(7), px, py);
   frames(1);
   drive("touch", "(IIFF)V", static_cast<jint>(1), static_cast<jint>(7), px, py);
@@ -191,16 +208,22 @@ std::string eventsText() {
   return out.str();
 }
 
-// How many pixels of the surface's middle row are lit: the scene is drawn.
-int litPixels() {
-  std::vector<uint8_t> row(kWidth * 4);
-  glReadPixels(0, kHeight / 2, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+// How many pixels of a row of the surface (from the bottom; its middle by default) are lit.
+int litPixels(int row = -1) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(g_surfaceWidth) * 4);
+  glReadPixels(0, row < 0 ? g_surfaceHeight / 2 : row, g_surfaceWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   int lit = 0;
-  for (int x = 0; x < kWidth; ++x) lit += row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2] > 60;
+  for (int x = 0; x < g_surfaceWidth; ++x) lit += pixels[x * 4] + pixels[x * 4 + 1] + pixels[x * 4 + 2] > 60;
   return lit;
 }
 
-void start() { drive("start", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight)); }
+void start() { drive("start", "(II)V", static_cast<jint>(g_surfaceWidth), static_cast<jint>(g_surfaceHeight)); }
+
+// The pixel size the platform's text engine was asked to set `text` at; 0 if it was not.
+int textPixels(const std::string& calls, const std::string& text) {
+  const auto at = calls.find("text " + text + " @");
+  return at == std::string::npos ? 0 : std::atoi(calls.c_str() + at + text.size() + 7);
+}
 
 // Fingers in canvas points, as one MotionEvent: `action` for the pointer at `index`.
 void fingers(int action, int index, const std::vector<int>& ids, const std::vector<std::pair<float, float>>& points) {
@@ -210,7 +233,8 @@ void fingers(int action, int index, const std::vector<int>& ids, const std::vect
   jfloatArray xs = e->NewFloatArray(n), ys = e->NewFloatArray(n);
   for (jsize i = 0; i < n; ++i) {
     const jint id = ids[i];
-    const jfloat x = points[i].first / 768 * kWidth, y = (1 - points[i].second / 1024) * kHeight;
+    const auto [px, py] = surfacePoint(points[i].first, points[i].second);
+    const jfloat x = px, y = py;
     e->SetIntArrayRegion(idArray, i, 1, &id);
     e->SetFloatArrayRegion(xs, i, 1, &x);
     e->SetFloatArrayRegion(ys, i, 1, &y);
@@ -288,8 +312,11 @@ TEST(AndroidHost, DrawsEverySceneWithThePlatformsPicturesAndText) {
   frames(3.5 * 60);
   ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
   EXPECT_GT(litPixels(), kWidth / 2);
-  EXPECT_NE(serviceCalls().find("text Salon de coiffure"), std::string::npos)
-      << "the activity names set by the platform's text engine, in the device's French";
+  const std::string levels = serviceCalls();
+  EXPECT_EQ(textPixels(levels, "Salon de coiffure"), 36)
+      << "the activity names set by the platform's text engine, in the device's French, 18 points at 2 pixels a "
+         "point:\n"
+      << levels;
   const struct {
     float x, y;
     const char* scene;
@@ -321,6 +348,30 @@ TEST(AndroidHost, AGameWithNoSettingsFileStartsFromTheHostsCopy) {
   frames(3.5 * 60);
   EXPECT_NE(serviceCalls().find("text 헤어 살롱"), std::string::npos)
       << "the language the player picked before (Korean), not the device's French";
+}
+
+// A 1080 x 2400 phone: the design fitted by its width (a circle stays a circle) between two
+// bars, touches mapped the same way, and label text set at the surface's 3.375 pixels a point.
+TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity) {
+  ASSERT_TRUE(makeHeadlessContext(1080, 2400));
+  start();
+  frames(4.5 * 60);
+  ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
+  const auto [bottom, rows] = designRows();
+  EXPECT_EQ(bottom, 241);
+  EXPECT_EQ(rows, 1917);
+  EXPECT_GT(litPixels(), 1080 / 2) << "the scene is drawn";
+  EXPECT_EQ(litPixels(5), 0) << "a bar below it";
+  EXPECT_EQ(litPixels(2400 - 5), 0) << "and one above";
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  ASSERT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch lands on what is shown:\n" << eventsText();
+  tap(384, 600);
+  frames(3.5 * 60);
+  const std::string calls = serviceCalls();
+  ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
+  EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 61) << "18 points at 3.375 pixels a point:\n" << calls;
+  EXPECT_EQ(count("missing_asset"), 0u);
 }
 
 TEST(AndroidHost, TwoAndFiveFingersAreDeliveredAsOnTheDesktop) {

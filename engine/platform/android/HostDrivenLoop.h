@@ -35,6 +35,8 @@ class HostDrivenLoop {
   bool paused() const { return paused_; }
 
  private:
+  void followSurfaceDensity();
+
   SurfaceLifecycle lifecycle_;
   GlRenderer renderer_;
   bool rendererReady_ = false;

@@ -171,8 +171,11 @@ void ScriptRunner::frames(double seconds) {
 }
 
 void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger) {
-  const Size win = options_.windowSize;
-  const Vec2 pixel{canvasX / kCanvasWidth * win.width, (kCanvasHeight - canvasY) / kCanvasHeight * win.height};
+  // The canvas is where the design area is shown: the whole window, or a band of it.
+  const Rect shown = Director::instance().viewportInWindow();
+  const float rowsAbove = options_.windowSize.height - shown.origin.y - shown.size.height;
+  const Vec2 pixel{shown.origin.x + canvasX / kCanvasWidth * shown.size.width,
+                   rowsAbove + (kCanvasHeight - canvasY) / kCanvasHeight * shown.size.height};
   if (phase == TouchPhase::Began) {
     fingersDown_.insert(finger);
   } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {

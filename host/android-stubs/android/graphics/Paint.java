@@ -19,6 +19,10 @@ public class Paint {
     this.size = size;
   }
 
+  public float getTextSize() {
+    return size;
+  }
+
   public void setColor(int color) {
     this.color = color;
   }

@@ -28,7 +28,7 @@ public class StaticLayout extends Layout {
     this.width = width;
     this.alignment = align;
     this.paint = paint;
-    android.StandIn.record("text " + source);
+    android.StandIn.record("text " + source + " @" + Math.round(paint.getTextSize()));
     for (String paragraph : source.toString().split("\n", -1)) {
       if (paragraph.isEmpty()) {
         lines.add(new TextLayout(" ", paint.awtFont(), paint.renderContext()));
