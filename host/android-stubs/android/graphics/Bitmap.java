@@ -20,6 +20,14 @@ public final class Bitmap {
     return new Bitmap(new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB));
   }
 
+  public Config getConfig() {
+    return Config.ARGB_8888;
+  }
+
+  public Bitmap copy(Config config, boolean mutable) {
+    return this;
+  }
+
   public int getWidth() {
     return image.getWidth();
   }

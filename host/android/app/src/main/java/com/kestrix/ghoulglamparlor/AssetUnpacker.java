@@ -27,8 +27,8 @@ final class AssetUnpacker {
 
   private AssetUnpacker() {}
 
-  /** The folder of the unpacked assets; null if they could not be unpacked. */
-  static File unpack(Context context) {
+  /** The folder of the unpacked assets; null if they could not be unpacked. One at a time. */
+  static synchronized File unpack(Context context) {
     final File target = new File(context.getFilesDir(), "assets");
     final String installed = installedPackage(context);
     if (installed.equals(read(new File(target, MARK)))) return target;

@@ -24,7 +24,14 @@ final class PictureService {
       options.inPreferredConfig = Bitmap.Config.ARGB_8888;
       // Straight alpha, as the engine blends.
       options.inPremultiplied = false;
-      final Bitmap bitmap = BitmapFactory.decodeByteArray(file, 0, file.length, options);
+      final Bitmap decoded = BitmapFactory.decodeByteArray(file, 0, file.length, options);
+      if (decoded == null) return null;
+      // A 16-bit or grey picture may come in another layout: the engine reads 8-bit RGBA.
+      final Bitmap bitmap =
+          decoded.getConfig() == Bitmap.Config.ARGB_8888
+              ? decoded
+              : decoded.copy(Bitmap.Config.ARGB_8888, false);
+      if (bitmap != decoded) decoded.recycle();
       if (bitmap == null) return null;
       try {
         return PixelRows.of(bitmap);
