@@ -14,6 +14,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "HairSalon.h"
+#include "Measure.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/EventLog.h"
@@ -28,13 +29,9 @@
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
+using bench::percentile;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
-}
 
 // Microseconds per call of `pass`, over `n` calls.
 template <class F>
