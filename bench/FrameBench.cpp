@@ -125,9 +125,10 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
       canvas->drawNode(*stamp);
     }
     canvas->end();
-    display.present(director);
-    const double submitted = bench::wallMs();
+    display.draw(director);
+    const double submitted = bench::wallMs();  // the main thread's part, before any wait for GL
     glFinish();
+    display.swap();
     if (frame < kWarmUp) return;
     cpu.push_back(bench::threadCpuMs() - cpu0);
     busy.push_back(submitted - wall0);

@@ -180,9 +180,10 @@ class Flow {
     for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});
     touches_.clear();
     director.step(kStep);
-    display_.present(director);
-    const double busy = wallMs() - wall0;
+    display_.draw(director);
+    const double busy = wallMs() - wall0;  // the main thread's part: no wait for GL in it
     glFinish();
+    display_.swap();
     Frame f;
     f.cost.cpuMs = threadCpuMs() - cpu0;
     f.cost.busyMs = busy;

@@ -87,6 +87,8 @@ class Renderer {
   size_t drawCalls() const { return last_.drawCalls; }
   size_t quads() const { return last_.quads; }
   const Counters& lastFrame() const { return last_; }
+  // What was drawn since the last frame closed its counts (offscreen drawing between frames).
+  const Counters& sinceLastFrame() const { return counting_; }
   void resetCounters() { last_ = counting_ = {}; }
   // Closes the frame's counts.
   void finishCounting() {
