@@ -23,6 +23,8 @@ class SoundDevice {
   virtual bool loadEffect(const std::string& path) = 0;
   // A loaded effect on a channel of its own: the channel, or -1 when none is free.
   virtual int playEffect(const std::string& path, bool loop) = 0;
+  // Whether the channel still sounds (a looping effect always does until stopped).
+  virtual bool isChannelPlaying(int channel) = 0;
   virtual void stopChannel(int channel) = 0;
   virtual void stopAllChannels() = 0;
   virtual void setEffectsVolume(float volume) = 0;

@@ -14,6 +14,7 @@ class NoSoundDevice : public SoundDevice {
   void close() override {}
   bool loadEffect(const std::string& /*path*/) override { return false; }
   int playEffect(const std::string& /*path*/, bool /*loop*/) override { return -1; }
+  bool isChannelPlaying(int /*channel*/) override { return false; }
   void stopChannel(int /*channel*/) override {}
   void stopAllChannels() override {}
   void setEffectsVolume(float /*volume*/) override {}

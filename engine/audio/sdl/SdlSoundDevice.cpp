@@ -58,6 +58,8 @@ int SdlSoundDevice::playEffect(const std::string& path, bool loop) {
   return Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
 }
 
+bool SdlSoundDevice::isChannelPlaying(int channel) { return Mix_Playing(channel) != 0; }
+
 void SdlSoundDevice::stopChannel(int channel) { Mix_HaltChannel(channel); }
 
 void SdlSoundDevice::stopAllChannels() { Mix_HaltChannel(-1); }

@@ -18,6 +18,7 @@ class SdlSoundDevice : public SoundDevice {
   void close() override;
   bool loadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop) override;
+  bool isChannelPlaying(int channel) override;
   void stopChannel(int channel) override;
   void stopAllChannels() override;
   void setEffectsVolume(float volume) override;

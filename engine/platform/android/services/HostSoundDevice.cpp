@@ -8,6 +8,7 @@ HostSoundDevice::HostSoundDevice(JNIEnv* env)
       close_(service_.method(env, "close", "()V")),
       load_(service_.method(env, "load", "(Ljava/lang/String;)I")),
       play_(service_.method(env, "play", "(IZ)I")),
+      isPlaying_(service_.method(env, "isPlaying", "(I)Z")),
       stop_(service_.method(env, "stop", "(I)V")),
       stopAll_(service_.method(env, "stopAll", "()V")),
       effectsVolume_(service_.method(env, "setEffectsVolume", "(F)V")),
@@ -20,17 +21,9 @@ HostSoundDevice::HostSoundDevice(JNIEnv* env)
       musicVolume_(service_.method(env, "setMusicVolume", "(F)V")) {}
 
 bool HostSoundDevice::open(std::string& why) {
-  JNIEnv* env = JavaThread::env();
-  if (!env || !open_) {
-    why = "no audio: the host has no sound service";
-    return false;
-  }
-  const bool opened = env->CallStaticBooleanMethod(service_.get(), open_) == JNI_TRUE;
-  if (JavaThread::clearException(env) || !opened) {
-    why = "no audio device: the host's sound pool cannot be made";
-    return false;
-  }
-  return true;
+  if (askBoolean(open_)) return true;
+  why = "no audio device: the host's sound pool cannot be made";
+  return false;
 }
 
 void HostSoundDevice::close() {
@@ -68,11 +61,8 @@ int HostSoundDevice::playEffect(const std::string& path, bool loop) {
 
 bool HostSoundDevice::loadMusic(const std::string& path) { return callWithPath(loadMusic_, path, 0) != 0; }
 
-bool HostSoundDevice::isMusicPlaying() {
-  JNIEnv* env = JavaThread::env();
-  if (!env || !isMusicPlaying_) return false;
-  const bool playing = env->CallStaticBooleanMethod(service_.get(), isMusicPlaying_) == JNI_TRUE;
-  return !JavaThread::clearException(env) && playing;
-}
+bool HostSoundDevice::isMusicPlaying() { return askBoolean(isMusicPlaying_); }
+
+bool HostSoundDevice::isChannelPlaying(int channel) { return askBoolean(isPlaying_, static_cast<jint>(channel)); }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class HostSoundDevice : public SoundDevice {
   void close() override;
   bool loadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop) override;
+  bool isChannelPlaying(int channel) override;
   void stopChannel(int channel) override { callVoid(stop_, static_cast<jint>(channel)); }
   void stopAllChannels() override { callVoid(stopAll_); }
   void setEffectsVolume(float volume) override { callVoid(effectsVolume_, static_cast<jfloat>(volume)); }
@@ -39,11 +40,18 @@ class HostSoundDevice : public SoundDevice {
     env->CallStaticVoidMethod(service_.get(), method, args...);
     JavaThread::clearException(env);
   }
+  template <typename... Args>
+  bool askBoolean(jmethodID method, Args... args) {
+    JNIEnv* env = JavaThread::env();
+    if (!env || !method) return false;
+    const bool answer = env->CallStaticBooleanMethod(service_.get(), method, args...) == JNI_TRUE;
+    return !JavaThread::clearException(env) && answer;
+  }
   // A call with one path that answers a number; `failed` if it threw or cannot be made.
   jint callWithPath(jmethodID method, const std::string& path, jint failed);
 
   HostClass service_;
-  jmethodID open_, close_, load_, play_, stop_, stopAll_, effectsVolume_;
+  jmethodID open_, close_, load_, play_, isPlaying_, stop_, stopAll_, effectsVolume_;
   jmethodID loadMusic_, playMusic_, stopMusic_, pauseMusic_, resumeMusic_, isMusicPlaying_, musicVolume_;
   std::map<std::string, jint> sounds_;  // loaded effects: path -> the pool's sound id
 };

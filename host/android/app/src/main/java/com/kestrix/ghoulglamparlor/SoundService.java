@@ -1,6 +1,7 @@
 package com.kestrix.ghoulglamparlor;
 
 import android.media.AudioAttributes;
+import android.media.MediaMetadataRetriever;
 import android.media.MediaPlayer;
 import android.media.SoundPool;
 import android.util.Log;
@@ -26,6 +27,9 @@ final class SoundService {
   private static float musicVolume = 1;
   private static int nextChannel;
   private static final int[] STREAMS = new int[CHANNELS];
+  // When each channel's effect ends (the pool cannot say): Long.MAX_VALUE for a loop.
+  private static final long[] ENDS = new long[CHANNELS];
+  private static final Map<Integer, Long> DURATIONS = new HashMap<>();
   // Effects loading in the background, and plays asked for before they were ready.
   private static final Set<Integer> LOADED = new HashSet<>();
   private static final Map<Integer, int[]> WAITING = new HashMap<>();
@@ -55,13 +59,45 @@ final class SoundService {
     pool = null;
     LOADED.clear();
     WAITING.clear();
+    DURATIONS.clear();
+    java.util.Arrays.fill(STREAMS, 0);
+    java.util.Arrays.fill(ENDS, 0);
     releaseMusic();
   }
 
   /** The pool's id of the effect, or 0 if it cannot be read. */
   static synchronized int load(String path) {
     if (pool == null || !new java.io.File(path).isFile()) return 0;
-    return pool.load(path, 1);
+    final int sound = pool.load(path, 1);
+    if (sound > 0) DURATIONS.put(sound, durationMillis(path));
+    return sound;
+  }
+
+  /** Whether the effect on {@code channel} still sounds, as far as its length tells. */
+  static synchronized boolean isPlaying(int channel) {
+    if (channel < 0 || channel >= CHANNELS) return false;
+    return (STREAMS[channel] != 0 || WAITING.containsKey(channel)) && now() < ENDS[channel];
+  }
+
+  private static long durationMillis(String path) {
+    final MediaMetadataRetriever retriever = new MediaMetadataRetriever();
+    try {
+      retriever.setDataSource(path);
+      final String ms = retriever.extractMetadata(MediaMetadataRetriever.METADATA_KEY_DURATION);
+      return ms == null ? 0 : Long.parseLong(ms);
+    } catch (RuntimeException e) {
+      return 0;
+    } finally {
+      try {
+        retriever.release();
+      } catch (java.io.IOException | RuntimeException e) {
+        Log.w(TAG, "cannot let go of a metadata reader: " + e);
+      }
+    }
+  }
+
+  private static long now() {
+    return System.nanoTime() / 1_000_000;
   }
 
   /** The channel the effect plays on, or -1. */
@@ -71,6 +107,8 @@ final class SoundService {
     nextChannel = (nextChannel + 1) % CHANNELS;
     if (STREAMS[channel] != 0) pool.stop(STREAMS[channel]);
     STREAMS[channel] = 0;
+    final Long length = DURATIONS.get(sound);
+    ENDS[channel] = loop ? Long.MAX_VALUE : now() + (length == null ? 0 : length);
     if (LOADED.contains(sound)) {
       STREAMS[channel] = start(sound, loop);
     } else {
@@ -84,6 +122,7 @@ final class SoundService {
     WAITING.remove(channel);
     if (STREAMS[channel] != 0) pool.stop(STREAMS[channel]);
     STREAMS[channel] = 0;
+    ENDS[channel] = 0;
   }
 
   static synchronized void stopAll() {
