@@ -13,9 +13,6 @@ AudioPlayer& AudioPlayer::instance() {
   return player;
 }
 
-// The device is made first, so that it is still there when the player closes it at exit.
-AudioPlayer::AudioPlayer() { SoundDevice::current(); }
-
 AudioPlayer::~AudioPlayer() { shutdown(); }
 
 bool AudioPlayer::ensureDevice() {

@@ -12,7 +12,6 @@ namespace engine {
 class AudioPlayer {
  public:
   static AudioPlayer& instance();
-  AudioPlayer();
   ~AudioPlayer();
 
   void playBackgroundMusic(const std::string& file, bool loop = true);

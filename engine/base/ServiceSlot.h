@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
 // The one service of a kind the platform gives the engine: the platform's default
-// (`Service::makeDefault()`) until another is installed, once, at start.
+// (`Service::makeDefault()`) until another is installed, once, at start. It is never
+// destroyed: decoding workers and singletons may still use it while the process exits.
 template <typename Service>
 class ServiceSlot {
  public:
@@ -15,9 +17,16 @@ class ServiceSlot {
   }
 
  private:
+  // A union member is never destroyed unless its union says so.
+  union Immortal {
+    Immortal() : service(Service::makeDefault()) {}
+    ~Immortal() {}
+    std::unique_ptr<Service> service;
+  };
+
   static std::unique_ptr<Service>& slot() {
-    static std::unique_ptr<Service> service = Service::makeDefault();
-    return service;
+    static Immortal immortal;
+    return immortal.service;
   }
 };
 

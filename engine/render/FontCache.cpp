@@ -19,9 +19,6 @@ FontCache& FontCache::instance() {
   return cache;
 }
 
-// The text engine is made first, so that it is still there when the cache closes its fonts at exit.
-FontCache::FontCache() { TextRasterizer::current(); }
-
 FontCache::~FontCache() { clear(); }
 
 void FontCache::clear() { TextRasterizer::current().closeFonts(); }

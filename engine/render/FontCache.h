@@ -13,7 +13,6 @@ namespace engine {
 class FontCache {
  public:
   static FontCache& instance();
-  FontCache();
   ~FontCache();
 
   // Nothing when the font cannot be found or opened.
