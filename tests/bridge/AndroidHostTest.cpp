@@ -251,6 +251,10 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   start();
   EXPECT_EQ(preference("Scale_Ratio"), "1.0") << "the host reads what the game wrote, under its keys";
   EXPECT_EQ(preference("Ad_Gravity_Bottom"), "true");
+  std::string mark;
+  std::getline(std::ifstream(g_files / "assets" / ".installed"), mark);
+  EXPECT_EQ(mark, "1 1") << "the copy is marked with the installed package's version and install time";
+  EXPECT_FALSE(fs::exists(g_files / "assets.partial")) << "and put in place whole";
   frames(4.5 * 60);  // the splash, then the main screen's opening animation
   ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
   EXPECT_EQ(count("missing_asset"), 0u) << "the unpacked assets are found:\n" << eventsText();
@@ -372,6 +376,14 @@ TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity
   ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
   EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 61) << "18 points at 3.375 pixels a point:\n" << calls;
   EXPECT_EQ(count("missing_asset"), 0u);
+}
+
+TEST(AndroidHost, ARendererThatCannotStartSaysSoInsteadOfABlackScreen) {
+  ASSERT_TRUE(eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT));  // nothing to draw with
+  start();
+  frames(3);
+  EXPECT_NE(serviceCalls().find("message This device cannot show the game's pictures."), std::string::npos);
+  EXPECT_EQ(count("renderer: cannot start"), 1u) << eventsText();
 }
 
 TEST(AndroidHost, TwoAndFiveFingersAreDeliveredAsOnTheDesktop) {
