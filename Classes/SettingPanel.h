@@ -61,6 +61,8 @@ class SettingPanel : public engine::Layer {
   void toggle(engine::MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void unfold();
   void fold();
+  // The activity carrying the panel is being left: nothing of it starts any more.
+  void leaveActivity();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
   // The activity drawn without the panel's buttons and what it keeps out of shared pictures.
