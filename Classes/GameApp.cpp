@@ -8,6 +8,7 @@
 #include "ViewScaler.h"
 #include "activity/ActivityRegistry.h"
 #include "demoClass.h"
+#include "lookbook/GrownUpCheck.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
@@ -19,6 +20,7 @@
 
 GameApp::GameApp() {
   engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+  engine::HostRequests::setHandler(GrownUpCheck::kHostAnswer, GrownUpCheck::HostAnswered);
   GameInvariants::Register();
 }
 
