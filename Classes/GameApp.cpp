@@ -8,11 +8,11 @@
 #include "ViewScaler.h"
 #include "activity/ActivityRegistry.h"
 #include "demoClass.h"
-#include "lookbook/GrownUpCheck.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
 #include "engine/storage/KeyValueStore.h"
+#include "lookbook/GrownUpCheck.h"
 
 #ifndef GGP_ANALYTICS_TRACKING_ID
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"

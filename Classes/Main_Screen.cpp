@@ -138,10 +138,8 @@ void Main_Screen::addButtons() {
     float startX, delay, targetX;
   };
   const Button buttons[] = {
-      {&play_, "Main_play.png", 384, 0.5f, 384},
-      {&multi_, "Main_multi.png", -85, 1.5f, 85},
-      {&book_, "Main_book.png", -85, 1.2f, 228},
-      {&music_, kMusicOn, 1078, 1.0f, 568},
+      {&play_, "Main_play.png", 384, 0.5f, 384}, {&multi_, "Main_multi.png", -85, 1.5f, 85},
+      {&book_, "Main_book.png", -85, 1.2f, 228}, {&music_, kMusicOn, 1078, 1.0f, 568},
       {&sound_, kSoundOn, 1168, 1.5f, 683},
   };
   const auto lift = static_cast<float>(I5_Height);

@@ -19,7 +19,7 @@ class LookBookStore {
   struct Kept {
     int id = 0;  // grows with every look kept: the newest has the highest
     Look look;
-    std::string picture;    // paths of its PNG files
+    std::string picture;  // paths of its PNG files
     std::string thumbnail;
   };
 
