@@ -56,7 +56,6 @@ bool LookBook::init() {
   LookKeeper::Finish();  // a look still being written belongs in the book
 
   addChild(Sprite::create(kBackground), kBackgroundZ)->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
-  MenuAnimations::AddLantern(this, kBackgroundZ);
   home_ = addPicture(this, kHome, kHomeAt, kButtonsZ);
   viewer_.build(this);
   grownUp_.build(this);
@@ -103,7 +102,13 @@ void LookBook::touchesBegan(const std::vector<Touch*>& touches) {
   }
 }
 
+void LookBook::showBook(bool shown) {
+  content_->setVisible(shown);
+  home_->setVisible(shown);
+}
+
 void LookBook::openLook(int index) {
+  showBook(false);
   viewer_.open(book_[static_cast<size_t>(index)]);
   audio().playEffect(kOpenSound);
   lines_.Play(static_cast<int>(Random::shared().next() % std::size(kLines)));
@@ -114,7 +119,7 @@ void LookBook::viewerTap(LookViewer::Button button) {
   switch (button) {
     case LookViewer::Button::kClose:
       audio().playEffect(Sounds::kClick);
-      viewer_.close();
+      closeLook();
       break;
     case LookViewer::Button::kWear: wearAgain(); break;
     case LookViewer::Button::kShare: share(); break;
@@ -124,6 +129,11 @@ void LookBook::viewerTap(LookViewer::Button button) {
       break;
     case LookViewer::Button::kNone: break;
   }
+}
+
+void LookBook::closeLook() {
+  viewer_.close();
+  showBook(true);
 }
 
 void LookBook::wearAgain() {
@@ -147,7 +157,7 @@ void LookBook::share() {
 
 void LookBook::removeShown() {
   const int id = viewer_.look().id;
-  viewer_.close();
+  closeLook();
   if (store_.remove(id)) {
     logf("look book: look %d removed", id);
   } else {
@@ -157,7 +167,6 @@ void LookBook::removeShown() {
 }
 
 void LookBook::removeAll() {
-  viewer_.close();
   store_.removeAll();
   log("look book: every look removed");
   layOut(0);
@@ -176,7 +185,7 @@ void LookBook::keyBackClicked() {
     grownUp_.close();
   } else if (viewer_.isOpen()) {
     audio().playEffect(Sounds::kClick);
-    viewer_.close();
+    closeLook();
   } else {
     leave();
   }

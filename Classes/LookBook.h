@@ -31,7 +31,10 @@ class LookBook : public SceneLayer {
   bool init();
   // Reads the book again and lays it out, on page `page` (after a removal).
   void layOut(int page);
+  // The pages and their buttons give way to an opened look.
+  void showBook(bool shown);
   void openLook(int index);
+  void closeLook();
   void viewerTap(LookViewer::Button button);
   void wearAgain();
   void share();

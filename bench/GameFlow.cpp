@@ -18,6 +18,8 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "lookbook/LookBookStore.h"
+#include "lookbook/LookKeeper.h"
 
 namespace bench {
 namespace {
@@ -39,6 +41,7 @@ struct Step {
 Step wait(double seconds, const char* change = nullptr) { return {change, seconds, 0, 0, Step::Wait, false}; }
 Step tap(float x, float y, const char* change) { return {change, 2.0, x, y, Step::Tap, false}; }
 Step back(const char* change) { return {change, 2.0, 0, 0, Step::Back, false}; }
+Step press(float x, float y, double seconds) { return {nullptr, seconds, x, y, Step::Tap, false}; }
 Step levelsReached(double seconds) { return {nullptr, seconds, 0, 0, Step::Wait, true}; }
 
 const Step kFlow[] = {
@@ -51,7 +54,31 @@ const Step kFlow[] = {
     levelsReached(1.5),                                     // the activities
     back("LevelSelection to CharacterSelection"),           // back
     wait(1.0),                                              // the girls again
+    back("CharacterSelection to Main_Screen"),              // back to the title
+    wait(1.0),                                              // its buttons land
+    tap(228, 100, "Main_Screen to LookBook"),               // the look book, a page of looks
+    wait(1.0),                                              //
+    press(384, 690, 1.5),                                   // a look opened full size
 };
+
+// Looks kept before the game starts, so that the book shows a full page and a second one.
+void keepLooks(int count) {
+  engine::Image picture{640, 1136, std::vector<uint8_t>(640 * 1136 * 4)};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      uint8_t* p = picture.at(x, y);
+      p[0] = static_cast<uint8_t>(x / 3), p[1] = static_cast<uint8_t>(y / 5), p[2] = 160, p[3] = 255;
+    }
+  }
+  const auto png = picture.encodePng();
+  const auto thumb = LookKeeper::Shrink(picture, LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
+  const LookBookStore store = LookBookStore::InWritableFolder();
+  for (int i = 0; i < count && png && thumb; ++i) {
+    Look look;
+    look.girl = 1 + i % 3;
+    store.keep(look, *png, *thumb);
+  }
+}
 
 class Flow {
  public:
@@ -110,6 +137,7 @@ class Flow {
     std::string pattern = (fs::temp_directory_path() / "ggp-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) writable_ = pattern;
     files.setWritablePath(writable_);
+    keepLooks(8);
     engine::Random::shared().reseed(1);
     engine::Device::setLanguageCode("en");
     engine::EventLog::setSink([this](const engine::Event& e) {

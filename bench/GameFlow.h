@@ -12,7 +12,8 @@ class SdlDisplay;
 namespace bench {
 
 // The game itself from launch through the menus, frame by frame at 1/60 s, as a player
-// would go: splash, main screen, play, pick a girl, the level selection and back.
+// would go: splash, main screen, play, pick a girl, the level selection and back, back to
+// the main screen and into the look book (eight looks kept), one look opened.
 struct SceneFigures {
   std::string name;
   FrameCost median;  // of the frames while it runs, after it settled

@@ -66,7 +66,6 @@ inline constexpr const char* kFull = "LookBook_full.png";
 inline constexpr const char* kEmpty = "LookBook_empty.png";
 inline constexpr const char* kPrevious = "LookBook_previous.png";
 inline constexpr const char* kNext = "LookBook_next.png";
-inline constexpr const char* kShade = "LookBook_shade.png";
 inline constexpr const char* kFrame = "LookBook_frame.png";
 inline constexpr const char* kClose = "LookBook_close.png";
 inline constexpr const char* kWear = "LookBook_wear.png";

@@ -24,8 +24,6 @@ Sprite* addAt(Node* parent, const char* picture, Point at, int z) {
 
 void LookViewer::build(Node* layer) {
   root_ = layer->addChild(Node::create(), kViewerZ);
-  Sprite* shade = root_->addChild(Sprite::create(kShade), 0);
-  shade->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
   addAt(root_, kFrame, kPictureAt, 1);
   close_ = addAt(root_, kClose, kCloseAt, 3);
   wear_ = addAt(root_, kWear, kWearAt, 3);

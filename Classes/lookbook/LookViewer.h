@@ -8,7 +8,8 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-// One look opened full size over the book, with its wear-again, share, remove and close buttons.
+// One look opened full size in place of the book's pages, with its wear-again, share, remove
+// and close buttons.
 class LookViewer {
  public:
   enum class Button { kNone, kClose, kWear, kShare, kRemove };
@@ -19,7 +20,7 @@ class LookViewer {
   bool isOpen() const;
   const LookBookStore::Kept& look() const { return look_; }
 
-  // The button under `point` (the layer's space); a tap elsewhere on the shade is kNone.
+  // The button under `point` (the layer's space), or kNone.
   Button at(engine::Vec2 point) const;
   // The button's press; false for the share button while its last press still holds it.
   bool press(Button button);

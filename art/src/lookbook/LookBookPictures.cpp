@@ -117,12 +117,6 @@ void frame(cairo_t* cr, double w, double h) {
   fillOutlined(cr, pal::pumpkinDark, lw * 0.6, false);
 }
 
-void shade(cairo_t* cr, double w, double h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  setColor(cr, pal::nightDeep, 0.82);
-  cairo_fill(cr);
-}
-
 // Only a grown-up takes looks out: the bin and a question, and the yes and no buttons below.
 void confirmPanel(cairo_t* cr, double w, double h) {
   const double lw = w * 0.015;
@@ -140,7 +134,6 @@ Picture button(const char* name, double size, Rgb body, Icon icon) {
 
 void addLookBookPictures(Pictures& out) {
   out.push_back(plain(kBackground, 320, 568, room));
-  out.push_back(plain(kShade, 320, 568, shade));
   out.push_back(uniform(kCard, kCardW, kCardH, card));
   out.push_back(uniform(kEmpty, kEmptyW, kEmptyH, emptyBook));
   out.push_back(uniform(kFull, kFullW, kFullH, fullBook));
