@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RunScript.h"
+#include "engine/render/Image.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
 
@@ -121,6 +122,36 @@ TEST(LookBookFlow, RemovingALookWaitsForAGrownUpsYes) {
   EXPECT_FALSE(fs::exists(writable / "LookBook" / "look-000001.plist"));
   EXPECT_NE(slurp(run.out / "removed.json").find("LookBook_empty.png"), std::string::npos);
   EXPECT_NE(linesWith(run.log, {R"("event":"scene")"}).back().find("Main_Screen"), std::string::npos) << "back key";
+  fs::remove_all(writable);
+}
+
+// The picture shared during the finishing burst is the one kept before it: the girl and her
+// room, no stars over them (only the room's own faint sparkle differs).
+TEST(LookBookFlow, TheSharedPictureLeavesOutTheFinishingBurst) {
+  const fs::path writable = fs::temp_directory_path() / ("ggp-e2e-lookbook-burst-" + std::to_string(::getpid()));
+  fs::remove_all(writable);
+  const std::string script = "wait 4.5\ntap 384 100\nwait 3.5\n" + intoDressUp(1) + thumb(1) + item(2) +
+                             "tap 713 939\nwait 0.6\nshot burst.png\ntap 155 969\nwait 0.4\n";
+  const RunResult run = runScript(script, "--size 320x568 --writable " + writable.string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto kept = engine::Image::loadFile((writable / "LookBook" / "look-000001.png").string());
+  const auto shared = engine::Image::loadFile((writable / "Image_Save.png").string());
+  const auto screen = engine::Image::loadFile((run.out / "burst.png").string());
+  ASSERT_TRUE(kept && shared && screen);
+  ASSERT_EQ(kept->width, shared->width);
+  auto differing = [&](const engine::Image& a, const engine::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x) {
+        const uint8_t *p = a.at(x, y), *q = b.at(x * b.width / a.width, y * b.height / a.height);
+        n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 150;
+      }
+    }
+    return n;
+  };
+  const int burst = differing(*kept, *screen);
+  EXPECT_GT(burst, 2000) << "the burst is on the screen";
+  EXPECT_LT(differing(*kept, *shared), burst / 10) << "and not in the shared picture";
   fs::remove_all(writable);
 }
 
