@@ -10,9 +10,11 @@
 #include <random>
 
 #include "GameFixture.h"
+#include "HostBridge.h"
 #include "LookBook.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Plist.h"
+#include "lookbook/GrownUpCheck.h"
 #include "lookbook/LookBookStore.h"
 #include "lookbook/LookKeeper.h"
 
@@ -171,6 +173,36 @@ TEST_F(LookBookTest, TheSixtyFirstLookIsKeptAndTheBookShowsItIsFull) {
   EXPECT_TRUE(book->showsFull());
   EXPECT_TRUE(shows(*book, "LookBook_full.png"));
   EXPECT_EQ(store().load().front().id, 61) << "the newest look is kept";
+}
+
+// The Android host asks its own grown-up question; only its yes to this very question removes.
+TEST_F(LookBookTest, OnTheHostRemovingWaitsForTheGatesAnswer) {
+  struct GatedHost : HostBridge {
+    std::vector<std::string> asked;
+    bool callStatic(const char*, const char* method, const char*, const std::string& arg) override {
+      if (std::string(method) == GrownUpCheck::kHostQuestion) asked.push_back(arg);
+      return true;
+    }
+    bool hasParentalGate() const override { return true; }
+  };
+  auto host = std::make_unique<GatedHost>();
+  GatedHost* gate = host.get();
+  HostBridge::install(std::move(host));
+  keep(1);
+  run(LookBook::scene());
+  tap({62.5f, 382.7f});  // the look
+  seconds(0.5);
+  tap({236.7f, 52.7f});  // remove
+  seconds(0.2);
+  ASSERT_EQ(gate->asked.size(), 1u);
+  EXPECT_FALSE(shows(*Director::instance().runningScene(), "LookBook_confirm.png")) << "the host asks, not the game";
+  GrownUpCheck::HostAnswered("not " + gate->asked[0]);
+  EXPECT_EQ(store().load().size(), 1u) << "an answer to another question";
+  GrownUpCheck::HostAnswered(gate->asked[0]);
+  EXPECT_TRUE(store().load().empty());
+  EXPECT_EQ(count("look book: look 1 removed"), 1u);
+  GrownUpCheck::HostAnswered(gate->asked[0]);
+  EXPECT_EQ(count("no question"), 2u) << "each answer counts once";
 }
 
 }  // namespace
