@@ -93,6 +93,7 @@ TEST(LookBookFlow, ThreeLooksSurviveARestartAndTheSecondIsSharedAndWornAgainExac
       "tap 200 95\nwait 3.5\ndump worn.json\n";
   const RunResult again = runScript(second, keepWritable);
   ASSERT_EQ(again.status, 0) << again.errors;
+  EXPECT_TRUE(linesWith(again.log, {"missing_asset"}).empty()) << linesWith(again.log, {"missing_asset"}).front();
   const std::string shown = slurp(again.out / "book.json");
   for (int id = 1; id <= 3; ++id) {
     EXPECT_NE(shown.find("look-00000" + std::to_string(id) + "-thumb.png"), std::string::npos) << id;
@@ -117,6 +118,7 @@ TEST(LookBookFlow, RemovingALookWaitsForAGrownUpsYes) {
                              "tap 568 95\nwait 0.5\ntap 240 437\nwait 0.5\ndump removed.json\nback\nwait 2\n";
   const RunResult run = runScript(script, "--size 320x568 --writable " + writable.string());
   ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(linesWith(run.log, {"missing_asset"}).empty()) << linesWith(run.log, {"missing_asset"}).front();
   EXPECT_NE(slurp(run.out / "declined.json").find("look-000001.png"), std::string::npos) << "still open after no";
   EXPECT_EQ(linesWith(run.log, {"look book: look 1 removed"}).size(), 1u);
   EXPECT_FALSE(fs::exists(writable / "LookBook" / "look-000001.plist"));
