@@ -110,8 +110,7 @@ void LookBook::showBook(bool shown) {
 void LookBook::openLook(int index) {
   showBook(false);
   viewer_.open(book_[static_cast<size_t>(index)]);
-  audio().playEffect(kOpenSound);
-  lines_.Play(static_cast<int>(Random::shared().next() % std::size(kLines)));
+  lines_.Play(static_cast<int>(Random::shared().next() % std::size(kLines)), kOpenSound);
 }
 
 void LookBook::viewerTap(LookViewer::Button button) {

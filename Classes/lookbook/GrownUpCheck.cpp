@@ -52,11 +52,13 @@ void GrownUpCheck::build(Node* layer) {
 bool GrownUpCheck::open() const { return panel_ && panel_->isVisible(); }
 
 void GrownUpCheck::ask(std::function<void()> agreed) {
-  if (HostBridge::current().hasParentalGate()) {
+  HostBridge& host = HostBridge::current();
+  if (host.hasParentalGate()) {
     const std::string token = std::to_string(++nextToken);
-    hostQuestion() = {token, std::move(agreed), this};
-    HostBridge::current().callStatic(demoClass::kAndroidJNI, kHostQuestion, "(Ljava/lang/String;)V", token);
-    return;
+    hostQuestion() = {token, agreed, this};
+    if (host.callStatic(demoClass::kAndroidJNI, kHostQuestion, "(Ljava/lang/String;)V", token)) return;
+    // A host without the question (reported by the bridge): the game asks on its own screen.
+    hostQuestion() = {};
   }
   agreed_ = std::move(agreed);
   panel_->setVisible(true);

@@ -179,9 +179,11 @@ TEST_F(LookBookTest, TheSixtyFirstLookIsKeptAndTheBookShowsItIsFull) {
 TEST_F(LookBookTest, OnTheHostRemovingWaitsForTheGatesAnswer) {
   struct GatedHost : HostBridge {
     std::vector<std::string> asked;
+    bool lacksTheQuestion = false;
     bool callStatic(const char*, const char* method, const char*, const std::string& arg) override {
-      if (std::string(method) == GrownUpCheck::kHostQuestion) asked.push_back(arg);
-      return true;
+      if (std::string(method) != GrownUpCheck::kHostQuestion) return true;
+      if (!lacksTheQuestion) asked.push_back(arg);
+      return !lacksTheQuestion;
     }
     bool hasParentalGate() const override { return true; }
   };
@@ -203,6 +205,15 @@ TEST_F(LookBookTest, OnTheHostRemovingWaitsForTheGatesAnswer) {
   EXPECT_EQ(count("look book: look 1 removed"), 1u);
   GrownUpCheck::HostAnswered(gate->asked[0]);
   EXPECT_EQ(count("no question"), 2u) << "each answer counts once";
+
+  // A host without the question: the game asks on its own screen rather than do nothing.
+  gate->lacksTheQuestion = true;
+  keep(2);
+  run(LookBook::scene());
+  tap({62.5f, 382.7f});
+  seconds(0.5);
+  tap({236.7f, 52.7f});
+  EXPECT_TRUE(shows(*Director::instance().runningScene(), "LookBook_confirm.png"));
 }
 
 }  // namespace
