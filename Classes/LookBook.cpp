@@ -12,6 +12,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
@@ -163,13 +164,19 @@ void LookBook::removeShown() {
     logf("look book: look %d was already gone", id);
   }
   layOut(pages_.page());
+  forgetRemovedPictures();
 }
 
 void LookBook::removeAll() {
   store_.removeAll();
   log("look book: every look removed");
   layOut(0);
+  forgetRemovedPictures();
 }
+
+// A look kept later may take a removed one's number, and so its file names: the cache must
+// not show it the removed look's pictures.
+void LookBook::forgetRemovedPictures() { TextureCache::instance().removeUnused(); }
 
 void LookBook::leave() {
   leaving_ = true;

@@ -40,6 +40,7 @@ class LookBook : public SceneLayer {
   void share();
   void removeShown();
   void removeAll();
+  void forgetRemovedPictures();
   void leave();
 
   LookBookStore store_ = LookBookStore::InWritableFolder();
