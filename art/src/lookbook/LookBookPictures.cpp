@@ -67,7 +67,24 @@ void openBook(cairo_t* cr, double cx, double cy, double size, double lw) {
 void emptyBook(cairo_t* cr, double w, double h) {
   const double lw = w * 0.014;
   glow(cr, w / 2, h * 0.5, w * 0.5, pal::lavender, 0.35);
-  ghost(cr, w / 2, h * 0.36, w * 0.5, lw);
+  const double gx = w / 2, gy = h * 0.36, r = w * 0.25;
+  ghost(cr, gx, gy, w * 0.5, lw);
+  // Her surprised mouth becomes a smile, with rosy cheeks and little arms out for the book.
+  ellipse(cr, gx, gy + r * 0.2, r * 0.14, r * 0.16);
+  setColor(cr, pal::cream);
+  cairo_fill(cr);
+  cairo_arc(cr, gx, gy + r * 0.08, r * 0.17, kPi * 0.2, kPi * 0.8);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  for (int side : {-1, 1}) {
+    ellipse(cr, gx + side * r * 0.48, gy + r * 0.12, r * 0.12, r * 0.07);
+    setColor(cr, pal::pinkLight, 0.8);
+    cairo_fill(cr);
+    ellipse(cr, gx + side * r * 0.78, gy + r * 0.5, r * 0.16, r * 0.1);
+    fillOutlined(cr, pal::cream, lw);
+  }
   openBook(cr, w / 2, h * 0.68, w * 0.7, lw);
   // A dress on a hanger above, waiting to be worn.
   const double hx = w * 0.2, hy = h * 0.12;
