@@ -38,6 +38,9 @@ class SettingPanel : public engine::Layer {
   void SavePictureAndShare();
   void fun_settingTouchOn();
   void fun_settingTouchOff();
+  // The activity drawn without the panel's buttons and what it keeps out of shared pictures
+  // (the picture that is shared, and the one a finished look is kept with).
+  std::optional<engine::Image> capture();
 
   // The buttons and the menus that carry them, for the activity that owns the panel.
   engine::Menu* nextMenu() const { return nextMenu_; }
@@ -61,10 +64,10 @@ class SettingPanel : public engine::Layer {
   void toggle(engine::MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void unfold();
   void fold();
+  // The activity carrying the panel is being left: nothing of it starts any more.
+  void leaveActivity();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
-  // The activity drawn without the panel's buttons and what it keeps out of shared pictures.
-  std::optional<engine::Image> capture();
   void handOnPicture();
 
   float s_ = 1;

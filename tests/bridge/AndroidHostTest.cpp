@@ -265,6 +265,9 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   EXPECT_NE(opening.find("music.source"), std::string::npos) << opening;
   EXPECT_NE(opening.find("music.looping true\nmusic.start"), std::string::npos) << opening;
 
+  // A finger whose lift the host never reported: the next gesture's first finger still plays.
+  drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(5), kWidth * 0.9f, kHeight * 0.5f);
+  frames(1);
   tap(384, 100);  // play
   frames(2 * 60);
   EXPECT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch reached the game:\n" << eventsText();
@@ -299,11 +302,11 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   JNIEnv* e = env();
   jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
   ASSERT_TRUE(bridge);
-  jstring twelve = e->NewStringUTF("12");
-  e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), twelve);
-  e->DeleteLocalRef(twelve);
+  jstring request = e->NewStringUTF("89");
+  e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), request);
+  e->DeleteLocalRef(request);
   e->DeleteLocalRef(bridge);
-  EXPECT_EQ(count("12 View Scale"), 1u);
+  EXPECT_EQ(count("89 View Scale"), 1u);
 }
 
 // Every scene, with the device's French: pictures and label text from the Java services.
@@ -468,7 +471,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
     EXPECT_TRUE(dlsym(library, symbol.c_str())) << symbol;
     ++checked;
   }
-  EXPECT_EQ(checked, 9) << "the list of natives was read";
+  EXPECT_EQ(checked, 10) << "the list of natives was read";
   dlclose(library);
 }
 
