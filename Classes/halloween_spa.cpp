@@ -32,7 +32,6 @@ constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
 constexpr BlendFunc kCutOutBlend{0, 771};
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
 constexpr const char* kRenewCanvas = "renewCanvas";
-constexpr float kToolSoundGuard = 0.5f;
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -247,16 +246,22 @@ void halloween_spa::parkSteam() {
 
 void halloween_spa::mainsound() { audio().playEffect(kPrompt); }
 
-void halloween_spa::stopSound() { audio().stopAllEffects(); }
-
-void halloween_spa::soundReset() { state_.toolSoundBusy = 0; }
-
 void halloween_spa::startToolSound(const char* file, unsigned& id) {
-  if (state_.toolSoundBusy) return;
-  state_.toolSoundBusy = 1;
-  id = audio().playEffect(file);
-  scheduleOnce(
-      TimerKey::kSoundReset, [this](float) { soundReset(); }, kToolSoundGuard);
+  if (!id) id = audio().playEffect(file, true);
+}
+
+void halloween_spa::stopToolSound(unsigned& id) {
+  if (id) audio().stopEffect(id);
+  id = 0;
+}
+
+void halloween_spa::silenceTools() {
+  stopToolSounds();
+  forgetToolSounds();
+}
+
+void halloween_spa::forgetToolSounds() {
+  state_.maskSoundId = state_.showerSoundId = state_.towelSoundId = state_.steamSoundId = 0;
 }
 
 void halloween_spa::requestVoiceLine(int line, float delay) {
@@ -268,6 +273,7 @@ void halloween_spa::requestVoiceLine(int line, float delay) {
 void halloween_spa::audioSound() {
   const int line = state_.voiceLine;
   voices_.StopAll();
+  forgetToolSounds();
   const char* sparkle = line == kNoSparkleLine      ? nullptr
                         : line == kPhaseSparkleLine ? Sounds::kPhaseSparkle
                                                     : Sounds::kSparkle;
@@ -386,7 +392,7 @@ void halloween_spa::resetTools() {
 
 void halloween_spa::touchesBegan(const std::vector<Touch*>& touches) {
   state_.touchPoint = trackTouch(touches);
-  state_.stampPrev = place::offset(state_.touchPoint, kStampStart);
+  state_.strokeStarts = true;
   const MenuItemImage* padShower = panel_.itemOf(15);
   state_.padShowerArmed = padShower && padShower->worldBoundingBox().contains(convertToWorldSpace(state_.touchPoint));
 }
@@ -401,7 +407,7 @@ void halloween_spa::touchesEnded(const std::vector<Touch*>& touches) {
   state_.touchPoint = trackTouch(touches);
   checkCucumber();
   toolDragEnded();
-  if (state_.showerSoundId) audio().stopEffect(state_.showerSoundId);
+  stopToolSound(state_.showerSoundId);
   if (const RinsePage* page = Rinse::pageOf(state_.toolTag)) rinse_.touchEnded(*page);
   putBackAtEnd(state_.toolTag);
 }
@@ -497,22 +503,20 @@ void halloween_spa::putBackAtEnd(int tag) {
     eyeOpen();
     hand_.putBack(tag);
     state_.toolTag = 0;
-    if (state_.maskSoundId) audio().stopEffect(state_.maskSoundId);
+    stopToolSound(state_.maskSoundId);
     return;
   }
   if (isTowel(tag)) {
-    state_.toolSoundBusy = 0;
-    if (state_.towelSoundId) audio().stopEffect(state_.towelSoundId);
-    audio().stopAllEffects();
+    silenceTools();
     if (tag == 14) {
       checkCucumber();
     } else {
       eyeOpen();
     }
   } else if (isShower(tag)) {
-    state_.toolSoundBusy = 0;
+    stopToolSound(state_.showerSoundId);
     if (tag == 15) {
-      audio().stopAllEffects();
+      silenceTools();
       checkCucumber();
       if (drops_.anyVisible()) {
         openTowel(4);
@@ -521,10 +525,10 @@ void halloween_spa::putBackAtEnd(int tag) {
       state_.padShowerArmed = false;
     } else {
       eyeOpen();
-      if (tag != 3) audio().stopAllEffects();
+      if (tag != 3) silenceTools();
       if (tag == 3)
         scheduleOnce(
-            "stopSound", [this](float) { stopSound(); }, 0.5f);
+            "stopSound", [this](float) { silenceTools(); }, 0.5f);
       stopRinseCheck(tag == 3 ? 0 : tag == 6 ? 1 : 2);
     }
     if (spray_) {
@@ -538,13 +542,13 @@ void halloween_spa::putBackAtEnd(int tag) {
   } else if (tag == 8) {
     for (Sprite* hint : pimpleHints_) hint->setVisible(false);
     sprite(Role::ProbeB)->setPosition({20000, 200000});
+  } else if (tag == 9) {
+    stopToolSound(state_.showerSoundId);
   } else if (tag == 13 || tag == 18) {
     checkCucumber();
   } else if (tag == 16) {
     eyeOpen();
-    state_.toolSoundBusy = 0;
-    if (state_.steamSoundId) audio().stopEffect(state_.steamSoundId);
-    audio().stopAllEffects();
+    silenceTools();
     if (Node* towel = panel_.towelMenu(5)) towel->setOpacity(drops_.lastVisible() ? 255 : kGateClosed);
     if (steam_) steam_->setPosition({kParked.x, kParked.y});
   }
@@ -559,6 +563,7 @@ void halloween_spa::checkCompletion() {
   if (SettingPanel* panel = settingPanel()) panel->level_finish_action();
   eyeOpen();
   voices_.StopAll();
+  forgetToolSounds();
   requestVoiceLine(kFinishedLine, 0);
   audio().playEffect(Sounds::kPhaseSparkle);
   if (auto burst = ParticleSystem::create("PhaseCompleteParticle.plist")) {

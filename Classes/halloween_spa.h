@@ -38,8 +38,6 @@ class halloween_spa : public ActivityLayer {
   void eyeClose();
   void checkCucumber();
   void mainsound();
-  void stopSound();
-  void soundReset();
   void Button_Action(engine::MenuItem* item);
   void Prev_Menu();
   void Next_Menu();
@@ -63,8 +61,11 @@ class halloween_spa : public ActivityLayer {
   void settingShow() { toolDragEnded(); }
   // Asks for voice line `line` after `delay` seconds.
   void requestVoiceLine(int line, float delay);
-  // Starts a tool's looping sound unless one started less than half a second ago.
+  // A tool's sound loops from when the tool starts working (`id` 0) until it stops.
   void startToolSound(const char* file, unsigned& id);
+  void stopToolSound(unsigned& id);
+  // Every tool's sound ends; a voice line being spoken plays on.
+  void silenceTools();
   // Every water drop stopped, hidden and opaque again.
   void stopDrops() { drops_.stop(); }
   spa::WaterDrops& drops() { return drops_; }
@@ -82,6 +83,8 @@ class halloween_spa : public ActivityLayer {
   const std::vector<engine::Sprite*>& pimples() const { return pimples_; }
   const std::vector<engine::Sprite*>& pimpleHints() const { return pimpleHints_; }
   engine::ParticleSystem* pimpleBurst() const { return pimpleBurst_; }
+  engine::ParticleSystem* spray() const { return spray_; }
+  engine::ParticleSystem* steam() const { return steam_; }
   // The scene's sparkle, restarted at `at`, with its sound.
   void sparkleAt(engine::Vec2 at, int z);
   void parkSteam();
@@ -102,6 +105,8 @@ class halloween_spa : public ActivityLayer {
   void moveTool(int tag);
   void checkCompletion();
   void renewCanvasIfLost();
+  // The tools' sounds were stopped with every other effect.
+  void forgetToolSounds();
   const spa::MaskEntry* maskOf(int tag) const;
 
   spa::SpaState state_;

@@ -48,7 +48,10 @@ void MaskPainting::paint(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   const Sprite* probe = spa_->hand().probe(Probe::A);
   const Sprite* overlay = spa_->sprite(mask.overlay);
-  if (!probe->boundingBox().intersects(overlay->boundingBox())) return;
+  if (!probe->boundingBox().intersects(overlay->boundingBox())) {
+    spa_->stopToolSound(st.maskSoundId);  // the brush paints, and sounds, only on the face
+    return;
+  }
   if (mask.closesEyes) spa_->eyeClose();
   spa_->startToolSound(mask.sound, st.maskSoundId);
 
@@ -74,6 +77,7 @@ void MaskPainting::complete(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   st.maskHits = kMaskDone;
   spa_->canvas().clearAll();
+  spa_->stopToolSound(st.maskSoundId);
   spa_->settingShow();
   if (Node* brush = spa_->panel().itemOf(mask.tag)) brush->setVisible(true);
   spa_->eyeOpen();
@@ -96,6 +100,13 @@ void MaskPainting::stamp(const MaskEntry& mask) const {
   SpaState& st = spa_->state();
   st.stampNext = place::offset(st.touchPoint, mask.stampOffset);
   auto turn = [] { return static_cast<float>(Random::shared().next() % 360); };
+  if (st.strokeStarts) {
+    // A stroke begins with one stamp under the bristles.
+    st.strokeStarts = false;
+    st.stampPrev = st.stampNext;
+    spa_->canvas().stampAt(st.stampNext, turn());
+    return;
+  }
   if (spa_->canvas().stampStroke(st.stampPrev, st.stampNext, turn)) st.stampPrev = st.stampNext;
 }
 

@@ -92,9 +92,7 @@ void PadsAndSteam::padShower() {
   const Pt finger = place::toDesign(st.touchPoint);
   if (finger.y < kShowerWindowTop && finger.x > kShowerWindowLeft) {
     if (finger.y < 0) {
-      st.toolSoundBusy = 0;
-      if (st.showerSoundId) audio().stopEffect(st.showerSoundId);
-      audio().stopAllEffects();
+      spa_->silenceTools();
       spa_->putBackTool(kPadShower);
       spa_->checkCucumber();
       return;
@@ -119,7 +117,7 @@ void PadsAndSteam::padShower() {
     slid_[s] = true;
     pad->runAction(Sequence::create(DelayTime::create(kPadsSlideAfter),
                                     MoveTo::create(kPadsSlideSeconds, place::at(side.slideTo)), Hide::create(),
-                                    MoveTo::create(0.000001, place::at(side.backAt))));
+                                    MoveTo::create(0.000001, place::at(kSprites[static_cast<int>(side.pad)].at))));
     spa_->scheduleOnce(
         kPanelPads, [this](float) { showCucumberOnPannel(); }, side.panelAfter);
   }
@@ -129,9 +127,7 @@ void PadsAndSteam::showCucumberOnPannel() {
   SpaState& st = spa_->state();
   enable(spa_->panel().menuOf(13), true);
   enable(spa_->panel().towelMenu(kPadsPage), true);
-  st.toolSoundBusy = 0;
-  if (st.showerSoundId) audio().stopEffect(st.showerSoundId);
-  audio().stopAllEffects();
+  spa_->silenceTools();
   spa_->eyeOpen();
   st.padShowerArmed = false;
   spa_->openTowel(kPadsPage);
@@ -168,15 +164,17 @@ void PadsAndSteam::steamer() {
   const Sprite* tool = spa_->hand().sprite(kSteamer);
   if (place::toDesign(st.touchPoint).y >= kSteamBottom &&
       tool->boundingBox().intersects(spa_->sprite(Role::BlueMask)->boundingBox())) {
-    // One pending request: steaming on restarts the wait.
-    spa_->scheduleOnce(
-        kSteamDropsTimer, [this](float) { displaySteamDrops(); }, kSteamSeconds);
+    // The face is steamed a fixed time after the steam first reached it, however it moves.
+    if (!spa_->isScheduled(kSteamDropsTimer)) {
+      spa_->scheduleOnce(
+          kSteamDropsTimer, [this](float) { displaySteamDrops(); }, kSteamSeconds);
+    }
   }
 }
 
 void PadsAndSteam::displaySteamDrops() {
   SpaState& st = spa_->state();
-  audio().stopAllEffects();
+  spa_->silenceTools();
   spa_->settingShow();
   spa_->eyeOpen();
   if (!st.stages[SteamDone]) {
@@ -187,8 +185,6 @@ void PadsAndSteam::displaySteamDrops() {
   if (spa_->hand().inHand(kSteamer)) spa_->putBackTool(kSteamer);
   spa_->openTowel(kSteamPage);
   spa_->parkSteam();
-  st.toolSoundBusy = 0;
-  if (st.steamSoundId) audio().stopEffect(st.steamSoundId);
   spa_->drops().start(WaterDrops::Look::Hide, 0);
 }
 

@@ -150,8 +150,11 @@ void Page4Tools::roller() const {
     return;
   }
   spa_->followTool(kRoller);
+  // The roller sounds while it rolls over a dark circle.
+  bool rolling = false;
   for (Role area : {Role::RightDarkArea, Role::LeftDarkArea}) {
     if (!probe->boundingBox().intersects(spa_->sprite(area)->boundingBox())) continue;
+    rolling = true;
     spa_->startToolSound("dark circle Remove.mp3", st.showerSoundId);
     Sprite* circle = spa_->sprite(area == Role::RightDarkArea ? Role::RightDarkCircle : Role::LeftDarkCircle);
     if (circle->opacity() == 0) continue;
@@ -164,14 +167,14 @@ void Page4Tools::roller() const {
       st.stages[DarkCirclesDone] = true;
       spa_->requestVoiceLine(11, 0);
     }
-    st.toolSoundBusy = 0;
-    if (st.showerSoundId) audio().stopEffect(st.showerSoundId);
+    spa_->stopToolSound(st.showerSoundId);
     spa_->sparkleAt(circle->position(), kRaisedSparkleZ);
     circle->setOpacity(0);
     spa_->putBackAtEnd(kRoller);
     probe->setPosition({kProbeAway.x, kProbeAway.y});
     return;  // back to the panel after each circle
   }
+  if (!rolling) spa_->stopToolSound(st.showerSoundId);
 }
 
 }  // namespace spa

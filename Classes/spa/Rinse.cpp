@@ -96,7 +96,7 @@ void Rinse::overlayRinsed(const RinsePage& page) const {
   if (st.stages[BluePainted + index(page)]) spa_->sprite(page.dirt)->setOpacity(0);
   spa_->reset();
   putAway(page);
-  AudioPlayer::instance().stopAllEffects();
+  spa_->silenceTools();
   rinsed(page);
 }
 
@@ -117,8 +117,7 @@ void Rinse::dirtRinsed(const RinsePage& page) const {
 void Rinse::putAway(const RinsePage& page) const {
   SpaState& st = spa_->state();
   spa_->stopRinseCheck(index(page));
-  if (st.showerSoundId) AudioPlayer::instance().stopEffect(st.showerSoundId);
-  st.toolSoundBusy = 0;
+  spa_->stopToolSound(st.showerSoundId);
   spa_->putBackTool(page.shower);
 }
 

@@ -127,8 +127,9 @@ inline constexpr std::array<SpriteEntry, kRoleCount> kSprites{{
     {"halloween__pimple.png", Parent::Scene, 3000, {200000, 200000}, axes(0.7f, 0.7f), true, 255, true},
     {"Brush.png", Parent::Scene, 3000, {2077000, 2077000}, axes(), true, 255, true},
     {"Phase1_water-drop.png", Parent::Scene, 3000, {207000, 207000}, axes(2.5f, 2.5f), true, 255, true},
-    {"halloween_use_cucumber_left.png", Parent::Scene, 150, {295, 551}, uniformS(), true},
-    {"halloween_use_cucumber_right.png", Parent::Scene, 150, {490, 551}, uniformS(), true},
+    // Centred on the eyeballs.
+    {"halloween_use_cucumber_left.png", Parent::Scene, 150, {280, 538}, uniformS(), true},
+    {"halloween_use_cucumber_right.png", Parent::Scene, 150, {505, 538}, uniformS(), true},
 }};
 
 // The face layer sits on the scene at this z-order, the paint canvas at kCanvasZ.
@@ -306,23 +307,25 @@ struct HandTool {
 // clang-format off
 inline constexpr std::array<HandTool, kMaxTag> kHandTools{{
     // tag, picture, z, rest, put back, rotation, mirrored, scale, shares, follow, probe, probe offset, probe scale
-    {1, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 260, false, axes(), 0, {-80, -100}, Probe::A, {-175, -145}, 1.2f},
+    // A tool follows the finger so that its picture's working end (bristles, tips, loop, drum,
+    // shower head, steam cone) stands on its probe or its spray.
+    {1, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 260, false, axes(), 0, {-97, -136}, Probe::A, {-175, -145}, 1.2f},
     {2, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {3, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
-    {4, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 200, true, axes(), 0, {-80, -100}, Probe::A, {-175, -145}, 1.2f},
+    {3, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -624}, Probe::None, {}, 0},
+    {4, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 200, true, axes(), 0, {-143, -95}, Probe::A, {-175, -145}, 1.2f},
     {5, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {6, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
+    {6, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -624}, Probe::None, {}, 0},
     // The tweezers' tip lags a move behind the finger (kTweezersProbeLag), so it is placed by hand.
-    {7, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 0, false, axes(), 0, {-90, 20}, Probe::None, {}, 0},
-    {8, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 0, true, axes(), 0, {60, 130}, Probe::B, {145, 195}, 0.5f},
-    {9, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), 0, {0, 40}, Probe::A, {20, 130}, 1},
-    {10, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 300, false, axes(), 0, {-150, -30}, Probe::A, {-250, -30}, 1.2f},
+    {7, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 0, false, axes(), 0, {-190, -21}, Probe::None, {}, 0},
+    {8, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 0, true, axes(), 0, {145, 152}, Probe::B, {145, 195}, 0.5f},
+    {9, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), 0, {41, 102}, Probe::A, {20, 130}, 1},
+    {10, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 300, false, axes(), 0, {-178, -57}, Probe::A, {-250, -30}, 1.2f},
     {11, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {12, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
+    {12, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -624}, Probe::None, {}, 0},
     {13, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), 0, {0, 130}, Probe::None, {}, 0},
     {14, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {15, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
-    {16, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), 0, {0, 100}, Probe::None, {}, 0},
+    {15, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -624}, Probe::None, {}, 0},
+    {16, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), 0, {0, 93}, Probe::None, {}, 0},
     {17, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
     {18, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), 13, {0, 130}, Probe::None, {}, 0},
 }};
@@ -330,8 +333,6 @@ inline constexpr std::array<HandTool, kMaxTag> kHandTools{{
 // The shower spray and the steam stand this far from the finger.
 inline constexpr Pt kSprayFollow{-100, 120}, kSteamFollow{0, 120};
 
-// A touch's first stamp point is this far from where it began.
-inline constexpr Pt kStampStart{2, 91};
 
 // ---- Masks ------------------------------------------------------------------------------
 
@@ -375,7 +376,7 @@ inline constexpr float kDropsOnLiftBottom = 400;
 
 // ---- Page 4: tweezers, pimple remover, roller ---------------------------------------------
 
-inline constexpr Pt kTweezersProbeLag{-100, 10};  // from where the tweezers stood before the move
+inline constexpr Pt kTweezersProbeLag{0, 54};  // the tips, from where the tweezers stood before the move
 inline constexpr float kTweezersProbeScale = 0.2f;
 inline constexpr float kHairJump = 50, kHairFall = -500;
 inline constexpr uint8_t kCircleStep = 3;
@@ -388,12 +389,12 @@ inline constexpr int kPimpleHurtsAt = 3;
 inline constexpr int kCarriedPadZ = 4000;
 struct PadSide {
   Role pad, target, darkCircle, eyeArea;
-  Pt slideTo, backAt;  // where it slides off to, and where it waits afterwards
+  Pt slideTo;        // where it slides off to; it waits on its eye afterwards
   float panelAfter;    // the pads return to the plate this long after the slide starts
 };
 inline constexpr std::array<PadSide, 2> kPadSides{{
-    {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, {295, 551}, 1.5f},
-    {Role::RightPad, Role::RightPadTarget, Role::RightDarkCircle, Role::RightEyeArea, {470, -20}, {515, 550}, 1.7f},
+    {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, 1.5f},
+    {Role::RightPad, Role::RightPadTarget, Role::RightDarkCircle, Role::RightEyeArea, {470, -20}, 1.7f},
 }};
 inline constexpr float kPadsSlideAfter = 1.0f, kPadsSlideSeconds = 0.5f;
 inline constexpr float kPadShowerBottom = 600;

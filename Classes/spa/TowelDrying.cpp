@@ -40,13 +40,10 @@ bool TowelDrying::ready(const TowelEntry& towel) const {
 
 void TowelDrying::move(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
-  auto& audio = AudioPlayer::instance();
   spa_->toolMoved();
   if (!spa_->hand().inHand(towel.tag)) spa_->takeOutTool(towel.tag);
   if (st.touchPoint.y < 0) {
-    st.toolSoundBusy = 0;
-    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
-    audio.stopAllEffects();
+    spa_->silenceTools();
     spa_->putBackTool(towel.tag);
     return;
   }
@@ -58,8 +55,7 @@ void TowelDrying::move(const TowelEntry& towel) const {
     spa_->eyeClose();
     spa_->startToolSound(kTowelSound, st.towelSoundId);
   } else {
-    st.toolSoundBusy = 0;
-    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
+    spa_->stopToolSound(st.towelSoundId);
   }
   spa_->drops().wipeOne(spa_->hand().probe(Probe::Towel)->boundingBox());
   if (st.dropsWiped >= towel.wipesToDry) dried(towel);
@@ -67,11 +63,8 @@ void TowelDrying::move(const TowelEntry& towel) const {
 
 void TowelDrying::dried(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
-  auto& audio = AudioPlayer::instance();
   if (towel.page == kSteamPage) spa_->drops().stop();
-  st.toolSoundBusy = 0;
-  if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
-  audio.stopAllEffects();
+  spa_->silenceTools();
   spa_->putBackTool(towel.tag);
   const Stage done = stage(towel);
   if (!st.stages[done] && ready(towel)) {
