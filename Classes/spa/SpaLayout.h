@@ -333,7 +333,6 @@ inline constexpr std::array<HandTool, kMaxTag> kHandTools{{
 // The shower spray and the steam stand this far from the finger.
 inline constexpr Pt kSprayFollow{-100, 120}, kSteamFollow{0, 120};
 
-
 // ---- Masks ------------------------------------------------------------------------------
 
 struct MaskEntry {
@@ -390,7 +389,7 @@ inline constexpr int kCarriedPadZ = 4000;
 struct PadSide {
   Role pad, target, darkCircle, eyeArea;
   Pt slideTo;        // where it slides off to; it waits on its eye afterwards
-  float panelAfter;    // the pads return to the plate this long after the slide starts
+  float panelAfter;  // the pads return to the plate this long after the slide starts
 };
 inline constexpr std::array<PadSide, 2> kPadSides{{
     {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, 1.5f},

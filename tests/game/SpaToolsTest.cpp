@@ -216,8 +216,9 @@ TEST_F(SpaTools, EyePadsLieOnTheEyesAndTheSecondFromTheLeftCucumberIsPraised) {
     for (auto [pad, eye] : {std::pair{spa::Role::LeftPad, spa::Role::LeftEyeball},
                             std::pair{spa::Role::RightPad, spa::Role::RightEyeball}}) {
       EXPECT_TRUE(sprite(pad)->isVisible());
-      const Vec2 p = sprite(pad)->position(), e = sprite(eye)->convertToWorldSpace(
-                                                  {sprite(eye)->contentSize().width / 2, sprite(eye)->contentSize().height / 2});
+      const Vec2 p = sprite(pad)->position(),
+                 e = sprite(eye)->convertToWorldSpace(
+                     {sprite(eye)->contentSize().width / 2, sprite(eye)->contentSize().height / 2});
       EXPECT_NEAR(p.x, e.x, 0.5f);
       EXPECT_NEAR(p.y, e.y, 0.5f);
     }
