@@ -60,7 +60,7 @@ class halloween_spa : public ActivityLayer {
   const std::vector<engine::Sprite*>& markers() const { return markers_; }
   void settingShow() { toolDragEnded(); }
   // Asks for voice line `line` after `delay` seconds.
-  void requestVoiceLine(int line, float delay);
+  void requestVoiceLine(spa::VoiceLine line, float delay);
   // A tool's sound loops from when the tool starts working (`id` 0) until it stops.
   void startToolSound(const char* file, unsigned& id);
   void stopToolSound(unsigned& id);
@@ -72,11 +72,11 @@ class halloween_spa : public ActivityLayer {
   // The common steps of a tool in hand: a move that works it, its first move out of the
   // panel, following the finger, and going back to the panel.
   void toolMoved() { toolDragMoved(); }
-  void takeOutTool(int tag);
-  void followTool(int tag);
-  void putBackTool(int tag);
-  // The tag's own end of use, as when the finger lifts.
-  void putBackAtEnd(int tag);
+  void takeOutTool(spa::Tool tool);
+  void followTool(spa::Tool tool);
+  void putBackTool(spa::Tool tool);
+  // The tool's own end of use, as when the finger lifts.
+  void putBackAtEnd(spa::Tool tool);
   void startRinseCheck(int page);
   const std::vector<engine::Sprite*>& leftHairs() const { return leftHairs_; }
   const std::vector<engine::Sprite*>& rightHairs() const { return rightHairs_; }
@@ -97,17 +97,27 @@ class halloween_spa : public ActivityLayer {
 
  private:
   bool init();
+  // What a kind of tool does on a move that works it, and at the end of its use.
+  struct KindOps {
+    void (*move)(halloween_spa& spa, spa::Tool tool);
+    void (*end)(halloween_spa& spa, spa::Tool tool);
+  };
+  static const std::array<KindOps, spa::kToolKinds> kKindOps;
+
   void buildSprites();
+  void buildMarkersAndDrops();
+  void buildPimples();
+  void buildBrowHairs();
+  void buildPimpleHints();
   void buildParticles();
   void startLoops();
   void moveTool();
-  void moveMask(const spa::MaskEntry& mask);
-  void moveTool(int tag);
+  void moveMask(spa::Tool tool);
+  void parkSpray();
   void checkCompletion();
   void renewCanvasIfLost();
   // The tools' sounds were stopped with every other effect.
   void forgetToolSounds();
-  const spa::MaskEntry* maskOf(int tag) const;
 
   spa::SpaState state_;
   std::array<engine::Sprite*, spa::kRoleCount> sprites_{};

@@ -79,7 +79,7 @@ void MaskPainting::complete(const MaskEntry& mask) const {
   spa_->canvas().clearAll();
   spa_->stopToolSound(st.maskSoundId);
   spa_->settingShow();
-  if (Node* brush = spa_->panel().itemOf(mask.tag)) brush->setVisible(true);
+  if (Node* brush = spa_->panel().itemOf(mask.tool)) brush->setVisible(true);
   spa_->eyeOpen();
   Sprite* overlay = spa_->sprite(mask.overlay);
   if (!st.masks[mask.page].voiced && overlay->opacity() == kPainting) {
@@ -90,9 +90,9 @@ void MaskPainting::complete(const MaskEntry& mask) const {
     st.stages[painted(mask)] = true;
   }
   st.toolTag = 0;
-  if (Sprite* brush = spa_->hand().sprite(mask.tag)) {
+  if (Sprite* brush = spa_->hand().sprite(mask.tool)) {
     brush->setVisible(false);
-    brush->setPosition(place::at(ToolInHand::entry(mask.tag)->putBack));
+    brush->setPosition(place::at(ToolInHand::entry(mask.tool)->putBack));
   }
 }
 
@@ -114,7 +114,7 @@ void MaskPainting::putBack(const MaskEntry& mask) const {
   spa_->state().toolTag = 0;
   spa_->settingShow();
   spa_->eyeOpen();
-  spa_->hand().putBack(mask.tag);
+  spa_->hand().putBack(mask.tool);
 }
 
 }  // namespace spa

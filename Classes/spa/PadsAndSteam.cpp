@@ -17,7 +17,8 @@ namespace spa {
 
 namespace {
 
-constexpr int kPadShower = 15, kSteamer = 16, kPadsPage = 4, kSteamPage = 5;
+constexpr Tool kPadShower = Tool::PadShower, kSteamer = Tool::Steamer;
+constexpr Tool kCucumbers[] = {Tool::LeftCucumber, Tool::RightCucumber};
 constexpr const char* kPanelPads = "showCucumberOnPannel";
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
@@ -28,12 +29,12 @@ void enable(Node* menu, bool on) {
 
 }  // namespace
 
-void PadsAndSteam::cucumber(int tag) {
+void PadsAndSteam::cucumber(Tool tool) {
   SpaState& st = spa_->state();
   if (spa_->isRunningAction()) return;
   spa_->toolMoved();
-  Node* item = spa_->panel().itemOf(tag);
-  Sprite* carried = spa_->hand().sprite(tag);
+  Node* item = spa_->panel().itemOf(tool);
+  Sprite* carried = spa_->hand().sprite(tool);
   if (item && item->isVisible()) {
     carried->setVisible(true);
     carried->parent()->reorderChild(carried, kCarriedPadZ);
@@ -43,10 +44,10 @@ void PadsAndSteam::cucumber(int tag) {
   }
   if (st.touchPoint.y < 0) {
     spa_->settingShow();
-    spa_->putBackAtEnd(tag);
+    spa_->putBackAtEnd(tool);
     return;
   }
-  spa_->followTool(tag);
+  spa_->followTool(tool);
   const Rect pad = carried->boundingBox();
   if (pad.intersects(spa_->sprite(Role::OrangeMask)->boundingBox())) spa_->drops().hideAll();
   for (const PadSide& side : kPadSides) {
@@ -55,31 +56,31 @@ void PadsAndSteam::cucumber(int tag) {
   for (int s = 0; s < 2; ++s) {
     const PadSide& side = kPadSides[s];
     if (spa_->sprite(side.pad)->isVisible() || !pad.intersects(spa_->sprite(side.target)->boundingBox())) continue;
-    place(tag, s);
+    place(tool, s);
     return;
   }
 }
 
-void PadsAndSteam::place(int tag, int s) {
+void PadsAndSteam::place(Tool tool, int s) {
   SpaState& st = spa_->state();
   const PadSide& side = kPadSides[s];
   st.padsPlaced += 1;
-  if (tag == 18) audio().playEffect("Cucumber put.mp3");
+  if (tool == Tool::RightCucumber) audio().playEffect("Cucumber put.mp3");
   spa_->eyeClose();
   spa_->sprite(side.pad)->setVisible(true);
-  Sprite* carried = spa_->hand().sprite(tag);
+  Sprite* carried = spa_->hand().sprite(tool);
   carried->setVisible(false);
-  carried->setPosition(place::at(ToolInHand::entry(tag)->putBack));
+  carried->setPosition(place::at(ToolInHand::entry(tool)->putBack));
   if (!sparkled_[s]) {
     spa_->sparkleAt(spa_->sprite(side.darkCircle)->position(), kSparkleZ);
     sparkled_[s] = true;
   }
-  if (tag == 13 && st.padsPlaced == 2) {
+  if (tool == Tool::LeftCucumber && st.padsPlaced == 2) {
     st.stages[PadsPlaced] = true;
-    spa_->requestVoiceLine(17, 0.01f);
+    spa_->requestVoiceLine(VoiceLine::EyeMaskIsAwesome, 0.01f);
   }
-  if (tag == 18 && st.padsPlaced == 1) audio().playEffect("AW EYE MASK .mp3");
-  if (tag == 18 && st.padsPlaced == 2) st.stages[PadsPlaced] = true;
+  if (tool == Tool::RightCucumber && st.padsPlaced == 1) audio().playEffect("AW EYE MASK .mp3");
+  if (tool == Tool::RightCucumber && st.padsPlaced == 2) st.stages[PadsPlaced] = true;
   st.toolTag = 0;
 }
 
@@ -111,7 +112,7 @@ void PadsAndSteam::padShower() {
     const PadSide& side = kPadSides[s];
     Sprite* pad = spa_->sprite(side.pad);
     if (!pad->isVisible()) continue;
-    enable(spa_->panel().menuOf(13), false);
+    enable(spa_->panel().menuOf(Tool::LeftCucumber), false);
     enable(spa_->panel().towelMenu(kPadsPage), false);
     if (slid_[s]) continue;
     slid_[s] = true;
@@ -125,7 +126,7 @@ void PadsAndSteam::padShower() {
 
 void PadsAndSteam::showCucumberOnPannel() {
   SpaState& st = spa_->state();
-  enable(spa_->panel().menuOf(13), true);
+  enable(spa_->panel().menuOf(Tool::LeftCucumber), true);
   enable(spa_->panel().towelMenu(kPadsPage), true);
   spa_->silenceTools();
   spa_->eyeOpen();
@@ -134,13 +135,13 @@ void PadsAndSteam::showCucumberOnPannel() {
   spa_->drops().start(WaterDrops::Look::Fade, 0);
   if (!st.stages[PadsRinsed]) {
     spa_->tool_finish_prtcl();
-    spa_->requestVoiceLine(13, 0);
+    spa_->requestVoiceLine(VoiceLine::CoolShower, 0);
     st.stages[PadsRinsed] = true;
   }
   if (spa_->hand().inHand(kPadShower)) spa_->putBackTool(kPadShower);
   spa_->settingShow();
-  for (int tag : {13, 18}) {
-    if (Node* item = spa_->panel().itemOf(tag)) item->setVisible(true);
+  for (Tool cucumber : kCucumbers) {
+    if (Node* item = spa_->panel().itemOf(cucumber)) item->setVisible(true);
   }
   audio().playEffect("pumpkin pick out.mp3");
   clearSlides();
@@ -179,7 +180,7 @@ void PadsAndSteam::displaySteamDrops() {
   spa_->eyeOpen();
   if (!st.stages[SteamDone]) {
     spa_->tool_finish_prtcl();
-    spa_->requestVoiceLine(15, 0);
+    spa_->requestVoiceLine(VoiceLine::FaceIsGlowing, 0);
   }
   st.stages[SteamDone] = true;
   if (spa_->hand().inHand(kSteamer)) spa_->putBackTool(kSteamer);

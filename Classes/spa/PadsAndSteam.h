@@ -13,7 +13,7 @@ class PadsAndSteam {
   PadsAndSteam() = default;
   explicit PadsAndSteam(halloween_spa* spa) : spa_(spa) {}
 
-  void cucumber(int tag);
+  void cucumber(Tool tool);
   void padShower();
   void steamer();
   // The pads have slid off: back on the plate, the drops for the towel.
@@ -23,7 +23,7 @@ class PadsAndSteam {
   void clearSlides() { slid_[0] = slid_[1] = false; }
 
  private:
-  void place(int tag, int side);
+  void place(Tool tool, int side);
 
   halloween_spa* spa_ = nullptr;
   bool sparkled_[2] = {false, false};

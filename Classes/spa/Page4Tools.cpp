@@ -18,7 +18,7 @@ namespace spa {
 
 namespace {
 
-constexpr int kTweezers = 7, kRemover = 8, kRoller = 9;
+constexpr Tool kTweezers = Tool::Tweezers, kRemover = Tool::PimpleRemover, kRoller = Tool::Roller;
 constexpr const char* kOpen = "halloween_use_twizzer_1.png";
 constexpr const char* kClosed = "halloween_use_twizzer_2.png";
 
@@ -64,7 +64,7 @@ void Page4Tools::tweezers() const {
   pluck(false);
   if (!st.browsPending || anyLeft(st.leftHairPlucked) || anyLeft(st.rightHairPlucked)) return;
   st.stages[BrowsDone] = true;
-  if (!st.stages[PimplesDone]) spa_->requestVoiceLine(8, 0);
+  if (!st.stages[PimplesDone]) spa_->requestVoiceLine(VoiceLine::NoMoreUnwantedHair, 0);
   spa_->sprite(Role::LeftBrowHint)->setVisible(false);
   spa_->sprite(Role::RightBrowHint)->setVisible(false);
   spa_->hand().putBack(kTweezers);
@@ -123,7 +123,7 @@ void Page4Tools::pimpleRemover() const {
     pimple->setPosition({2000000, 2000000});
     pimple->setVisible(false);
     spa_->reset();
-    if (st.pimplesRemoved == kPimpleHurtsAt) spa_->requestVoiceLine(9, 0);
+    if (st.pimplesRemoved == kPimpleHurtsAt) spa_->requestVoiceLine(VoiceLine::ThatHurts, 0);
     if (st.pimplesRemoved == kPimples) {
       if (!st.stages[PimplesDone]) {
         audio().playEffect("particle 1.mp3");
@@ -165,7 +165,7 @@ void Page4Tools::roller() const {
     st.darkCirclesCleared += 1;
     if (st.darkCirclesCleared == 2) {
       st.stages[DarkCirclesDone] = true;
-      spa_->requestVoiceLine(11, 0);
+      spa_->requestVoiceLine(VoiceLine::Wonderful, 0);
     }
     spa_->stopToolSound(st.showerSoundId);
     spa_->sparkleAt(circle->position(), kRaisedSparkleZ);

@@ -22,9 +22,9 @@ bool faded(const Sprite* s) { return s->opacity() >= 1 && s->opacity() <= kGone;
 
 }  // namespace
 
-const RinsePage* Rinse::pageOf(int showerTag) {
+const RinsePage* Rinse::pageOf(Tool shower) {
   for (const RinsePage& p : kRinsePages) {
-    if (p.shower == showerTag) return &p;
+    if (p.shower == shower) return &p;
   }
   return nullptr;
 }

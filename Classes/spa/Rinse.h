@@ -14,7 +14,7 @@ class Rinse {
   Rinse() = default;
   explicit Rinse(halloween_spa* spa) : spa_(spa) {}
 
-  static const RinsePage* pageOf(int showerTag);
+  static const RinsePage* pageOf(Tool shower);
   void move(const RinsePage& page) const;
   // The per-frame check while the shower is in hand.
   void check(const RinsePage& page) const;

@@ -10,12 +10,11 @@ namespace spa {
 
 namespace {
 constexpr const char* kTowelSound = "towel.mp3";
-constexpr int kPadsPage = 4, kSteamPage = 5;
 }  // namespace
 
-const TowelEntry* TowelDrying::entryOf(int towelTag) {
+const TowelEntry* TowelDrying::entryOf(Tool towel) {
   for (const TowelEntry& t : kTowels) {
-    if (t.tag == towelTag) return &t;
+    if (t.tool == towel) return &t;
   }
   return nullptr;
 }
@@ -41,16 +40,16 @@ bool TowelDrying::ready(const TowelEntry& towel) const {
 void TowelDrying::move(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
   spa_->toolMoved();
-  if (!spa_->hand().inHand(towel.tag)) spa_->takeOutTool(towel.tag);
+  if (!spa_->hand().inHand(towel.tool)) spa_->takeOutTool(towel.tool);
   if (st.touchPoint.y < 0) {
     spa_->silenceTools();
-    spa_->putBackTool(towel.tag);
+    spa_->putBackTool(towel.tool);
     return;
   }
-  spa_->followTool(towel.tag);
+  spa_->followTool(towel.tool);
   if (towel.page < 3) st.masks[towel.page].stroke = false;
   if (towel.page == kPadsPage) st.masks[2].stroke = false;
-  const Sprite* inHand = spa_->hand().sprite(towel.tag);
+  const Sprite* inHand = spa_->hand().sprite(towel.tool);
   if (spa_->sprite(Role::FaceHitArea)->boundingBox().intersects(inHand->boundingBox())) {
     spa_->eyeClose();
     spa_->startToolSound(kTowelSound, st.towelSoundId);
@@ -65,7 +64,7 @@ void TowelDrying::dried(const TowelEntry& towel) const {
   SpaState& st = spa_->state();
   if (towel.page == kSteamPage) spa_->drops().stop();
   spa_->silenceTools();
-  spa_->putBackTool(towel.tag);
+  spa_->putBackTool(towel.tool);
   const Stage done = stage(towel);
   if (!st.stages[done] && ready(towel)) {
     spa_->requestVoiceLine(towel.driedLine, 0);

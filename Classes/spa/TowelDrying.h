@@ -14,7 +14,7 @@ class TowelDrying {
   TowelDrying() = default;
   explicit TowelDrying(halloween_spa* spa) : spa_(spa) {}
 
-  static const TowelEntry* entryOf(int towelTag);
+  static const TowelEntry* entryOf(Tool towel);
   void move(const TowelEntry& towel) const;
 
  private:

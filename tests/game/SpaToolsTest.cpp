@@ -129,7 +129,7 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
       at(TouchPhase::Moved, {finger.x - 3, finger.y});
       at(TouchPhase::Moved, finger);
       at(TouchPhase::Moved, finger);  // the tweezers' tip catches up with the finger
-      const Sprite* tool = spa->hand().sprite(c.tag);
+      const Sprite* tool = spa->hand().sprite(spa::toolOf(c.tag));
       ASSERT_TRUE(tool && tool->isVisible());
       Vec2 working;
       switch (c.working) {
@@ -179,11 +179,11 @@ TEST_F(SpaTools, ATowelDriesTheFaceWithItsSeventeenthDrop) {
   takeTo({390, 70}, {700, 900});
   const auto& drops = spa->drops().sprites();
   for (size_t i = 0; i < drops.size(); ++i) {
-    EXPECT_TRUE(spa->hand().inHand(2)) << "still drying before drop " << i;
+    EXPECT_TRUE(spa->hand().inHand(spa::Tool::Page1Towel)) << "still drying before drop " << i;
     at(TouchPhase::Moved, fingerFor(drops[i]->position(), probe));
   }
   EXPECT_EQ(spa->state().dropsWiped, 16) << "dried and reset";
-  EXPECT_FALSE(spa->hand().inHand(2));
+  EXPECT_FALSE(spa->hand().inHand(spa::Tool::Page1Towel));
   EXPECT_EQ(spa->panel().towelMenu(0)->opacity(), spa::kGateClosed);
   at(TouchPhase::Ended, {400, 400});
 }
@@ -243,13 +243,13 @@ TEST_F(SpaTools, EyePadsLieOnTheEyesAndTheSecondFromTheLeftCucumberIsPraised) {
 TEST_F(SpaTools, TheTowelWaitsForTheShower) {
   start(1);
   takeTo({390, 70}, {450, 600});
-  EXPECT_FALSE(spa->hand().inHand(2)) << "a closed towel stays in the panel";
+  EXPECT_FALSE(spa->hand().inHand(spa::Tool::Page1Towel)) << "a closed towel stays in the panel";
   EXPECT_EQ(count("towel.mp3"), 0u);
   at(TouchPhase::Ended, {450, 600});
   takeTo({630, 70}, {450, 650});
   at(TouchPhase::Ended, {450, 650});
   takeTo({390, 70}, {450, 600});
-  EXPECT_TRUE(spa->hand().inHand(2)) << "the shower opened it";
+  EXPECT_TRUE(spa->hand().inHand(spa::Tool::Page1Towel)) << "the shower opened it";
   at(TouchPhase::Ended, {450, 600});
 }
 
