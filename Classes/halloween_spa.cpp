@@ -77,11 +77,11 @@ bool halloween_spa::init() {
   buildSprites();
   hand_ = ToolInHand(this, &panel_, {sprite(Role::ProbeA), sprite(Role::ProbeB), sprite(Role::TowelProbe)});
   buildParticles();
-  masks_ = MaskPainting(this);
-  rinse_ = Rinse(this);
-  towels_ = TowelDrying(this);
-  page4_ = Page4Tools(this);
-  pads_ = PadsAndSteam(this);
+  masks_ = MaskPainting(context());
+  rinse_ = Rinse(context());
+  towels_ = TowelDrying(context());
+  page4_ = Page4Tools(context());
+  pads_ = PadsAndSteam(context());
   startLoops();
   lockTouchesFor(3.0);
   reset();
@@ -101,6 +101,8 @@ Sprite* addEach(std::vector<Sprite*>& into, Node* parent, const char* image, int
 }
 
 }  // namespace
+
+SpaContext halloween_spa::context() { return {&state_, &sprites_, &pieces_, &hand_, &panel_, &canvas_, &drops_, this}; }
 
 void halloween_spa::buildSprites() {
   face_ = addChild(Layer::create(), kFaceLayerZ);
@@ -123,7 +125,7 @@ void halloween_spa::buildSprites() {
 
 void halloween_spa::buildMarkersAndDrops() {
   for (const Pt& p : kMaskPath) {
-    addEach(markers_, this, "Brush.png", kMarkerZ, kMarkerScale,
+    addEach(pieces_.markers, this, "Brush.png", kMarkerZ, kMarkerScale,
             place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
         ->setVisible(false);
   }
@@ -132,7 +134,7 @@ void halloween_spa::buildMarkersAndDrops() {
 
 void halloween_spa::buildPimples() {
   for (int i = 1; i <= kPimples; ++i) {
-    addEach(pimples_, face_, "halloween__pimple.png", kPimpleZ, 1, place::at(kPimplePoints[i]));
+    addEach(pieces_.pimples, face_, "halloween__pimple.png", kPimpleZ, 1, place::at(kPimplePoints[i]));
   }
 }
 
@@ -145,14 +147,15 @@ void halloween_spa::buildBrowHairs() {
       auto hair = Sprite::create(name);
       place::put(*hair, points[i], axes());
       hair->setFlipX(left);
-      (left ? leftHairs_ : rightHairs_).push_back(addChild(std::move(hair), kBrowHairZ));
+      (left ? pieces_.leftHairs : pieces_.rightHairs).push_back(addChild(std::move(hair), kBrowHairZ));
     }
   }
 }
 
 void halloween_spa::buildPimpleHints() {
   for (int i = 1; i <= kPimples; ++i) {
-    addEach(pimpleHints_, this, "Indication.png", kPimpleHintZ, 0.4f, place::at(kPimplePoints[i]))->setVisible(false);
+    addEach(pieces_.pimpleHints, this, "Indication.png", kPimpleHintZ, 0.4f, place::at(kPimplePoints[i]))
+        ->setVisible(false);
   }
 }
 
@@ -168,7 +171,7 @@ void halloween_spa::buildParticles() {
     spray_->stopSystem();
     spray_->scaleSizes(DesignSpace::sy());
   }
-  pimpleBurst_ = add("pimple_parti.plist", kPimpleBurstZ, kParked);
+  pieces_.pimpleBurst = add("pimple_parti.plist", kPimpleBurstZ, kParked);
   sparkle_ = add("ToolCompleteParticle.plist", kSparkleZ, kParked);
   steam_ = add("Steam.plist", kSteamZ, kParked);
 }
@@ -184,7 +187,7 @@ void halloween_spa::startLoops() {
   sprite(Role::LeftPadTarget)->runAction(pulse(0.5f, 0.4f));
   sprite(Role::RightBrowHint)->runAction(pulse(0.4f, 0.3f));
   sprite(Role::LeftBrowHint)->runAction(pulse(0.4f, 0.3f));
-  for (Sprite* hint : pimpleHints_) hint->runAction(pulse(0.3f, 0.4f, 0.01f));
+  for (Sprite* hint : pieces_.pimpleHints) hint->runAction(pulse(0.3f, 0.4f, 0.01f));
 }
 
 // ---- The canvas --------------------------------------------------------------------------
@@ -204,7 +207,7 @@ void halloween_spa::renewCanvasIfLost() {
 }
 
 void halloween_spa::resetMarkers() {
-  for (Sprite* m : markers_) m->setScale(kMarkerScale * DesignSpace::S());
+  for (Sprite* m : pieces_.markers) m->setScale(kMarkerScale * DesignSpace::S());
 }
 
 // ---- Eyes and sounds ----------------------------------------------------------------------
@@ -294,6 +297,11 @@ void halloween_spa::tool_finish_prtcl() {
   }
 }
 
+void halloween_spa::after(const char* key, float seconds, std::function<void()> then) {
+  scheduleOnce(
+      key, [then = std::move(then)](float) { then(); }, seconds);
+}
+
 void halloween_spa::stopRinseCheck(int page) {
   if (page >= 0 && page < 3) unschedule(kRinseChecks[page]);
 }
@@ -344,7 +352,7 @@ void halloween_spa::resetTools() {
     state_.toolTag = 0;
     state_.maskHits = 0;
     sprite(overlay)->setOpacity(0);
-    stopDrops();
+    drops_.stop();
     stopRinseChecks();
     reset();
     resetMarkers();
@@ -384,7 +392,7 @@ void halloween_spa::resetTools() {
         if (Node* item = panel_.itemOf(cucumber)) item->setVisible(true);
       }
       stopRinseChecks();
-      stopDrops();
+      drops_.stop();
       break;
   }
 }
@@ -488,7 +496,7 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
     // PimpleRemover
     {[](halloween_spa& spa, Tool) { spa.page4_.pimpleRemover(); },
      [](halloween_spa& spa, Tool) {
-       for (Sprite* hint : spa.pimpleHints_) hint->setVisible(false);
+       for (Sprite* hint : spa.pieces_.pimpleHints) hint->setVisible(false);
        spa.sprite(Role::ProbeB)->setPosition({20000, 200000});
      }},
     // Roller

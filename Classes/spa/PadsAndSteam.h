@@ -1,8 +1,7 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -11,7 +10,7 @@ namespace spa {
 class PadsAndSteam {
  public:
   PadsAndSteam() = default;
-  explicit PadsAndSteam(halloween_spa* spa) : spa_(spa) {}
+  explicit PadsAndSteam(SpaContext context) : ctx_(context) {}
 
   void cucumber(Tool tool);
   void padShower();
@@ -25,7 +24,7 @@ class PadsAndSteam {
  private:
   void place(Tool tool, int side);
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
   bool sparkled_[2] = {false, false};
   bool slid_[2] = {false, false};
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -12,7 +11,7 @@ namespace spa {
 class Rinse {
  public:
   Rinse() = default;
-  explicit Rinse(halloween_spa* spa) : spa_(spa) {}
+  explicit Rinse(SpaContext context) : ctx_(context) {}
 
   static const RinsePage* pageOf(Tool shower);
   void move(const RinsePage& page) const;
@@ -30,7 +29,7 @@ class Rinse {
   void putAway(const RinsePage& page) const;
   void rinsed(const RinsePage& page) const;
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
 };
 
 }  // namespace spa

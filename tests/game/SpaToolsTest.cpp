@@ -123,7 +123,7 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
       SetUp();
       start(girl);
       toPage(c.page);
-      if (c.tag == 2) spa->openTowel(0);
+      if (c.tag == 2) spa->context().scene->openTowel(0);
       const spa::Pt finger{560, 560};
       at(TouchPhase::Began, c.button);
       at(TouchPhase::Moved, {finger.x - 3, finger.y});
@@ -160,7 +160,7 @@ TEST_F(SpaTools, TheEightyFifthMarkerFinishesAMask) {
     start(1);
     takeTo({210, 90}, {760, 1000});  // the brush out, above the mask
     // Every marker but the last one covered, `covered` of them counted.
-    const auto& markers = spa->markers();
+    const auto& markers = spa->pieces().markers;
     for (size_t i = 0; i + 1 < markers.size(); ++i) markers[i]->setScale(0);
     spa->state().maskHits = covered;
     at(TouchPhase::Moved, fingerFor(markers.back()->position(), spa::kHandTools[0].probeOffset));
@@ -174,7 +174,7 @@ TEST_F(SpaTools, TheEightyFifthMarkerFinishesAMask) {
 TEST_F(SpaTools, ATowelDriesTheFaceWithItsSeventeenthDrop) {
   start(2);
   spa->drops().start(spa::WaterDrops::Look::Fade, 0);
-  spa->openTowel(0);
+  spa->context().scene->openTowel(0);
   const spa::Pt probe = spa::kHandTools[1].probeOffset;
   takeTo({390, 70}, {700, 900});
   const auto& drops = spa->drops().sprites();
@@ -192,12 +192,12 @@ TEST_F(SpaTools, EveryPoppedPimpleIsHeard) {
   start(3);
   toPage(3);
   at(TouchPhase::Began, {352, 70});
-  for (size_t i = 0; i < spa->pimples().size(); ++i) {
-    const Vec2 pimple = spa->pimples()[i]->position();
+  for (size_t i = 0; i < spa->pieces().pimples.size(); ++i) {
+    const Vec2 pimple = spa->pieces().pimples[i]->position();
     const size_t before = count("pimple remove.mp3");
     at(TouchPhase::Moved, fingerFor(pimple, spa::kHandTools[7].probeOffset));
     at(TouchPhase::Moved, fingerFor(pimple, spa::kHandTools[7].probeOffset));
-    EXPECT_FALSE(spa->pimples()[i]->isVisible()) << i;
+    EXPECT_FALSE(spa->pieces().pimples[i]->isVisible()) << i;
     EXPECT_EQ(count("pimple remove.mp3"), before + 1) << i;
   }
   at(TouchPhase::Ended, {400, 400});
