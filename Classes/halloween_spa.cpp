@@ -470,7 +470,7 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
        } else {
          spa.silenceTools();
        }
-       spa.stopRinseCheck(static_cast<int>(&page - kRinsePages.data()));
+       spa.stopRinseCheck(Rinse::index(page));
        spa.parkSpray();
      }},
     // PadShower
@@ -559,7 +559,7 @@ void halloween_spa::parkSpray() {
 
 void halloween_spa::putBackTool(Tool tool) {
   if (sprays(kindOf(tool))) {
-    if (const RinsePage* page = Rinse::pageOf(tool)) stopRinseCheck(static_cast<int>(page - kRinsePages.data()));
+    if (const RinsePage* page = Rinse::pageOf(tool)) stopRinseCheck(Rinse::index(*page));
     parkSpray();
   }
   hand_.putBack(tool);

@@ -33,7 +33,7 @@ const RinsePage* Rinse::pageOf(Tool shower) {
   return nullptr;
 }
 
-int Rinse::index(const RinsePage& page) const { return static_cast<int>(&page - kRinsePages.data()); }
+int Rinse::index(const RinsePage& page) { return static_cast<int>(&page - kRinsePages.data()); }
 
 void Rinse::move(const RinsePage& page) const {
   SpaState& st = *ctx_.state;

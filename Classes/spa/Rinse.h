@@ -14,6 +14,8 @@ class Rinse {
   explicit Rinse(SpaContext context) : ctx_(context) {}
 
   static const RinsePage* pageOf(Tool shower);
+  // The page's index among the rinse pages (its panel page).
+  static int index(const RinsePage& page);
   void move(const RinsePage& page) const;
   // The per-frame check while the shower is in hand.
   void check(const RinsePage& page) const;
@@ -21,7 +23,6 @@ class Rinse {
   void touchEnded(const RinsePage& page) const;
 
  private:
-  int index(const RinsePage& page) const;
   void fadeOverlay(const RinsePage& page) const;
   void fadeDirt(const RinsePage& page) const;
   void overlayRinsed(const RinsePage& page) const;

@@ -44,14 +44,15 @@ Sprite* ToolInHand::probe(Probe which) const {
   return nullptr;
 }
 
+void ToolInHand::showInPanel(const HandTool& t, bool shown) const {
+  Node* left = carriesItemOnly(t.kind) ? panel_->itemOf(t.tool) : panel_->menuOf(t.tool);
+  if (left) left->setVisible(shown);
+}
+
 void ToolInHand::takeOut(Tool tool) const {
   const HandTool* t = entry(tool);
   if (!t) return;
-  if (carriesItemOnly(t->kind)) {
-    if (Node* item = panel_->itemOf(tool)) item->setVisible(false);
-  } else if (Node* menu = panel_->menuOf(tool)) {
-    menu->setVisible(false);
-  }
+  showInPanel(*t, false);
   if (Sprite* s = sprite(tool)) s->setVisible(true);
 }
 
@@ -68,11 +69,7 @@ void ToolInHand::follow(Tool tool, Vec2 finger) const {
 void ToolInHand::putBack(Tool tool) const {
   const HandTool* t = entry(tool);
   if (!t) return;
-  if (carriesItemOnly(t->kind)) {
-    if (Node* item = panel_->itemOf(tool)) item->setVisible(true);
-  } else if (Node* menu = panel_->menuOf(tool)) {
-    menu->setVisible(true);
-  }
+  showInPanel(*t, true);
   if (Sprite* s = sprite(tool)) {
     s->setVisible(false);
     s->setPosition(place::at(t->putBack));

@@ -40,6 +40,9 @@ class ToolInHand {
   engine::Sprite* probe(Probe which) const;
 
  private:
+  // Where the tool waits in the panel: its own button or its whole menu.
+  void showInPanel(const HandTool& t, bool shown) const;
+
   std::array<engine::Sprite*, kMaxTag + 1> sprites_{};
   const ToolPanel* panel_ = nullptr;
   Probes probes_;

@@ -7,6 +7,7 @@
 
 #include "DesignSpace.h"
 #include "GameFixture.h"
+#include "HairSalon.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
@@ -86,6 +87,15 @@ struct WorkingEnd {
   float u0, v0, u1, v1;
 };
 
+void expectOnWorkingEnd(const Sprite& tool, Vec2 world, const char* picture, WorkingEnd end) {
+  const OnPicture p = onPicture(tool, world, picture);
+  EXPECT_GE(p.u, end.u0);
+  EXPECT_LE(p.u, end.u1);
+  EXPECT_GE(p.v, end.v0);
+  EXPECT_LE(p.v, end.v1);
+  EXPECT_GT(p.alpha, 128) << "on a drawn pixel at (" << p.u << ", " << p.v << ")";
+}
+
 enum class Point { ProbeA, ProbeB, TowelProbe, Spray, Steam, Carried, Stamp };
 
 struct HandCase {
@@ -141,13 +151,51 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
         case Point::Carried: working = tool->position(); break;
         case Point::Stamp: working = spa->sprite(spa::Role::Eraser)->position(); break;
       }
-      const OnPicture p = onPicture(*tool, spa->convertToWorldSpace(working), c.picture);
-      EXPECT_GE(p.u, c.end.u0);
-      EXPECT_LE(p.u, c.end.u1);
-      EXPECT_GE(p.v, c.end.v0);
-      EXPECT_LE(p.v, c.end.v1);
-      EXPECT_GT(p.alpha, 128) << "on a drawn pixel at (" << p.u << ", " << p.v << ")";
+      expectOnWorkingEnd(*tool, spa->convertToWorldSpace(working), c.picture, c.end);
       at(TouchPhase::Ended, finger);
+    }
+  }
+}
+
+// The salon's tools in the hand: the shampoo lathers under the hand, the towel rubs under
+// itself, the shower rinses under its head. Off until the salon's visuals stand on their working
+// points: today the hand and the towel are drawn above the finger they work at and the shower
+// rinses at the top-left corner of its picture (run with --gtest_also_run_disabled_tests).
+TEST_F(SpaTools, DISABLED_EverySalonHandToolWorksWhereItsPictureWorks) {
+  struct SalonCase {
+    const char* name;
+    Vec2 button;  // on the panel, in design units of the 768 x 1024 canvas
+    const char* picture;
+    WorkingEnd end;
+  };
+  const SalonCase cases[] = {
+      {"shampoo", {140, 177}, "ShampooHand.png", {0.1f, 0.1f, 0.9f, 0.9f}},
+      {"towel", {397, 109}, "Towel_On_Face.png", {0.05f, 0.05f, 0.95f, 0.95f}},
+      {"shower", {631, 146}, "Moving_Shower.png", {0.2f, 0.05f, 0.7f, 0.45f}},
+  };
+  for (int girl = 1; girl <= 3; ++girl) {
+    for (const SalonCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", girl " + std::to_string(girl));
+      TearDown();
+      SetUp();
+      WhichCharacter = girl;
+      auto layer = HairSalon::create();
+      ASSERT_TRUE(layer);
+      HairSalon* salon = layer.get();
+      run(Scene::wrapping(std::move(layer)));
+      seconds(3.1);
+      tap(DesignSpace::pos(c.button.x, c.button.y));
+      steps(2);
+      const Vec2 finger = DesignSpace::pos(400, 700);
+      touch(TouchPhase::Began, {finger.x - 40, finger.y});
+      touch(TouchPhase::Moved, {finger.x - 20, finger.y});
+      touch(TouchPhase::Moved, finger);
+      steps(1);
+      ToolVisuals& v = salon->visuals();
+      const Sprite* visual = c.button.x < 300 ? v.shampooHand() : c.button.x < 500 ? v.towel() : v.showerHead();
+      const Vec2 working = c.button.x > 500 ? v.probe()->position() : finger;
+      expectOnWorkingEnd(*visual, salon->convertToWorldSpace(working), c.picture, c.end);
+      touch(TouchPhase::Ended, finger);
     }
   }
 }
