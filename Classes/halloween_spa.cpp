@@ -437,15 +437,16 @@ const MaskEntry& maskOf(Tool brush) {
 }  // namespace
 
 // By ToolKind: a newcomer finds what a tool does from its kind's row.
-const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
+constexpr std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
     // Brush
-    {[](halloween_spa& spa, Tool tool) { spa.moveMask(tool); },
+    {ToolKind::Brush, [](halloween_spa& spa, Tool tool) { spa.moveMask(tool); },
      [](halloween_spa& spa, Tool) {
        spa.eyeOpen();
        spa.stopToolSound(spa.state_.maskSoundId);
      }},
     // Towel: a closed towel does nothing at all, not even leave the panel.
-    {[](halloween_spa& spa, Tool tool) {
+    {ToolKind::Towel,
+     [](halloween_spa& spa, Tool tool) {
        const Node* gate = spa.panel_.menuOf(tool);
        if (gate && gate->opacity() > kGateOpen) spa.towels_.move(*TowelDrying::entryOf(tool));
      },
@@ -459,7 +460,7 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
        }
      }},
     // Shower
-    {[](halloween_spa& spa, Tool tool) { spa.rinse_.move(*Rinse::pageOf(tool)); },
+    {ToolKind::Shower, [](halloween_spa& spa, Tool tool) { spa.rinse_.move(*Rinse::pageOf(tool)); },
      [](halloween_spa& spa, Tool tool) {
        const RinsePage& page = *Rinse::pageOf(tool);
        spa.stopToolSound(spa.state_.showerSoundId);
@@ -474,7 +475,7 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
        spa.parkSpray();
      }},
     // PadShower
-    {[](halloween_spa& spa, Tool) { spa.pads_.padShower(); },
+    {ToolKind::PadShower, [](halloween_spa& spa, Tool) { spa.pads_.padShower(); },
      [](halloween_spa& spa, Tool) {
        spa.stopToolSound(spa.state_.showerSoundId);
        spa.silenceTools();
@@ -487,26 +488,26 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
        spa.parkSpray();
      }},
     // Tweezers
-    {[](halloween_spa& spa, Tool) { spa.page4_.tweezers(); },
+    {ToolKind::Tweezers, [](halloween_spa& spa, Tool) { spa.page4_.tweezers(); },
      [](halloween_spa& spa, Tool) {
        spa.eyeOpen();
        spa.sprite(Role::RightBrowHint)->setVisible(false);
        spa.sprite(Role::LeftBrowHint)->setVisible(false);
      }},
     // PimpleRemover
-    {[](halloween_spa& spa, Tool) { spa.page4_.pimpleRemover(); },
+    {ToolKind::PimpleRemover, [](halloween_spa& spa, Tool) { spa.page4_.pimpleRemover(); },
      [](halloween_spa& spa, Tool) {
        for (Sprite* hint : spa.pieces_.pimpleHints) hint->setVisible(false);
        spa.sprite(Role::ProbeB)->setPosition({20000, 200000});
      }},
     // Roller
-    {[](halloween_spa& spa, Tool) { spa.page4_.roller(); },
+    {ToolKind::Roller, [](halloween_spa& spa, Tool) { spa.page4_.roller(); },
      [](halloween_spa& spa, Tool) { spa.stopToolSound(spa.state_.showerSoundId); }},
     // Cucumber
-    {[](halloween_spa& spa, Tool tool) { spa.pads_.cucumber(tool); },
+    {ToolKind::Cucumber, [](halloween_spa& spa, Tool tool) { spa.pads_.cucumber(tool); },
      [](halloween_spa& spa, Tool) { spa.checkCucumber(); }},
     // Steamer
-    {[](halloween_spa& spa, Tool) { spa.pads_.steamer(); },
+    {ToolKind::Steamer, [](halloween_spa& spa, Tool) { spa.pads_.steamer(); },
      [](halloween_spa& spa, Tool) {
        spa.eyeOpen();
        spa.silenceTools();
@@ -517,7 +518,15 @@ const std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
      }},
 }};
 
+constexpr bool halloween_spa::opsInKindOrder() {
+  for (int k = 0; k < kToolKinds; ++k) {
+    if (static_cast<int>(kKindOps[k].kind) != k) return false;
+  }
+  return true;
+}
+
 void halloween_spa::moveTool() {
+  static_assert(opsInKindOrder(), "kKindOps is indexed by ToolKind");
   const Tool tool = toolOf(state_.toolTag);
   if (tool == Tool::None) return;
   kKindOps[static_cast<int>(kindOf(tool))].move(*this, tool);

@@ -92,10 +92,12 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
 
   // What a kind of tool does on a move that works it, and at the end of its use.
   struct KindOps {
+    spa::ToolKind kind;
     void (*move)(halloween_spa& spa, spa::Tool tool);
     void (*end)(halloween_spa& spa, spa::Tool tool);
   };
   static const std::array<KindOps, spa::kToolKinds> kKindOps;
+  static constexpr bool opsInKindOrder();
 
   void buildSprites();
   void buildMarkersAndDrops();
