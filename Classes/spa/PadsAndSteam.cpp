@@ -8,7 +8,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "spa/PaintCanvas.h"
 #include "spa/Placement.h"
 #include "spa/SpaState.h"
 #include "spa/ToolInHand.h"

@@ -9,12 +9,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "spa/PaintCanvas.h"
 #include "spa/Placement.h"
 #include "spa/SpaState.h"
 #include "spa/ToolInHand.h"
-#include "spa/ToolPanel.h"
-#include "spa/WaterDrops.h"
 
 using namespace engine;
 

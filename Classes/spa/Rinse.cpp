@@ -2,11 +2,9 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Sprite.h"
-#include "spa/PaintCanvas.h"
 #include "spa/Placement.h"
 #include "spa/SpaState.h"
 #include "spa/ToolInHand.h"
-#include "spa/ToolPanel.h"
 #include "spa/WaterDrops.h"
 
 using namespace engine;
