@@ -310,7 +310,7 @@ void tweezers(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, w / 2 + side * w * 0.06, h * 0.98);
     cairo_line_to(cr, w / 2 + side * w * 0.32, h * 0.3);
-    cairo_line_to(cr, w / 2 + side * w * 0.05, h * 0.02);
+    cairo_line_to(cr, w / 2 + side * w * 0.02, h * 0.02);  // the tips meet: they grip where they touch
     cairo_line_to(cr, w / 2 + side * w * 0.14, h * 0.3);
     cairo_close_path(cr);
     fillOutlined(cr, pal::stone.lighter(0.4), 1.5);
