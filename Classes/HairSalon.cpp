@@ -212,6 +212,7 @@ void HairSalon::hideHint() {
   hintHand_->stopAllActions();
   hintHand_->setPosition(kParked);
   hintHand_->setVisible(false);
+  hintTool_->setVisible(false);
 }
 
 // Touches ------------------------------------------------------------------------------
@@ -347,8 +348,11 @@ void HairSalon::ShowHint() {
   hintHand_->stopAllActions();
   hintHand_->runAction(Sequence::create(MoveTo::create(0.001, at(salon::kHintFrom)), Show::create(),
                                         Blink::create(0.8, 3), CallFunc::create([this] { ParticleOnHint(); }),
-                                        MoveTo::create(1.0, at(salon::kHintTo)),
-                                        CallFunc::create([this] { ParticleOnHint(); }), Hide::create()));
+                                        MoveTo::create(1.0, at(salon::kHintTo)), CallFunc::create([this] {
+                                          ParticleOnHint();
+                                          hintHand_->setVisible(false);
+                                          hintTool_->setVisible(false);
+                                        })));
 }
 
 void HairSalon::ParticleOnHint() {

@@ -43,8 +43,8 @@ void HandTool::take(const salon::HandToolEntry& entry) {
   sprite_->setRotation(entry.turn);
   sprite_->setVisible(true);
   if (entry.second) {
-    sprite_->runAction(
-        RepeatForever::create(Animate::create(Animation::fromFiles({entry.image, entry.second}, salon::kHandToolFrameSeconds))));
+    sprite_->runAction(RepeatForever::create(
+        Animate::create(Animation::fromFiles({entry.image, entry.second}, salon::kHandToolFrameSeconds))));
   }
 }
 

@@ -218,7 +218,7 @@ inline constexpr Point kParking{-2000, -2000};
 // start, turned towards the rinse, and the finger on its handle (the anchor).
 inline constexpr Point kShowerSprayOffset{-70, 145};
 inline constexpr Point kShowerRinseOffset{-120, 51};
-inline constexpr Point kShowerPicture{230, 280};  // points (canvas units on screen at sx, sy)
+inline constexpr Point kShowerPicture{230, 280};    // points (canvas units on screen at sx, sy)
 inline constexpr Point kShowerNozzle{0.3f, 0.82f};  // where the spray starts, as a fraction of the picture
 inline constexpr float kSyOverSx = (568.0f / 1024) / (320.0f / 768);
 inline constexpr Point kShowerHeadAnchor{kShowerNozzle.x - kShowerSprayOffset.x * kSyOverSx / kShowerPicture.x,

@@ -6,14 +6,14 @@
 #include "DesignSpace.h"
 #include "GameFixture.h"
 #include "HairSalon.h"
+#include "engine/render/Image.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SpriteBatch.h"
 #include "salon/Colouring.h"
 #include "salon/Cutting.h"
 #include "salon/StrandSprite.h"
 #include "salon/Styling.h"
 #include "salon/Washing.h"
-#include "engine/render/Image.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/SpriteBatch.h"
 
 namespace gametest {
 namespace {

@@ -96,7 +96,7 @@ void movingShower(cairo_t* cr, double w, double h) {
   const auto [rx, ry] = at(kShowerHeadAnchor.x + kShowerRinseOffset.x * kSyOverSx / kShowerPicture.x,
                            kShowerHeadAnchor.y + kShowerRinseOffset.y / kShowerPicture.y);
   const double spray = std::atan2(ry - ny, rx - nx);  // the way the water leaves the face
-  const double r = w * 0.2;                          // the rose's radius
+  const double r = w * 0.2;                           // the rose's radius
   const double cx = nx - std::cos(spray) * r * 0.35, cy = ny - std::sin(spray) * r * 0.35;
   const double hx = fx + (fx - cx) * 0.35, hy = fy + (fy - cy) * 0.35;  // the handle's end
   // the hose, from the handle's end out of the picture's lower right corner

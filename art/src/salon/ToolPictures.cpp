@@ -308,8 +308,8 @@ void addToolPictures(Pictures& out) {
   for (const Entry& t : tools) out.push_back(onSalon(t.name, t.w, t.h, t.draw));
   out.push_back(onSalon(salon::kBottleImage, 90, 140, bottle, salon::kBottleScale));
   const Entry inHand[] = {
-      {"Hand_Scissor_Open.png", 110, 140, scissorsWide},   {"Hand_Scissor_Closed.png", 110, 140, scissorsShut},
-      {"Hand_Dryer.png", 120, 170, dryerInHand},           {"Hand_Bottle_1.png", 170, 170, bottleSpraying1},
+      {"Hand_Scissor_Open.png", 110, 140, scissorsWide}, {"Hand_Scissor_Closed.png", 110, 140, scissorsShut},
+      {"Hand_Dryer.png", 120, 170, dryerInHand},         {"Hand_Bottle_1.png", 170, 170, bottleSpraying1},
       {"Hand_Bottle_2.png", 170, 170, bottleSpraying2},
   };
   for (const Entry& t : inHand) out.push_back(onSalon(t.name, t.w, t.h, t.draw));
