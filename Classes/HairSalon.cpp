@@ -358,7 +358,8 @@ void HairSalon::ShowHint() {
 void HairSalon::ParticleOnHint() {
   auto sparkle = ParticleSystem::create("TapPartical.plist");
   if (!sparkle) return;
-  sparkle->setPosition(hintHand_->position() + Vec2{0, 50 * sy()});
+  // The hand stands on its fingertip: the sparkle goes where it touches.
+  sparkle->setPosition(hintHand_->position());
   sparkle->setScaleX(sx());
   sparkle->setScaleY(sy());
   sparkle->setAutoRemoveOnFinish(true);

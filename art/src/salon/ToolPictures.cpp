@@ -137,7 +137,7 @@ void scissorsOpenBy(cairo_t* cr, double w, double h, double open) {
 
 void scissors(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.35); }
 void scissorsWide(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.5); }
-void scissorsShut(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.04); }
+void scissorsShut(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.1); }
 
 // The dryer in the hand, its nozzle up at the working point (the scene turns it along its air).
 void dryerInHand(cairo_t* cr, double w, double h) {
