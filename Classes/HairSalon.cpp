@@ -137,10 +137,12 @@ void HairSalon::buildHintHand() {
 
 void HairSalon::giveHintTheTool() {
   const std::optional<salon::Tool> tool = tools_.active();
-  hintTool_->setVisible(tool.has_value());
-  if (!tool) return;
-  const salon::HandToolEntry* inHand = HandTool::entryFor(*tool);
-  const char* image = inHand ? inHand->image : salon::kTools[static_cast<size_t>(*tool)].image;
+  const salon::HandToolEntry* inHand = tool ? HandTool::entryFor(*tool) : nullptr;
+  // A tool without a picture for the hand is held as it lies on the panel (tool n is Tool n - 1).
+  const auto onPanel = tool ? static_cast<size_t>(*tool) : salon::kTools.size();
+  hintTool_->setVisible(inHand || onPanel < salon::kTools.size());
+  if (!hintTool_->isVisible()) return;
+  const char* image = inHand ? inHand->image : salon::kTools[onPanel].image;
   hintTool_->setDisplayFrame(SpriteFrame::fromFile(image));
   hintTool_->setAnchorPoint(inHand ? Vec2{inHand->anchor.x, inHand->anchor.y} : Vec2{0.5f, 0.5f});
   const bool tinted = inHand && inHand->tinted;
