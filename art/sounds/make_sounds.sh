@@ -18,9 +18,9 @@ made=0
 # Loudness (LUFS) and sample-peak ceiling (dBFS) of each kind. Speech leads; effects sit under
 # it; the music sits far under it (and the audio player ducks it further under a line). The
 # ceilings keep music + an effect + a line inside full scale when they play together.
-voice_lufs=-16 voice_peak=-3
-effect_lufs=-18 effect_peak=-9
-loop_lufs=-20 loop_peak=-10
+voice_lufs=-16 voice_peak=-4
+effect_lufs=-18 effect_peak=-11
+loop_lufs=-20 loop_peak=-11
 music_lufs=-28 music_peak=-16
 # Bumped whenever the steps below change what a recipe makes, so that every sound is remade.
 pipeline=4
