@@ -104,8 +104,9 @@ TEST(Sounds, EachGroupKeepsItsLoudness) {
   const double mid = median(voice);
   const auto [low, high] = std::minmax_element(voice.begin(), voice.end());
   char summary[200];
-  std::snprintf(summary, sizeof summary, "voice median %.1f (%.1f to %.1f), effects up to %.1f, music up to %.1f LUFS\n",
-                mid, *low, *high, effectMax, musicMax);
+  std::snprintf(summary, sizeof summary,
+                "voice median %.1f (%.1f to %.1f), effects up to %.1f, music up to %.1f LUFS\n", mid, *low, *high,
+                effectMax, musicMax);
   const std::string measured = summary + table.str();
   EXPECT_NEAR(mid, -16, 1) << measured;
   EXPECT_LE(*high - *low, 1.5) << "the lines are alike in loudness\n" << measured;
@@ -141,7 +142,8 @@ TEST(Sounds, LoopsRunOnWithoutAHole) {
     for (size_t i = 1; i < d.frames(); ++i) steps.push_back(std::abs(d.samples[2 * i] - d.samples[2 * i - 2]));
     const int seamStep = std::abs(d.samples[0] - d.samples[2 * (d.frames() - 1)]);
     const int biggest = *std::max_element(steps.begin(), steps.end());
-    if (seamStep > biggest) problems << file << ": a step of " << seamStep << " across the seam, at most " << biggest << " inside\n";
+    if (seamStep > biggest)
+      problems << file << ": a step of " << seamStep << " across the seam, at most " << biggest << " inside\n";
   }
   EXPECT_TRUE(problems.str().empty()) << problems.str();
 }

@@ -43,7 +43,8 @@ TEST(Speech, TheRecogniserHearsTheRightSentence) {
   {
     std::ofstream grammar(work / "lines.gram");
     grammar << "#JSGF V1.0;\ngrammar lines;\npublic <line> = ";
-    for (auto it = sentences.begin(); it != sentences.end(); ++it) grammar << (it == sentences.begin() ? "" : " | ") << *it;
+    for (auto it = sentences.begin(); it != sentences.end(); ++it)
+      grammar << (it == sentences.begin() ? "" : " | ") << *it;
     grammar << ";\n";
     // The dictionary, with the game's own words beside it.
     std::ofstream words(work / "words.dict");

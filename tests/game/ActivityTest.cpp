@@ -11,8 +11,8 @@
 #include "activity/ActivityLayer.h"
 #include "activity/PagedTray.h"
 #include "activity/VoiceLinePlayer.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/MenuItemImage.h"
 
 using namespace engine;
