@@ -9,6 +9,7 @@
 set -euo pipefail
 out=${1:?usage: make_sounds.sh OUTDIR}
 mkdir -p "$out" "$out/.recipes"
+rm -f "$out/.recipes/"*.new
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,9 +59,8 @@ level() {
   encode "$work/$name.level.wav" "$name"
 }
 
-# fit WAV OUT LUFS PEAK: OUT is WAV brought to LUFS with its peaks held under PEAK: a gentle
-# compressor over the loudest moments, then a look-ahead limiter; the later passes make up the
-# loudness the two took.
+# fit WAV OUT LUFS PEAK: OUT is WAV brought to LUFS with its peaks held under PEAK by a
+# look-ahead limiter; the later passes make up the loudness the limiter took.
 fit() {
   local wav=$1 fitted=$2 lufs=$3 gain=0 limit measured=$1 pass
   limit=$(awk -v c="$4" 'BEGIN { printf "%.4f", 10 ^ ((c - 0.5) / 20) }')
@@ -221,4 +221,10 @@ music "MAIN SCREEN MUSIC.mp3" main-theme.score
 music "LEVEL SCREEN MUSIC.mp3" level-theme.score
 
 wait
+# A recipe left unfinished is a sound that could not be made: the build fails naming it.
+failed=$(find "$out/.recipes" -name '*.new' -printf '%f\n' | sed 's/\.new$//')
+if [ -n "$failed" ]; then
+  echo "sounds: could not make:" $failed >&2
+  exit 1
+fi
 echo "sounds: $made made, the rest up to date"
