@@ -55,12 +55,6 @@ double median(std::vector<double> v) {
   return v.empty() ? NAN : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-double peakOf(const Decoded& d) {
-  int peak = 0;
-  for (const int16_t s : d.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  return peak;
-}
-
 // RMS level (dBFS) of `frames` frames from `first`, wrapping round the end as a loop does.
 double levelDb(const Decoded& d, size_t first, size_t frames) {
   double sum = 0;
