@@ -24,7 +24,7 @@ effect_lufs=-18 effect_peak=-11
 loop_lufs=-20 loop_peak=-11
 music_lufs=-28 music_peak=-16
 # Bumped whenever the steps below change what a recipe makes, so that every sound is remade.
-pipeline=4
+pipeline=5
 # Voice: festival's slt, pitched up this many cents (more than about 150 blurs the words).
 voice_cents=100
 # Loops: rendered this long before the loop starts (filters settle) and this long after it,
@@ -50,22 +50,25 @@ gain_for() {
 # shifts the loudness a little (its low-pass), so the MP3 is measured and made once more with
 # the gain corrected by that shift.
 level() {
-  local wav=$1 name=$2 gain
+  local wav=$1 name=$2 gain shift
   gain=$(gain_for "$wav" "$3" "$4")
   sox "$wav" "$work/$name.level.wav" gain "$gain"
   encode "$work/$name.level.wav" "$name"
-  gain=$(awk -v g="$gain" -v c="$(gain_for "$out/$name" "$3" "$4")" 'BEGIN { printf "%.2f", g + c }')
-  sox "$wav" "$work/$name.level.wav" gain "$gain"
+  shift=$(gain_for "$out/$name" "$3" "$4")
+  awk -v c="$shift" 'BEGIN { exit !(c < 0.1 && c > -0.1) }' && return 0
+  sox "$wav" "$work/$name.level.wav" gain "$(awk -v g="$gain" -v c="$shift" 'BEGIN { printf "%.2f", g + c }')"
   encode "$work/$name.level.wav" "$name"
 }
 
 # fit WAV OUT LUFS PEAK: OUT is WAV brought to LUFS with its peaks held under PEAK by a
 # look-ahead limiter; the later passes make up the loudness the limiter took.
 fit() {
-  local wav=$1 fitted=$2 lufs=$3 gain=0 limit measured=$1 pass
+  local wav=$1 fitted=$2 lufs=$3 gain=0 limit measured=$1 pass short
   limit=$(awk -v c="$4" 'BEGIN { printf "%.4f", 10 ^ ((c - 0.5) / 20) }')
   for pass in 1 2 3; do
-    gain=$(awk -v m="$(loudness "$measured")" -v t="$lufs" -v g="$gain" 'BEGIN { split(m, v, " "); printf "%.2f", g + t - v[1] }')
+    short=$(awk -v m="$(loudness "$measured")" -v t="$lufs" 'BEGIN { split(m, v, " "); printf "%.2f", t - v[1] }')
+    if [ "$pass" -gt 1 ] && awk -v s="$short" 'BEGIN { exit !(s < 0.2 && s > -0.2) }'; then break; fi
+    gain=$(awk -v g="$gain" -v s="$short" 'BEGIN { printf "%.2f", g + s }')
     ffmpeg -nostdin -loglevel error -y -i "$wav" \
       -af "volume=${gain}dB,alimiter=limit=$limit:attack=2:release=60:level=false:latency=true" -c:a pcm_s16le "$fitted"
     measured=$fitted
