@@ -31,9 +31,12 @@ voice_cents=100
 # the overlap being crossfaded into the loop's start so that the seam matches.
 loop_preroll=0.5 loop_overlap=0.25
 
-# loudness WAV: prints "INTEGRATED-LUFS SAMPLE-PEAK-DBFS".
+# loudness FILE: prints "INTEGRATED-LUFS SAMPLE-PEAK-DBFS". An MP3 is named as one: a very short
+# one defeats ffmpeg's guess of the format.
 loudness() {
-  ffmpeg -nostdin -nostats -hide_banner -i "$1" -af apad=whole_dur=0.4,ebur128=peak=sample -f null - 2>&1 |
+  local format=()
+  [[ $1 == *.mp3 ]] && format=(-f mp3)
+  ffmpeg -nostdin -nostats -hide_banner "${format[@]}" -i "$1" -af apad=whole_dur=0.4,ebur128=peak=sample -f null - 2>&1 |
     awk '/Integrated loudness/ { s = 1 } s == 1 && $1 == "I:" { i = $2; s = 0 }
          /Sample peak/ { p = 1 } p == 1 && $1 == "Peak:" { pk = $2; p = 0 }
          END { if (i == "" || pk == "") exit 1; print i, pk }'
