@@ -43,8 +43,8 @@ const char* nameOf(Group g) { return g == Group::Voice ? "voice" : g == Group::M
 // a sound shorter than one 400 ms block padded to one. The format is named: a very short MP3
 // defeats ffmpeg's guess of it.
 double loudness(const std::string& file) {
-  const std::string report = run("ffmpeg -nostdin -nostats -hide_banner -f mp3 -i " + quoted((kAssets / file).string()) +
-                                 " -af apad=whole_dur=0.4,ebur128 -f null - 2>&1");
+  const std::string report = run("ffmpeg -nostdin -nostats -hide_banner -f mp3 -i " +
+                                 quoted((kAssets / file).string()) + " -af apad=whole_dur=0.4,ebur128 -f null - 2>&1");
   const size_t summary = report.find("Integrated loudness:");
   const size_t at = report.find("I:", summary);
   if (summary == std::string::npos || at == std::string::npos) return NAN;
