@@ -15,6 +15,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs_max=$(nproc)
 made=0
+# sox seeds its noise and dither the same every time, so that a build makes the same sounds
+# (and measures the same) on every machine.
+export SOX_OPTS=-R
 
 # Loudness (LUFS) and sample-peak ceiling (dBFS) of each kind. Speech leads; effects sit under
 # it; the music sits far under it (and the audio player ducks it further under a line). The
@@ -24,7 +27,7 @@ effect_lufs=-18 effect_peak=-11
 loop_lufs=-20 loop_peak=-11
 music_lufs=-28 music_peak=-16
 # Bumped whenever the steps below change what a recipe makes, so that every sound is remade.
-pipeline=5
+pipeline=6
 # Voice: festival's slt, pitched up this many cents (more than about 150 blurs the words).
 voice_cents=100
 # Loops: rendered this long before the loop starts (filters settle) and this long after it,
