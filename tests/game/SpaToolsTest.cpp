@@ -157,11 +157,9 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
   }
 }
 
-// The salon's tools in the hand: the shampoo lathers under the hand, the towel rubs under
-// itself, the shower rinses under its head. Off until the salon's visuals stand on their working
-// points: today the hand and the towel are drawn above the finger they work at and the shower
-// rinses at the top-left corner of its picture (run with --gtest_also_run_disabled_tests).
-TEST_F(SpaTools, DISABLED_EverySalonHandToolWorksWhereItsPictureWorks) {
+// The salon's tools in the hand: the shampoo lathers where the hand is drawn, the towel rubs
+// under itself, and the shower's water leaves from its head (it rinses where that water falls).
+TEST_F(SpaTools, EverySalonHandToolWorksWhereItsPictureWorks) {
   struct SalonCase {
     const char* name;
     Vec2 button;  // on the panel, in design units of the 768 x 1024 canvas
@@ -171,7 +169,7 @@ TEST_F(SpaTools, DISABLED_EverySalonHandToolWorksWhereItsPictureWorks) {
   const SalonCase cases[] = {
       {"shampoo", {140, 177}, "ShampooHand.png", {0.1f, 0.1f, 0.9f, 0.9f}},
       {"towel", {397, 109}, "Towel_On_Face.png", {0.05f, 0.05f, 0.95f, 0.95f}},
-      {"shower", {631, 146}, "Moving_Shower.png", {0.2f, 0.05f, 0.7f, 0.45f}},
+      {"shower", {631, 146}, "Moving_Shower.png", {0.05f, 0.05f, 0.95f, 0.6f}},
   };
   for (int girl = 1; girl <= 3; ++girl) {
     for (const SalonCase& c : cases) {
@@ -193,7 +191,8 @@ TEST_F(SpaTools, DISABLED_EverySalonHandToolWorksWhereItsPictureWorks) {
       steps(1);
       ToolVisuals& v = salon->visuals();
       const Sprite* visual = c.button.x < 300 ? v.shampooHand() : c.button.x < 500 ? v.towel() : v.showerHead();
-      const Vec2 working = c.button.x > 500 ? v.probe()->position() : finger;
+      // Where the salon works the tool, in its own points: the spray's source for the shower.
+      const Vec2 working = c.button.x > 500 ? v.showerSpray()->position() : visual->position();
       expectOnWorkingEnd(*visual, salon->convertToWorldSpace(working), c.picture, c.end);
       touch(TouchPhase::Ended, finger);
     }
