@@ -77,7 +77,7 @@ inline constexpr double kGlanceBackSeconds = 0.2;
 struct Rgb8 {
   unsigned char r, g, b;
 };
-inline constexpr Rgb8 kHairTint[4] = {{255, 255, 255}, {240, 69, 122}, {60, 207, 110}, {142, 79, 216}};
+inline constexpr Rgb8 kHairTint[4] = {{255, 255, 255}, {251, 70, 92}, {62, 193, 6}, {158, 77, 241}};  // the salon's
 
 // The side panel (canvas position, panel points inside).
 inline constexpr Point kPanelAt = {690, 555};

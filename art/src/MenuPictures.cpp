@@ -69,8 +69,8 @@ void boutique(cairo_t* cr, double w, double h) {
 }
 
 void characterGirl(cairo_t* cr, double w, double h, int kind) {
-  const double r = h / 6.2;
-  drawGirl(cr, w / 2, r * 1.4, r, {kind, false, kind == 2});
+  // Her feet at the picture's bottom edge, which the scene puts on the middle of the stage.
+  drawGirlStanding(cr, 0, h * 0.16, w, h * 0.84 - 2, {kind, false});
 }
 
 void tile(cairo_t* cr, double w, double h, int activity) {
@@ -207,7 +207,8 @@ const char* const kLanguageCodes[11] = {"zh-cn", "fr", "de", "es", "ru", "ko", "
 void addMenuPictures(Pictures& out) {
   out.push_back(plain("Character_bg_i-phone.png", 320, 568, boutique));
   for (int kind = 1; kind <= 3; ++kind) {
-    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", 170, 300,
+    // 428 points tall: her feet reach the stage's middle, 214 points below the sprite's centre.
+    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", 200, 428,
                           [kind](cairo_t* cr, double w, double h) { characterGirl(cr, w, h, kind); }));
   }
   out.push_back(uniform("Character_next.png", 52, 52,

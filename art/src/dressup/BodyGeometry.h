@@ -49,12 +49,12 @@ inline constexpr double kHipY = 430, kHipHalf = 44;
 inline constexpr P kShoulderL = {148, 278}, kElbowL = {124, 350}, kWristL = {110, 424};
 inline constexpr P kShoulderR = {228, 278}, kElbowR = {252, 350}, kWristR = {266, 424};
 inline constexpr P kHandL = {107, 437}, kHandR = {269, 437};
-inline constexpr double kArmHalf = 11, kHandR_ = 13;
+inline constexpr double kArmHalf = 12, kHandR_ = 14;
 
 // Legs and feet.
 inline constexpr double kLegTop = 420, kKneeY = 620, kAnkleY = 795;
 inline constexpr double kLegLX = 169, kLegRX = 207;
-inline constexpr double kThighHalf = 18, kKneeHalf = 14, kAnkleHalf = 10;
+inline constexpr double kThighHalf = 21, kKneeHalf = 17, kAnkleHalf = 12.5;
 inline constexpr P kFootL = {163, 806}, kFootR = {213, 806};
 inline constexpr double kFootRx = 20, kFootRy = 11;
 

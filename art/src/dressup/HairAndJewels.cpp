@@ -6,6 +6,7 @@
 #include "BodyGeometry.h"
 #include "Draw.h"
 #include "DressUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::dressup_art {
 namespace {
@@ -31,6 +32,15 @@ void cutHidden(cairo_t* cr, bool body) {
   cairo_fill(cr);
   torsoPath(cr, 6);
   cairo_fill(cr);
+  // Her arms and hands stay in front of long hair.
+  for (int side : {-1, 1}) {
+    armPath(cr, side, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    const P hand = side < 0 ? kHandL : kHandR;
+    ellipse(cr, hand.x, hand.y, kHandR_ + 3, kHandR_ * 1.1 + 3);
+    cairo_fill(cr);
+  }
 }
 
 // Draws `fn` into a layer of its own and cuts the hidden parts out of it.
@@ -584,6 +594,26 @@ void carry(cairo_t* cr, int item) {
 }
 
 }  // namespace
+
+void ownHair(cairo_t* cr, int girl, const Rgb* colour) {
+  hairTone = colour ? *colour : kPaleHair;
+  switch (girlLook(girl).hairStyle) {
+    case HairStyle::TwinTails:
+      tails(cr);
+      backHair(cr, 230, 84, Ends::Round);
+      bangs(cr, Fringe::Blunt);
+      break;
+    case HairStyle::ShortBob:
+      backHair(cr, 206, 92, Ends::Spiky);  // above the bolts on her neck
+      bangs(cr, Fringe::Swept);
+      break;
+    case HairStyle::LongWaves:
+      backHair(cr, 380, 100, Ends::Wavy);
+      bangs(cr, Fringe::Parted);
+      break;
+  }
+  hairTone = kPaleHair;
+}
 
 void hair(cairo_t* cr, int item, const Rgb* colour) {
   hairTone = colour ? *colour : kHairColours[item];

@@ -272,8 +272,8 @@ void closedLips(cairo_t* cr, double x, double y, double hw, double hh, double lw
   cairo_fill(cr);
 }
 
-void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
-  // Open smile with the upper teeth, two fangs and a tongue.
+void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color, bool withFangs) {
+  // Open smile with the upper teeth, two fangs (where she has them) and a tongue.
   auto mouth = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, x - hw, y - hh * 0.4);
@@ -293,7 +293,7 @@ void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw,
   cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
+  if (withFangs) fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
   cairo_restore(cr);
   mouth();
   setColor(cr, color);
@@ -345,12 +345,12 @@ void pucker(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rg
 
 }  // namespace
 
-void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color) {
+void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color, bool withFangs) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (e) {
     case Expression::Normal: return closedLips(cr, x, y, hw, hh, lw, color);
-    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color);
+    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color, withFangs);
     case Expression::Sad: return frown(cr, x, y, hw, hh, lw, color);
     case Expression::Angry: return grimace(cr, x, y, hw, hh, lw, color);
     case Expression::Blow1: return pucker(cr, x, y, hw, hh, lw, color, false);
@@ -373,6 +373,14 @@ void fangs(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
 
 void fangsUnderLips(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
   fangs(cr, x, y + hh * 0.22, hw, hh * 1.3, lw);
+}
+
+void teethUnderLips(cairo_t* cr, double x, double y, double hw, double hh, double lw, bool withFangs) {
+  if (withFangs) return fangsUnderLips(cr, x, y, hw, hh, lw);
+  // One square tooth a little off the middle, a zombie's goofy smile.
+  cairo_new_path(cr);
+  roundRect(cr, x + hw * 0.08, y + hh * 0.25, hw * 0.26, hh * 0.62, hw * 0.05);
+  fillOutlined(cr, pal::bone, lw, false);
 }
 
 void nose(cairo_t* cr, double x, double y, double s, int girl, double lw) {

@@ -111,28 +111,38 @@ void addExpressions(Pictures& out) {
                                                                 {Expression::Angry, "Angry"},
                                                                 {Expression::Blow1, "Blow_1"},
                                                                 {Expression::Blow2, "Blow_2"}}};
+  // The shared lips show fangs; the zombie has her own, with her one square tooth.
   for (const auto& [e, name] : lips) {
     const Expression ex = e;
-    out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
-                      .picture(std::string("Character1_Lips_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
-                        const Pt m = f.scene(kSalon.mouth);
-                        const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
-                        face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8);
-                        // The spa and the make-up table show the fangs with her closed lips too.
-                        if (ex == Expression::Normal) face::fangsUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5);
-                      }));
+    const std::string shared = std::string("Character1_Lips_") + name + ".png";
+    for (const bool withFangs : {true, false}) {
+      if (!withFangs && ex != Expression::Normal && ex != Expression::Happy) continue;
+      out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
+                        .picture(withFangs ? shared : ownPictureName(shared, 2),
+                                 [ex, withFangs](cairo_t* cr, const FaceFrame& f) {
+                                   const Pt m = f.scene(kSalon.mouth);
+                                   const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
+                                   face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8, face::kLipColor, withFangs);
+                                   // The spa and the make-up table show her teeth with her closed lips too.
+                                   if (ex == Expression::Normal)
+                                     face::teethUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5, withFangs);
+                                 }));
+    }
   }
-  // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them.
-  out.push_back(salonFrame(girls::salonSprites::kEyeBallL, 90, 90)
-                    .picture("Character1_EyeBall_L.png", [](cairo_t* cr, const FaceFrame& f) {
-                      const face::Oval e = face::sceneOval(f, kSalon.eyeL);
-                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-                    }));
-  out.push_back(salonFrame(girls::salonSprites::kEyeBallR, 90, 90)
-                    .picture("Character1_EyeBall_R.png", [](cairo_t* cr, const FaceFrame& f) {
-                      const face::Oval e = face::sceneOval(f, kSalon.eyeR);
-                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-                    }));
+  // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them:
+  // the shared pictures in the plain violet, each girl's own in her colour.
+  for (int girl = 0; girl <= girls::kGirls; ++girl) {
+    const Rgb iris = girl ? girlLook(girl).eyes : face::kIrisColor;
+    for (const bool left : {true, false}) {
+      const std::string shared = left ? "Character1_EyeBall_L.png" : "Character1_EyeBall_R.png";
+      out.push_back(
+          salonFrame(left ? girls::salonSprites::kEyeBallL : girls::salonSprites::kEyeBallR, 90, 90)
+              .picture(girl ? ownPictureName(shared, girl) : shared, [iris, left](cairo_t* cr, const FaceFrame& f) {
+                const face::Oval e = face::sceneOval(f, left ? kSalon.eyeL : kSalon.eyeR);
+                face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, iris);
+              }));
+    }
+  }
 }
 
 }  // namespace
