@@ -2,8 +2,10 @@
 // stacked on it, which change with the girl's expressions.
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "Draw.h"
 #include "Girl.h"
 #include "girls/FaceFrame.h"
 #include "girls/FaceParts.h"
@@ -55,10 +57,49 @@ void addLids(Pictures& out, int girl) {
                           })));
 }
 
+// Her scalp above the hairline in the colour of her hair's roots, so that washed, cut or
+// shaved hair shows her colour, never a bare dome.
+void scalp(cairo_t* cr, const girls::FaceLayout& d, Rgb hair) {
+  cairo_save(cr);
+  face::smoothClosed(cr, d.outline);
+  cairo_clip(cr);
+  const double cx = d.face.c.x, top = d.headTop - 40;
+  auto region = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, d.templeL.x - 60, d.templeL.y + 8);
+    cairo_line_to(cr, d.templeL.x, d.templeL.y);
+    cairo_curve_to(cr, d.templeL.x + 30, d.hairline + 4, cx - 60, d.hairline, cx, d.hairline);
+    cairo_curve_to(cr, cx + 60, d.hairline, d.templeR.x - 30, d.hairline + 4, d.templeR.x, d.templeR.y);
+    cairo_line_to(cr, d.templeR.x + 60, d.templeR.y + 8);
+    cairo_line_to(cr, d.templeR.x + 60, top);
+    cairo_line_to(cr, d.templeL.x - 60, top);
+    cairo_close_path(cr);
+  };
+  region();
+  draw::setColor(cr, hair.mix(pal::white, 0.1).darker(0.28));
+  cairo_fill(cr);
+  // Short hair combed back from the hairline, a shade lighter and darker.
+  region();
+  cairo_clip(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 1.2);
+  for (int i = 0; i < 40; ++i) {
+    const double u = (i + 0.5) / 40, x = d.templeL.x + (d.templeR.x - d.templeL.x) * u;
+    const double y0 = d.hairline + (d.templeL.y - d.hairline) * std::pow(2 * u - 1, 2) - 2;
+    draw::setColor(cr, i % 2 ? hair.darker(0.45) : hair.lighter(0.05), 0.6);
+    cairo_move_to(cr, x, y0);
+    cairo_curve_to(cr, x + (u - 0.5) * 20, y0 - 30, x + (u - 0.5) * 40, y0 - 60, x + (u - 0.5) * 50, top);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
 void addGirl(Pictures& out, int girl) {
   out.push_back(salonFrame(girls::salonSprites::kFace, 400, 540)
                     .picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
-                      face::head(cr, face::drawingLayout(f, kSalon, false), girl, kLine * 1.3);
+                      const girls::FaceLayout d = face::drawingLayout(f, kSalon, false);
+                      face::head(cr, d, girl, kLine * 1.3);
+                      scalp(cr, d, girlLook(girl).hair);
                     }));
   const FaceFrame ear{girls::kSpaEarR, 1, 2 * (girls::kEarRoot + 4) * kSx,
                       2 * (girls::kEarUp + 6) * girls::kSpaEarR.ky * kSy};

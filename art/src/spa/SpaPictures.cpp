@@ -452,9 +452,10 @@ void addSpaPictures(Pictures& out) {
   out.push_back(plain("Phase1_water-drop.png", 26, 36, drop));
   for (const char* name : {"prev_dummy.png", "next_dummy.png"}) {
     const bool next = name[0] == 'n';
-    out.push_back(uniform(name, 40, 40, [next](cairo_t* cr, double w, double) {
-      roundIconButton(cr, w, pal::pumpkin, next ? Icon::Next : Icon::Previous);
-    }));
+    // Flat arrows on the panel: they turn its pages (the make-up table's too), and look nothing
+    // like the door that leaves the activity.
+    out.push_back(
+        uniform(name, 34, 40, [next](cairo_t* cr, double w, double h) { pageArrow(cr, w, h, next ? 1 : -1); }));
   }
   struct Paint {
     const char* colour;
