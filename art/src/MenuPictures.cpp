@@ -6,6 +6,7 @@
 #include "Girl.h"
 #include "Icons.h"
 #include "Pictures.h"
+#include "dressup/DollFit.h"
 
 namespace art {
 namespace {
@@ -70,7 +71,9 @@ void boutique(cairo_t* cr, double w, double h) {
 
 void characterGirl(cairo_t* cr, double w, double h, int kind) {
   // Her feet at the picture's bottom edge, which the scene puts on the middle of the stage.
-  drawGirlStanding(cr, 0, h * 0.16, w, h * 0.84 - 2, {kind, false});
+  const doll_fit::Box b = doll_fit::kMenuBox;
+  drawGirlStanding(cr, b.x * w / doll_fit::kMenuW, b.y * h / doll_fit::kMenuH, b.w * w / doll_fit::kMenuW,
+                   b.h * h / doll_fit::kMenuH, {kind, false});
 }
 
 void tile(cairo_t* cr, double w, double h, int activity) {
@@ -261,7 +264,7 @@ void addMenuPictures(Pictures& out) {
   out.push_back(plain("Character_bg_i-phone.png", 320, 568, boutique));
   for (int kind = 1; kind <= 3; ++kind) {
     // 428 points tall: her feet reach the stage's middle, 214 points below the sprite's centre.
-    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", 200, 428,
+    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", doll_fit::kMenuW, doll_fit::kMenuH,
                           [kind](cairo_t* cr, double w, double h) { characterGirl(cr, w, h, kind); }));
   }
   out.push_back(uniform("Character_next.png", 52, 52,

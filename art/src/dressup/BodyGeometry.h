@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/dressup/DressUpLayout.h"
+#include "DollFit.h"
 #include "Palette.h"
 #include "Pictures.h"
 
@@ -28,7 +29,7 @@ constexpr P at(::dressup::Point p) { return {p.x, down(p.y)}; }
 
 // Head and face.
 inline constexpr P kHead = at(::dressup::kFace.at);
-inline constexpr double kHeadRx = 76, kHeadRy = 72;
+inline constexpr double kHeadRx = doll_fit::kHeadRx, kHeadRy = 72;
 inline constexpr P kEyeL = at(::dressup::kEyeBallLeft.at);
 inline constexpr P kEyeR = at(::dressup::kEyeBallRight.at);
 inline constexpr double kSocketRx = 13, kSocketRy = 15;

@@ -32,9 +32,8 @@ void outfit(cairo_t* cr, int category, int item);
 void ownDress(cairo_t* cr, int girl);
 
 // The whole girl as the dress-up room stacks her, in her own dress, hair, socks and shoes;
-// body coordinates. She spans kDollTop to kDollBottom and kDollLeft to kDollRight.
+// body coordinates; DollFit.h gives her extent.
 void doll(cairo_t* cr, int girl, bool eyesClosed);
-inline constexpr double kDollTop = 56, kDollBottom = 820, kDollLeft = 36, kDollRight = 344;
 // The pale colour the plain hair is drawn in: the scene tints it with the girl's colour.
 inline constexpr Rgb kPaleHair = {0.96, 0.95, 0.97};
 
@@ -44,5 +43,7 @@ void hair(cairo_t* cr, int item, const Rgb* colour = nullptr);
 void ownHair(cairo_t* cr, int girl, const Rgb* colour = nullptr);
 void earrings(cairo_t* cr, int item, bool bothSides = true);
 void carried(cairo_t* cr, int item);
+// The thing held in her own hand: her fingers drawn over its handle.
+void carriedBy(cairo_t* cr, int item, int girl);
 
 }  // namespace art::dressup_art

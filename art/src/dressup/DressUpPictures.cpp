@@ -72,6 +72,12 @@ void addOutfits(Pictures& out) {
     for (int item = 0; item <= cat.items; ++item) {
       out.push_back(bodyPicture(layout::pictureName(layout::kOutfitPicture, c, item), cat.layer, cat.layerW, cat.layerH,
                                 [c, item](cairo_t* cr) { da::outfit(cr, c, item); }));
+      // What she carries, held in her own hand.
+      for (int girl = 1; girl <= 3 && c == 5 && item > 0; ++girl) {
+        out.push_back(bodyPicture(ownPictureName(layout::pictureName(layout::kOutfitPicture, c, item), girl), cat.layer,
+                                  cat.layerW, cat.layerH,
+                                  [girl, item](cairo_t* cr) { da::carriedBy(cr, item, girl); }));
+      }
       // Her own hair and dress are the plain looks, as the menus show her.
       const bool own = item == 0 && (c == layout::kHairCategory || c == 1);
       for (int girl = 1; girl <= 3 && own; ++girl) {

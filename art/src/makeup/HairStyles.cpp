@@ -375,7 +375,7 @@ void drawOwnHair(cairo_t* cr, int girl) {
       drawPigtail(cr, -1, look.hair);
       drawPigtail(cr, 1, look.hair);
       break;
-    case HairStyle::ShortBob: drawStyle(cr, {look.hair, 290, 10, 3, Fringe::kSweep, Extra::kSpikes, false}); break;
+    case HairStyle::ShortBob: drawStyle(cr, {look.hair, 290, 10, 3, Fringe::kSweep, Extra::kNone, false}); break;
     case HairStyle::LongWaves: drawStyle(cr, {look.hair, 440, 26, 7, Fringe::kPart, Extra::kNone, false}); break;
   }
 }
