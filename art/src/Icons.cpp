@@ -144,7 +144,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       break;
     case Icon::DoorOut:
     case Icon::DoorBack: {
-      // An open door with an arrow leaving through it: out of this room.
+      // An open door, light beyond it, and an arrow leaving through it: out of this room.
       const double d = icon == Icon::DoorOut ? 1 : -1;
       const double fx = cx - d * s * 0.2;
       cairo_move_to(cr, fx - s * 0.42, cy + s * 0.7);
@@ -155,7 +155,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       setColor(cr, pal::outline);
       cairo_set_line_width(cr, lw * 2.2);
       cairo_stroke_preserve(cr);
-      setColor(cr, pal::nightDeep);
+      setColor(cr, pal::moon);
       cairo_fill(cr);
       // The door leaf swung open towards the viewer, on the side the arrow leaves by.
       cairo_move_to(cr, fx - d * s * 0.42, cy + s * 0.7);
@@ -168,13 +168,13 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       setColor(cr, pal::outline);
       cairo_fill(cr);
       cairo_new_path(cr);
-      cairo_move_to(cr, fx - d * s * 0.15, cy + s * 0.05);
-      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.05);
-      cairo_line_to(cr, fx + d * s * 0.45, cy - s * 0.22);
-      cairo_line_to(cr, fx + d * s * 0.85, cy + s * 0.15);
-      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.52);
+      cairo_move_to(cr, fx - d * s * 0.15, cy + s * 0.25);
       cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.25);
-      cairo_line_to(cr, fx - d * s * 0.15, cy + s * 0.25);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.02);
+      cairo_line_to(cr, fx + d * s * 0.85, cy + s * 0.36);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.7);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.47);
+      cairo_line_to(cr, fx - d * s * 0.15, cy + s * 0.47);
       cairo_close_path(cr);
       glyph(cr, lw * 0.8);
       break;
