@@ -94,10 +94,22 @@ void scalp(cairo_t* cr, const girls::FaceLayout& d, Rgb hair) {
   cairo_restore(cr);
 }
 
+// The zombie's bolts, standing out either side of her neck just under the jaw: the cape's collar
+// hides the neck itself in the salon.
+void neckBolts(cairo_t* cr, const FaceFrame& f) {
+  for (const double side : {-1.0, 1.0}) {
+    const Pt c = f.scene({kSalon.chin.x + side * 50, kSalon.chin.y - 8});
+    cairo_new_path(cr);
+    draw::roundRect(cr, c.x - f.lenX(16), c.y - f.lenY(9), f.lenX(32), f.lenY(18), f.lenX(4));
+    draw::fillOutlined(cr, pal::stone, kLine);
+  }
+}
+
 void addGirl(Pictures& out, int girl) {
   out.push_back(salonFrame(girls::salonSprites::kFace, 400, 540)
                     .picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
                       const girls::FaceLayout d = face::drawingLayout(f, kSalon, false);
+                      if (girlLook(girl).neckBolts) neckBolts(cr, f);
                       face::head(cr, d, girl, kLine * 1.3);
                       scalp(cr, d, girlLook(girl).hair);
                     }));
