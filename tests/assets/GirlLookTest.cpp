@@ -8,18 +8,15 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Classes/dressup/DressUpLayout.h"
 #include "Classes/salon/SalonLayout.h"
+#include "PictureDensities.h"
 #include "dressup/DollFit.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "girls/FaceGeometry.h"
 
 namespace fs = std::filesystem;
@@ -54,19 +51,7 @@ Image load(const std::string& name) {
 
 // Pixels per picture point across and down, from the table beside the pictures.
 std::pair<double, double> density(const std::string& name) {
-  static const auto table = [] {
-    std::map<std::string, std::pair<double, double>> out;
-    std::ifstream in(kAssets / engine::TextureCache::kTableName);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string picture;
-      double pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
-      if (std::getline(fields, picture, '\t') && fields >> pointsW >> pointsH >> pixelsW >> pixelsH && pointsW > 0)
-        out[picture] = {pixelsW / pointsW, pixelsH / pointsH};
-    }
-    return out;
-  }();
+  static const auto table = asset_tests::densities(kAssets);
   const auto it = table.find(name);
   return it == table.end() ? std::pair{0.0, 0.0} : it->second;
 }

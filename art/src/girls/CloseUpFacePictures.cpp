@@ -153,6 +153,19 @@ void strayHair(cairo_t* cr, const FaceFrame& f, Pt at) {
   cairo_stroke(cr);
 }
 
+// A scene's teeth under her closed lips: the shared fangs, and the zombie's own square tooth.
+void addTeeth(Pictures& out, const girls::Placement& at, const girls::FaceLayout& layout, const char* shared, double w,
+              double h) {
+  for (const bool withFangs : {true, false}) {
+    out.push_back(frame(at, w, h).picture(
+        withFangs ? shared : ownPictureName(shared, 2), [&layout, withFangs](cairo_t* cr, const FaceFrame& f) {
+          const Pt m = f.scene(layout.mouth);
+          face::teethUnderLips(cr, m.x, m.y, f.lenX(layout.mouthHalfWidth), f.lenY(layout.mouthHalfHeight), kLine * 0.5,
+                               withFangs);
+        }));
+  }
+}
+
 void addSpaParts(Pictures& out) {
   out.push_back(frame(girls::spaSprites::kEyeSockets, 300, 120)
                     .picture("character_eye-back.png", [](cairo_t* cr, const FaceFrame& f) {
@@ -177,16 +190,7 @@ void addSpaParts(Pictures& out) {
         face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
                    kLine * 0.8);
       }));
-  for (const bool withFangs : {true, false}) {  // the shared fangs, the zombie's own tooth
-    out.push_back(frame(girls::spaSprites::kTeeth, 120, 60)
-                      .picture(withFangs ? "character_teeth.png" : ownPictureName("character_teeth.png", 2),
-                               [withFangs](cairo_t* cr, const FaceFrame& f) {
-                                 const Pt m = f.scene(kSpa.mouth);
-                                 const double hh = f.lenY(kSpa.mouthHalfHeight);
-                                 face::teethUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5,
-                                                      withFangs);
-                               }));
-  }
+  addTeeth(out, girls::spaSprites::kTeeth, kSpa, "character_teeth.png", 120, 60);
   for (int i = 0; i < 8; ++i) {
     const Pt at = girls::spaSprites::kBrowHairsR[i];
     const double reach = std::abs(at.y - kSpa.browR.y) + 8;
@@ -219,16 +223,7 @@ void addMakeUpParts(Pictures& out) {
       frame(girls::makeUpSprites::kBrows, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
         brows(cr, f, kMakeUp);
       }));
-  for (const bool withFangs : {true, false}) {
-    out.push_back(frame(girls::makeUpSprites::kTeeth, 110, 70)
-                      .picture(withFangs ? "P3_teeth.png" : ownPictureName("P3_teeth.png", 2),
-                               [withFangs](cairo_t* cr, const FaceFrame& f) {
-                                 const Pt m = f.scene(kMakeUp.mouth);
-                                 const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-                                 face::teethUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5,
-                                                      withFangs);
-                               }));
-  }
+  addTeeth(out, girls::makeUpSprites::kTeeth, kMakeUp, "P3_teeth.png", 110, 70);
 }
 
 }  // namespace
