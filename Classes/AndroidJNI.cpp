@@ -1,6 +1,6 @@
 // The native side of the Android host: the library's load hook, the entry points of the
 // host's GameNative class (surface, frames, touches, back key, lifecycle) and the bridge
-// class AndroidJNI's banner scaling. The host calls every one of them on its drawing thread.
+// class AndroidJNI's banner scaling and a grown-up's answer. The host calls every one of them on its drawing thread.
 
 #include <jni.h>
 
@@ -136,6 +136,12 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_ScaleMyView(J
     return;
   }
   ViewScaler::HostRequest(text(env, value));
+}
+
+// AndroidJNI.GrownUpAgreed(String): a grown-up passed the host's gate for the game's question.
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_GrownUpAgreed(JNIEnv* env, jclass /*cls*/,
+                                                                                 jstring token) {
+  engine::HostRequests::deliver("GrownUpAgreed", text(env, token));
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
 #include "engine/storage/KeyValueStore.h"
+#include "lookbook/GrownUpCheck.h"
 
 #ifndef GGP_ANALYTICS_TRACKING_ID
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
@@ -19,6 +20,7 @@
 
 GameApp::GameApp() {
   engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+  engine::HostRequests::setHandler(GrownUpCheck::kHostAnswer, GrownUpCheck::HostAnswered);
   GameInvariants::Register();
 }
 

@@ -12,10 +12,12 @@
 #include "demoClass.h"
 #include "dressup/DressUpLayout.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "lookbook/LookKeeper.h"
 
 using namespace engine;
 using namespace dressup;
@@ -25,6 +27,7 @@ namespace {
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
 constexpr const char* kChangeTexture = "ChangeTexture";
+constexpr const char* kWriteLook = "keepLook";
 
 }  // namespace
 
@@ -34,6 +37,11 @@ std::shared_ptr<P4_DressUp> P4_DressUp::create() {
 }
 
 std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
+
+std::shared_ptr<Scene> P4_DressUp::sceneWearing(const Look& look) {
+  look.wear();
+  return scene();
+}
 
 bool P4_DressUp::init() {
   putOns_ = 0;
@@ -127,12 +135,32 @@ void P4_DressUp::putOn(int item) {
 void P4_DressUp::ChangeTexture() { girl_.showWorn(current_); }
 
 void P4_DressUp::finish() {
+  keepLook();
   audio().playEffect(Sounds::kClick);
   if (P4_Setting) P4_Setting->DressupDone();
   buttons_.finish();
   panel_.leave();
   if (P4_Parti) P4_Parti->ResetParticle(true, DesignSpace::pos(1, 1), 0);
   thumbs_.leave();
+}
+
+void P4_DressUp::keepLook() {
+  if (lookKept_ || !P4_Setting) return;
+  lookKept_ = true;
+  // Taken before the finishing burst starts; the burst layer is left out in any case.
+  auto picture = P4_Setting->capture();
+  if (!picture) {
+    log("The finished look could not be pictured; it is not kept in the look book");
+    return;
+  }
+  LookKeeper::Keep(Look::FromGlobals(), std::move(*picture));
+  scheduleOnce(
+      kWriteLook, [](float) { LookKeeper::Finish(); }, static_cast<float>(LookKeeper::kWriteAfterSeconds));
+}
+
+void P4_DressUp::onExit() {
+  LookKeeper::Finish();  // a look finished just before leaving is kept all the same
+  ActivityLayer::onExit();
 }
 
 void P4_DressUp::touchesMoved(const std::vector<Touch*>& touches) {
@@ -172,6 +200,7 @@ void P4_DressUp::Share() {
 std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {
   std::vector<Node*> hidden = buttons_.hiddenFromShare();
   hidden.push_back(panel_.panel());
+  if (P4_Parti) hidden.push_back(P4_Parti);
   for (int c = 1; c <= kCategoryCount; ++c) hidden.push_back(thumbs_.all()[c]);
   return hidden;
 }

@@ -38,6 +38,9 @@ class SettingPanel : public engine::Layer {
   void SavePictureAndShare();
   void fun_settingTouchOn();
   void fun_settingTouchOff();
+  // The activity drawn without the panel's buttons and what it keeps out of shared pictures
+  // (the picture that is shared, and the one a finished look is kept with).
+  std::optional<engine::Image> capture();
 
   // The buttons and the menus that carry them, for the activity that owns the panel.
   engine::Menu* nextMenu() const { return nextMenu_; }
@@ -63,8 +66,6 @@ class SettingPanel : public engine::Layer {
   void fold();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
-  // The activity drawn without the panel's buttons and what it keeps out of shared pictures.
-  std::optional<engine::Image> capture();
   void handOnPicture();
 
   float s_ = 1;

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   art::addSpaPictures(pictures);
   art::addMakeUpPictures(pictures);
   art::addDressUpPictures(pictures);
+  art::addLookBookPictures(pictures);
   art::addGirlPictures(pictures);
   if (listOnly) {
     for (const auto& p : pictures) std::printf("%s\n", p.name.c_str());

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Coverage;
 class Texture;
 
 // GL blend factors as numbers (1 ONE, 770 SRC_ALPHA, 771 ONE_MINUS_SRC_ALPHA, 0 ZERO).
@@ -15,6 +16,9 @@ struct BlendFunc {
   uint32_t src = 770;
   uint32_t dst = 771;
   constexpr bool operator==(const BlendFunc&) const = default;
+  // Whether a fully transparent source pixel leaves the target as it was: then what is
+  // transparent need not be drawn at all.
+  constexpr bool skipsTransparent() const { return (src == 770 || src == 0) && (dst == 771 || dst == 1); }
 };
 inline constexpr BlendFunc kBlendAlpha{770, 771};
 inline constexpr BlendFunc kBlendAdditive{770, 1};
@@ -54,6 +58,7 @@ class Renderer {
     int pixelWidth = 0;
     int pixelHeight = 0;
     Size points;
+    Coverage* marks = nullptr;  // where what is drawn is noted, if anywhere
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}
@@ -82,6 +87,8 @@ class Renderer {
   size_t drawCalls() const { return last_.drawCalls; }
   size_t quads() const { return last_.quads; }
   const Counters& lastFrame() const { return last_; }
+  // What was drawn since the last frame closed its counts (offscreen drawing between frames).
+  const Counters& sinceLastFrame() const { return counting_; }
   void resetCounters() { last_ = counting_ = {}; }
   // Closes the frame's counts.
   void finishCounting() {

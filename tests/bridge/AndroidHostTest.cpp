@@ -227,6 +227,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
       {"ghoulglamparlor", "call_multilang", "(Ljava/lang/String;)V"},
       {"GameEngineActivity", "showInterstitialAd", "()V"},
       {"AndroidJNI", "SaveImageAndroidJNI", "()V"},
+      {"AndroidJNI", "AskGrownUp", "(Ljava/lang/String;)V"},
       {"Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
       {"Analytics", "sendScreen", "(Ljava/lang/String;)V"},
       {"EngineSupport", "getCurrentLanguage", "()Ljava/lang/String;"},
@@ -251,7 +252,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
     EXPECT_TRUE(dlsym(library, symbol.c_str())) << symbol;
     ++checked;
   }
-  EXPECT_EQ(checked, 9) << "the list of natives was read";
+  EXPECT_EQ(checked, 10) << "the list of natives was read";
   dlclose(library);
 }
 
