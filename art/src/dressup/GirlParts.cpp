@@ -113,7 +113,7 @@ void body(cairo_t* cr, int girl) {
       fillOutlined(cr, pal::stone, 3);
     }
   }
-  if (girl == 2) {  // stitches on a knee and an arm, a bandage on the other wrist
+  if (girlLook(girl).stitches) {  // stitches on a knee and an arm, a bandage on the other wrist
     stitches(cr, kLegRX - 10, kKneeY - 6, kLegRX + 9, kKneeY + 4, 3);
     stitches(cr, kShoulderR.x + 6, kShoulderR.y + 16, kElbowR.x - 1, kElbowR.y - 22, 3);
     armPath(cr, -1, 1.5, 1);
@@ -126,7 +126,7 @@ void body(cairo_t* cr, int girl) {
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   }
-  if (girl == 3) {  // furry tufts at the wrists
+  if (girlLook(girl).fur) {  // furry tufts at the wrists
     for (const P& w : {kWristL, kWristR}) {
       for (int i = -1; i <= 1; ++i) {
         ellipse(cr, w.x + i * 6, w.y - 4, 6, 5);
@@ -138,7 +138,7 @@ void body(cairo_t* cr, int girl) {
 
 void face(cairo_t* cr, int girl) {
   const Rgb skin = skinOf(girl);
-  if (girl == 3) {  // cheek fur below the jaw line
+  if (girlLook(girl).fur) {  // cheek fur below the jaw line
     for (int side : {-1, 1}) {
       cairo_new_path(cr);
       cairo_move_to(cr, kHead.x + side * (kHeadRx - 8), kHead.y + 10);
@@ -190,7 +190,7 @@ void face(cairo_t* cr, int girl) {
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
   }
-  if (girl == 2) {
+  if (girlLook(girl).stitches) {
     stitches(cr, kHead.x + 28, kHead.y - 50, kHead.x + 58, kHead.y - 22, 4);
     stitches(cr, kHead.x - 62, kHead.y + 22, kHead.x - 42, kHead.y + 44, 3);
   }
@@ -200,8 +200,9 @@ void ear(cairo_t* cr, int girl, int side) {
   const P e0 = side < 0 ? kEarL : kEarR;
   const P e = {e0.x + side * kEarOut, e0.y};
   const Rgb skin = skinOf(girl);
+  const EarShape shape = girlLook(girl).ears;
   cairo_new_path(cr);
-  if (girl == 1) {  // pointed, sweeping up and out
+  if (shape == EarShape::Pointed) {  // pointed, sweeping up and out
     cairo_move_to(cr, e.x - side * 4, e.y - 14);
     cairo_curve_to(cr, e.x + side * 10, e.y - 26, e.x + side * 26, e.y - 34, e.x + side * 38, e.y - 42);
     cairo_curve_to(cr, e.x + side * 30, e.y - 14, e.x + side * 20, e.y + 14, e.x + side * 4, e.y + 22);
@@ -213,7 +214,7 @@ void ear(cairo_t* cr, int girl, int side) {
     setColor(cr, skin.darker(0.3));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-  } else if (girl == 2) {  // round (her bolts are on her neck)
+  } else if (shape == EarShape::Round) {  // round (her bolts are on her neck)
     ellipse(cr, e.x + side * 3, e.y + 2, 15, 20);
     fillOutlined(cr, skin, kLine);
     cairo_new_path(cr);

@@ -3,24 +3,39 @@
 namespace art {
 namespace {
 
-constexpr GirlLook kVampire{pal::vampireSkin,
-                            pal::vampireHair,
-                            hex(0x2b1d3a),
-                            pal::red,
-                            hex(0xd6245a),
-                            HairStyle::TwinTails,
-                            EarShape::Pointed,
-                            true,
-                            false,
-                            false,
-                            false,
-                            4.6};
-constexpr GirlLook kZombie{
-    pal::zombieSkin, pal::zombieHair, hex(0x8a5cc7), pal::pumpkin, hex(0xf07a1a), HairStyle::ShortBob,
-    EarShape::Round, false,           true,          true,         false,         4.6};
-constexpr GirlLook kWerewolf{
-    pal::wolfSkin,  pal::wolfHair, hex(0x2f9e8f), pal::bone, hex(0xf2c21b), HairStyle::LongWaves,
-    EarShape::Wolf, true,          false,         false,     true,          4.6};
+constexpr GirlLook kVampire{.skin = pal::vampireSkin,
+                            .hair = pal::vampireHair,
+                            .dress = hex(0x2b1d3a),
+                            .dressTrim = pal::red,
+                            .eyes = hex(0xd6245a),
+                            .hairStyle = HairStyle::TwinTails,
+                            .ears = EarShape::Pointed,
+                            .fangs = true,
+                            .neckBolts = false,
+                            .stitches = false,
+                            .fur = false};
+constexpr GirlLook kZombie{.skin = pal::zombieSkin,
+                           .hair = pal::zombieHair,
+                           .dress = hex(0x8a5cc7),
+                           .dressTrim = pal::pumpkin,
+                           .eyes = hex(0xf07a1a),
+                           .hairStyle = HairStyle::ShortBob,
+                           .ears = EarShape::Round,
+                           .fangs = false,
+                           .neckBolts = true,
+                           .stitches = true,
+                           .fur = false};
+constexpr GirlLook kWerewolf{.skin = pal::wolfSkin,
+                             .hair = pal::wolfHair,
+                             .dress = hex(0x2f9e8f),
+                             .dressTrim = pal::bone,
+                             .eyes = hex(0xf2c21b),
+                             .hairStyle = HairStyle::LongWaves,
+                             .ears = EarShape::Wolf,
+                             .fangs = true,
+                             .neckBolts = false,
+                             .stitches = false,
+                             .fur = true};
 
 }  // namespace
 

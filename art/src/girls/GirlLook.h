@@ -31,9 +31,9 @@ struct GirlLook {
   bool neckBolts;  // a bolt either side of the neck, under a stitched seam
   bool stitches;   // stitched seams across a cheek and the forehead
   bool fur;        // fluffy sideburns at the jaw and tufts at the wrists
-  // Her body in head heights, the same in the menus and the dress-up room.
-  double headToHeight;
 };
+// Her body is the dress-up room's one body (art/src/dressup/BodyGeometry.h), which the menus
+// show her in too.
 
 const GirlLook& girlLook(int girl);
 
