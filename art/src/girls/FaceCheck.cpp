@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -232,42 +233,44 @@ std::string shown(const std::string& dir, const std::string& name, int girl) {
   return std::filesystem::exists(dir + "/" + own) ? own : name;
 }
 
+// The picture's pixels, read once per run (the salon shows each strand picture hundreds of
+// times), and tinted by the scene's colour where it has one, keeping its own transparency.
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+cairo_surface_t* picture(const std::string& path, const Rgb* tint) {
+  static std::map<std::pair<std::string, const Rgb*>, SurfacePtr> cache;
+  const auto key = std::make_pair(path, tint);
+  if (const auto it = cache.find(key); it != cache.end()) return it->second.get();
+  SurfacePtr img(cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
+  if (tint && cairo_surface_status(img.get()) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(img.get());
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr, tint->r, tint->g, tint->b);
+    cairo_mask_surface(cr, img.get(), 0, 0);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(img.get());
+  }
+  return cache.emplace(key, std::move(img)).first->second.get();
+}
+
 void drawSprite(cairo_t* cr, const std::string& dir, double density, const girls::FaceLayout& l, const Sprite& s,
                 int girl) {
   const std::string name = shown(dir, s.name, girl);
-  cairo_surface_t* img = cairo_image_surface_create_from_png((dir + "/" + name).c_str());
-  if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-    const Pt p = screenPoint(l, s.place.at);
-    const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-    // Pixels per picture point, as the table beside the pictures gives them (a hand-made
-    // picture missing from it is taken at the density asked for).
-    const auto ppp = pixelsPerPoint(dir, name);
-    const double px = ppp ? ppp->first : density, py = ppp ? ppp->second : density;
-    cairo_save(cr);
-    cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, 1, l.screenYScale);
-    cairo_rotate(cr, s.rotation * 3.14159265358979 / 180);
-    cairo_scale(cr, (s.mirrored ? -1 : 1) * s.place.kx * kSx / px, s.place.ky * kSy / py);
-    const double top = -h * (1 - s.anchorY);
-    if (s.tint) {  // multiplied by the colour, keeping the picture's own transparency
-      cairo_push_group(cr);
-      cairo_set_source_surface(cr, img, -w / 2, top);
-      cairo_paint(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-      cairo_set_source_rgb(cr, s.tint->r, s.tint->g, s.tint->b);
-      cairo_paint(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-      cairo_set_source_surface(cr, img, -w / 2, top);
-      cairo_paint(cr);
-      cairo_pop_group_to_source(cr);
-      cairo_paint(cr);
-    } else {
-      cairo_set_source_surface(cr, img, -w / 2, top);
-      cairo_paint(cr);
-    }
-    cairo_restore(cr);
-  }
-  cairo_surface_destroy(img);
+  cairo_surface_t* img = picture(dir + "/" + name, s.tint);
+  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) return;
+  const Pt p = screenPoint(l, s.place.at);
+  const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+  // Pixels per picture point, as the table beside the pictures gives them (a hand-made
+  // picture missing from it is taken at the density asked for).
+  const auto ppp = pixelsPerPoint(dir, name);
+  const double px = ppp ? ppp->first : density, py = ppp ? ppp->second : density;
+  cairo_save(cr);
+  cairo_translate(cr, p.x, p.y);
+  cairo_scale(cr, 1, l.screenYScale);
+  cairo_rotate(cr, s.rotation * 3.14159265358979 / 180);
+  cairo_scale(cr, (s.mirrored ? -1 : 1) * s.place.kx * kSx / px, s.place.ky * kSy / py);
+  cairo_set_source_surface(cr, img, -w / 2, -h * (1 - s.anchorY));
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void drawGuides(cairo_t* cr, const girls::FaceLayout& l) {
