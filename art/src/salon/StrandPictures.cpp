@@ -54,6 +54,9 @@ void lock(cairo_t* cr, double w, double h, Shape shape, double bend) {
     right.push_back({w / 2 + c.x + hw, rootY + c.y});
     mid.push_back({w / 2 + c.x, rootY + c.y});
   }
+  // Drawn into a layer of its own, so that the tip can fade: a head of them ends in a soft
+  // fringe of fine ends rather than a row of spikes.
+  cairo_push_group(cr);
   auto outline = [&] {
     cairo_new_path(cr);
     // A flat root reaching a little below the anchor, into the scalp of her colour.
@@ -116,6 +119,12 @@ void lock(cairo_t* cr, double w, double h, Shape shape, double bend) {
     }
   }
   cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, rootY - length * 0.55, 0, rootY - length);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.3);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
 }
 
 }  // namespace
