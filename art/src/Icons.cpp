@@ -256,18 +256,16 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
   }
 }
 
-void pageArrow(cairo_t* cr, double w, double h, int dir, bool up) {
+void pageArrow(cairo_t* cr, double w, double h, int dir) {
   const double lw = std::min(w, h) * 0.08;
+  const double a = w / 2 - lw * 1.5, b = h / 2 - lw * 1.5;
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
-  if (up) cairo_rotate(cr, -dir * kPi / 2);
-  const double a = (up ? h : w) / 2 - lw * 1.5, b = (up ? w : h) / 2 - lw * 1.5;
-  const double d = up ? 1 : dir;
   cairo_new_path(cr);
-  cairo_move_to(cr, -d * a * 0.7, -b);
-  cairo_line_to(cr, d * a, 0);
-  cairo_line_to(cr, -d * a * 0.7, b);
-  cairo_curve_to(cr, -d * a * 0.35, b * 0.4, -d * a * 0.35, -b * 0.4, -d * a * 0.7, -b);
+  cairo_move_to(cr, -dir * a * 0.7, -b);
+  cairo_line_to(cr, dir * a, 0);
+  cairo_line_to(cr, -dir * a * 0.7, b);
+  cairo_curve_to(cr, -dir * a * 0.35, b * 0.4, -dir * a * 0.35, -b * 0.4, -dir * a * 0.7, -b);
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fillOutlined(cr, pal::cream, lw);

@@ -34,7 +34,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
 void roundIconButton(cairo_t* cr, double d, Rgb body, Icon icon, bool off = false);
 
 // A flat page-turning arrow (no button round it) filling a w x h picture, pointing right
-// (dir 1), left (-1); `up` turns it to point up (dir 1) or down (-1).
-void pageArrow(cairo_t* cr, double w, double h, int dir, bool up = false);
+// (dir 1) or left (-1).
+void pageArrow(cairo_t* cr, double w, double h, int dir);
 
 }  // namespace art
