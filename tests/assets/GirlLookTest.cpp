@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/dressup/DressUpLayout.h"
@@ -275,4 +276,82 @@ TEST(GirlLook, HerPlainHairAtTheMakeUpTableIsHerOwnAndHairOneChangesIt) {
     }
     EXPECT_GT(changed / (one.pixels.size() / 4), 0.1) << "girl " << girl << ": hair 1 looks like her own";
   }
+}
+
+namespace {
+
+// Opacity (0..255) of a picture at a design point, as its scene places it; 0 outside it.
+int alphaAt(const Image& im, const std::string& name, const girls::Placement& at, girls::Pt design) {
+  const girls::Pt local = at.toLocal(design);
+  const auto [dx, dy] = density(name);
+  const int x = static_cast<int>(std::lround(im.width / 2.0 + local.x * dx));
+  const int y = static_cast<int>(std::lround(im.height / 2.0 - local.y * dy));
+  if (x < 0 || y < 0 || x >= im.width || y >= im.height) return 0;
+  return im.pixels[(static_cast<size_t>(y) * im.width + x) * 4 + 3];
+}
+
+// The lowest and highest rows (from the top) holding an opaque pixel.
+std::pair<int, int> opaqueRows(const Image& im) {
+  int first = im.height, last = -1;
+  for (int y = 0; y < im.height; ++y) {
+    for (int x = 0; x < im.width; ++x) {
+      if (im.pixels[(static_cast<size_t>(y) * im.width + x) * 4 + 3] > 128) {
+        first = std::min(first, y);
+        last = std::max(last, y);
+      }
+    }
+  }
+  return {first, last};
+}
+
+}  // namespace
+
+TEST(GirlFit, SheStandsOnTheStage) {
+  // Her picture's bottom edge is the stage's middle: her shoes reach it.
+  for (int girl = 1; girl <= girls::kGirls; ++girl) {
+    const Image im = load(named("Character_girl%d.png", girl));
+    EXPECT_GT(opaqueRows(im).second, im.height * 0.98) << "girl " << girl;
+  }
+}
+
+TEST(GirlFit, TheSpasPadsCoverHerEyes) {
+  const girls::Placement padL{{295, 551}, girls::kS / girls::kSx, girls::kS / girls::kSy};
+  const girls::Placement padR{{490, 551}, girls::kS / girls::kSx, girls::kS / girls::kSy};
+  for (const auto& [name, at, eye] : {std::tuple{"halloween_use_cucumber_left.png", padL, girls::kSpa.eyeL},
+                                      std::tuple{"halloween_use_cucumber_right.png", padR, girls::kSpa.eyeR}}) {
+    const Image im = load(name);
+    // The eye, its lid and lashes: a little beyond the eye's outline all round.
+    for (int i = 0; i < 16; ++i) {
+      const double a = i * 3.14159265358979 / 8;
+      const girls::Pt p{eye.c.x + eye.rx * 1.15 * std::cos(a), eye.c.y + eye.ry * 1.15 * std::sin(a)};
+      EXPECT_GT(alphaAt(im, name, at, p), 200) << name << " at (" << p.x << ", " << p.y << ")";
+    }
+  }
+}
+
+TEST(GirlFit, TheSpasPanelToolsAreAtLeast32PointsLong) {
+  struct Tool {
+    const char* name;
+    bool stretched;  // shown at (sx, sy), else at S
+  };
+  for (const Tool& t : {Tool{"halloween_pannel_blue_brush.png", false}, Tool{"halloween_pannel_pink_brush.png", false},
+                        Tool{"halloween_pannel_orange_brush.png", false}, Tool{"halloween_pannel_plucker.png", false},
+                        Tool{"halloween_pannel_pimple-remover.png", false}, Tool{"halloween_pannel_cucumber.png", true},
+                        Tool{"halloween_pannel_towel.png", false}}) {
+    const Image im = load(t.name);
+    const auto [dx, dy] = density(t.name);
+    const double w = im.width / dx * (t.stretched ? girls::kSx : girls::kS);
+    const double h = im.height / dy * (t.stretched ? girls::kSy : girls::kS);
+    EXPECT_GE(std::max(w, h), 32) << t.name << " is " << w << " x " << h << " points";
+    EXPECT_GE(std::min(w, h), 20) << t.name << " is a sliver";
+  }
+}
+
+TEST(GirlFit, NothingOfTheShowerHangsBelowTheHandOverHerFace) {
+  // The scene holds the shower's centre 670 design units under the finger: everything of it
+  // stays above the finger, and the spray falls from its head.
+  const std::string name = "halloween_use_shower.png";
+  const Image im = load(name);
+  const double fingerRow = im.height / 2.0 - 670 * girls::kSy * density(name).second / girls::kSy;
+  EXPECT_LT(opaqueRows(im).second, fingerRow + im.height * 0.03) << "rows " << opaqueRows(im).second;
 }
