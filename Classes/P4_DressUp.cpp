@@ -62,7 +62,7 @@ bool P4_DressUp::init() {
   thumbs_.build(this);
   panel_.build(this);
   praise_ = VoiceLinePlayer({std::begin(kPraise), std::end(kPraise)});
-  audio().playEffect(kWelcomeLine);
+  praise_.SayFile(kWelcomeLine);
   finishActivity();
   return true;
 }
@@ -124,7 +124,7 @@ void P4_DressUp::putOn(int item) {
   const Point origin = kCategories[current_].particles;
   if (P4_Parti) P4_Parti->ResetParticle(false, DesignSpace::pos(origin.x, origin.y), 0);
   ++putOns_;
-  if (putOns_ % kVoiceEvery == 0) praise_.Play(static_cast<int>(Random::shared().next() & 7u));
+  if (putOns_ % kVoiceEvery == 0) praise_.Say(static_cast<int>(Random::shared().next() & 7u));
   MakeUpChoices::SetDressUpItem(current_, item);
   audio().playEffect(kPutOnSound);
   girl_.flyOn(current_, item, bodyPoint_);
@@ -183,6 +183,7 @@ void P4_DressUp::DoEyeRotation() { girl_.glance(bodyPoint_); }
 void P4_DressUp::StopEyeRotation() { girl_.lookBack(); }
 
 void P4_DressUp::Menu() {
+  leaveActivity();
   demoClass::ORBPromotion_HideMoreButton();
   audio().stopAllEffects();
   audio().playEffect(Sounds::kClick);
