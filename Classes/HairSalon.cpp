@@ -6,6 +6,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "SettingPanel.h"
+#include "activity/GirlPicture.h"
 #include "activity/TimerKeys.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
@@ -321,7 +322,8 @@ void HairSalon::EyeAnimation() {
 void HairSalon::showMood(const salon::Mood& mood) {
   character_.sprite(salon::Part::BrowL)->setDisplayFrame(SpriteFrame::fromFile(mood.browL));
   character_.sprite(salon::Part::BrowR)->setDisplayFrame(SpriteFrame::fromFile(mood.browR));
-  character_.sprite(salon::Part::Lips)->setDisplayFrame(SpriteFrame::fromFile(mood.lips));
+  character_.sprite(salon::Part::Lips)
+      ->setDisplayFrame(SpriteFrame::fromFile(GirlPicture(mood.lips, character_.girl())));
 }
 
 void HairSalon::moodForASecond(const salon::Mood& mood) {

@@ -5,6 +5,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "SettingPanel.h"
+#include "activity/GirlPicture.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
 #include "engine/actions/CompositeActions.h"
@@ -108,7 +109,7 @@ void halloween_spa::buildSprites() {
   face_ = addChild(Layer::create(), kFaceLayerZ);
   for (int r = 0; r < kRoleCount; ++r) {
     const SpriteEntry& entry = kSprites[r];
-    auto s = Sprite::create(imageFor(entry.image));
+    auto s = Sprite::create(GirlPicture(imageFor(entry.image)));
     place::put(*s, entry.at, entry.scale, entry.rawPosition);
     s->setVisible(!entry.hidden);
     s->setOpacity(entry.opacity);
