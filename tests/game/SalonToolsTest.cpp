@@ -6,6 +6,7 @@
 #include "DesignSpace.h"
 #include "GameFixture.h"
 #include "HairSalon.h"
+#include "activity/GirlPicture.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
@@ -316,12 +317,13 @@ TEST_F(SalonToolsTest, TheFaceReturnsToNormalAfterTheDryer) {
     const Vec2 p = DesignSpace::pos(150, 700);
     drag(p, p + Vec2{30, 0});
     seconds(0.3);
-    EXPECT_NE(face.sprite(salon::Part::Lips)->textureName(), salon::kNormal.lips) << "she puffs while it blows";
+    EXPECT_NE(face.sprite(salon::Part::Lips)->textureName(), GirlPicture(salon::kNormal.lips, g))
+        << "she puffs while it blows";
     lift(p + Vec2{30, 0});
     seconds(0.5);
     const std::pair<salon::Part, std::string> normal[] = {
         {salon::Part::Eyes, SalonCharacter::imageOf("Character%d_Eyes_1.png", g)},
-        {salon::Part::Lips, salon::kNormal.lips},
+        {salon::Part::Lips, GirlPicture(salon::kNormal.lips, g)},
         {salon::Part::BrowL, salon::kNormal.browL},
         {salon::Part::BrowR, salon::kNormal.browR}};
     for (const auto& [part, image] : normal) {
