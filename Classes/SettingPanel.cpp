@@ -257,6 +257,14 @@ void SettingPanel::SavePictureAndShare() {
       kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
 }
 
+void SettingPanel::onExit() {
+  if (encoding_.valid()) {
+    unschedule(kHandOnTimer);
+    handOnPicture();
+  }
+  Layer::onExit();
+}
+
 void SettingPanel::handOnPicture() {
   const auto png = encoding_.get();  // waits only if the encoder is slower than the delay
   const std::string path = FileUtils::instance().writablePath() + kShareFile;

@@ -36,6 +36,9 @@ class SettingPanel : public engine::Layer {
   // The activity without this panel's buttons and what it keeps out of shared pictures, saved
   // as kShareFile in the writable folder and offered to the host's share sheet once saved.
   void SavePictureAndShare();
+  // A picture still being encoded is written and handed on now: leaving the scene must not
+  // lose what the child asked to share.
+  void onExit() override;
   void fun_settingTouchOn();
   void fun_settingTouchOff();
   // The activity drawn without the panel's buttons and what it keeps out of shared pictures

@@ -4,7 +4,7 @@
 // sheet, and the Android launcher icon at every density.
 //   artgen OUTDIR [--density D] [--list]
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
-//   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
+//   artgen --faces ASSETDIR DENSITY OUTDIR the girls stacked as their scenes show them
 
 #include <chrono>
 #include <cstdio>

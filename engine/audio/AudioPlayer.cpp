@@ -25,8 +25,8 @@ bool AudioPlayer::ensureDevice() {
     return false;
   }
   sound.setEffectsVolume(effectsVolume_);
-  sound.setMusicVolume(musicVolume_);
   device_ = true;
+  applyMusicVolume();
   return true;
 }
 
@@ -36,6 +36,8 @@ void AudioPlayer::shutdown() {
   musicLoaded_ = false;
   musicFile_.clear();
   channelEffect_.clear();
+  duckFor_ = 0;
+  duck_ = MusicDuck();
   device_ = false;
   triedDevice_ = false;
 }
@@ -95,7 +97,20 @@ bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && SoundDevi
 void AudioPlayer::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
   EventLog::emit({"volume", {{"kind", std::string("music")}, {"value", static_cast<double>(musicVolume_)}}});
-  if (device_) SoundDevice::current().setMusicVolume(musicVolume_);
+  applyMusicVolume();
+}
+
+void AudioPlayer::applyMusicVolume() {
+  if (device_) SoundDevice::current().setMusicVolume(musicVolume_ * duck_.gain());
+}
+
+void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
+
+void AudioPlayer::advance(double dt) {
+  if (duckFor_ && !isEffectPlaying(duckFor_)) duckFor_ = 0;
+  if (!duckFor_ && !duck_.ducked()) return;
+  duck_.advance(duckFor_ != 0, dt);
+  applyMusicVolume();
 }
 
 void AudioPlayer::setEffectsVolume(float volume) {

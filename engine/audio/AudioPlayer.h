@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/MusicDuck.h"
+
 namespace engine {
 
 // Background music and sound effects over the platform's sound device. Every call is logged
@@ -32,6 +34,15 @@ class AudioPlayer {
   void stopEffectsButVoice();
   // Whether effect `id` is still sounding (false without a device).
   bool isEffectPlaying(unsigned id) const;
+  // Lowers the music (with short fades, see MusicDuck) for as long as effect `id` sounds, so
+  // that it is heard over the music; a later call moves the ducking to another effect.
+  void duckMusicWhile(unsigned id);
+  // The effect the music is ducked for, 0 when none.
+  unsigned musicDuckedFor() const { return duckFor_; }
+  // The music's gain from ducking now (1 when not ducked).
+  float musicDuckGain() const { return duck_.gain(); }
+  // Moves the ducking on by dt seconds of the game's clock.
+  void advance(double dt);
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
   void preloadEffect(const std::string& file);
@@ -43,6 +54,7 @@ class AudioPlayer {
   // The loaded effect's full path, or nothing (reported once) if it cannot be loaded.
   const std::string* effect(const std::string& file);
   void reportMissing(const std::string& file);
+  void applyMusicVolume();
 
   bool triedDevice_ = false;
   bool device_ = false;
@@ -53,6 +65,8 @@ class AudioPlayer {
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
   unsigned voiceId_ = 0;  // the spoken line playing, or 0
+  unsigned duckFor_ = 0;
+  MusicDuck duck_;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

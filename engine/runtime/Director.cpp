@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 
@@ -87,6 +88,7 @@ void Director::step(double dt) {
   ++frames_;
   scheduler_.update(dt);
   actions_.update(dt);
+  AudioPlayer::instance().advance(dt);
 }
 
 void Director::drawScene(Renderer& renderer) {

@@ -10,7 +10,9 @@
 #include "SettingPanel.h"
 #include "activity/ActivityLayer.h"
 #include "activity/PagedTray.h"
+#include "activity/VoiceLinePlayer.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/MenuItemImage.h"
 
 using namespace engine;
@@ -137,6 +139,13 @@ TEST_F(ActivityTest, StartsLikeEveryActivityAndClearsItsHandlesWhenItGoes) {
   seconds(1.6);
   EXPECT_EQ(spaSetting, nullptr);
   EXPECT_EQ(p3_particle, nullptr);
+}
+
+TEST(VoiceLinePlayerTest, ALineAsksForTheMusicToBeDuckedUnderIt) {
+  VoiceLinePlayer voices({"", "wonderful.mp3"});
+  ASSERT_TRUE(voices.Play(1, "particle 1.mp3"));
+  EXPECT_EQ(AudioPlayer::instance().musicDuckedFor(), voices.currentId()) << "the line, not its sparkle";
+  voices.StopAll();
 }
 
 }  // namespace
