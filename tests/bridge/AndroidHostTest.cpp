@@ -440,7 +440,11 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
   EXPECT_NE(off.find("pool.play 2 volume 0.0 loop 0"), std::string::npos) << "and what comes:\n" << off;
   tap(568, 100);  // music on again
   frames(10);
-  EXPECT_NE(serviceCalls().find("music.volume 1.0"), std::string::npos);
+  // Back at full volume, or ducked under a spoken line that is still playing.
+  const std::string back = serviceCalls();
+  const auto at = back.rfind("music.volume ");
+  ASSERT_NE(at, std::string::npos) << back;
+  EXPECT_GT(std::atof(back.c_str() + at + 13), 0.2) << back;
 }
 
 TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHostDeclares) {
