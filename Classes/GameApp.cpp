@@ -4,20 +4,20 @@
 #include "GameInvariants.h"
 #include "GoogleAnalytics.h"
 #include "LanguageSettler.h"
-#include "SplashScreen.h"
 #include "ViewScaler.h"
 #include "activity/ActivityRegistry.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 
 #ifndef GGP_ANALYTICS_TRACKING_ID
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
 #endif
 
-GameApp::GameApp() {
+GameApp::GameApp(StartPoint start) : start_(std::move(start)) {
   engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
   GameInvariants::Register();
 }
@@ -68,7 +68,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
-  director.runWithScene(SplashScreen::scene());
+  director.runWithScene(start_.enter());
 
   demoClass::Initialize_AdmobBanner();
   demoClass::LoadORBPromotion();

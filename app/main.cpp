@@ -25,7 +25,13 @@ void addAssetPaths() {
 
 std::unique_ptr<engine::Application> makeApp(const engine::LaunchOptions& options) {
   if (options.app == "sandbox") return std::make_unique<engine::SandboxApp>();
-  return std::make_unique<GameApp>();
+  StartPoint start(options.start, static_cast<int>(options.girl));
+  std::string error;
+  if (!start.valid(error)) {
+    std::fprintf(stderr, "ghoulglam: %s\n", error.c_str());
+    return nullptr;
+  }
+  return std::make_unique<GameApp>(std::move(start));
 }
 
 // Scripted runs draw offscreen when they can, and still run (without screenshots) when not.

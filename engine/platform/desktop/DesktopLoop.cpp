@@ -145,16 +145,18 @@ int runDesktop(const LaunchOptions& options,
   Random::shared().reseed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   Device::setLanguageCode(options.language);
   Director::instance().setWindowSize(display->drawableSize());
-  {
-    auto app = makeApp(options);
+  int status = 0;
+  if (auto app = makeApp(options)) {
     app->applicationDidFinishLaunching();
     Loop(*display, *app).run();
+  } else {
+    status = 2;  // the factory said why
   }
   Director::reset();
   AudioPlayer::instance().shutdown();
   display.reset();
   SDL_Quit();
-  return 0;
+  return status;
 }
 
 }  // namespace engine

@@ -84,7 +84,12 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   Director& director = Director::instance();
   director.setWindowSize(options_.windowSize);
   app_ = makeApp(options_);
-  if (app_) app_->applicationDidFinishLaunching();
+  // The factory says on stderr why it refused the options (a start it does not have).
+  if (!app_) return 2;
+  app_->applicationDidFinishLaunching();
+  // Whoever drives the run (a test sending a signal) may act from here on.
+  std::fprintf(stdout, "run: ready\n");
+  std::fflush(stdout);
   return 0;
 }
 
@@ -118,8 +123,6 @@ std::string sceneName(Scene* scene) {
 
 int ScriptRunner::runMonkey(const AppFactory& makeApp) {
   watch_ = std::make_unique<InvariantWatch>(static_cast<uint64_t>(options_.monkeyMemoryMb) << 20);
-  // Drawing every frame would only make the run slower; every half second still draws.
-  presentEvery_ = 30;
   if (const int failed = start(makeApp)) return failed;
   Monkey monkey(options_.seed);
   std::map<std::string, long> perScene;
@@ -156,7 +159,11 @@ void ScriptRunner::frame() {
   Director& director = Director::instance();
   inTransitionAtFrameStart_ = director.isInTransition();
   director.step(kStep);
-  if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(presentEvery_) == 0) display_->present(director);
+  // Drawing has no effect on what the game does, and every frame drawn would only make the
+  // run slower: one in `drawEvery` still draws (and uploads the pictures decoded meanwhile).
+  if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(options_.drawEvery) == 0) {
+    display_->present(director);
+  }
   ++frameCount_;
   clock_ = static_cast<double>(frameCount_) * kStep;
   if (watch_ && broken_.empty()) {

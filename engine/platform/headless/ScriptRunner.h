@@ -29,8 +29,9 @@ class ScriptRunner {
   ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
   ~ScriptRunner();
 
-  // 0 when the script ran, 1 when an output could not be written, 128 + the signal's number
-  // when SIGINT or SIGTERM stopped it.
+  // 0 when the script ran, 1 when an output could not be written, 2 when the application
+  // refused the options, 128 + the signal's number when SIGINT or SIGTERM stopped it. Once
+  // the application has launched, "run: ready" goes to stdout.
   int run(const Script& script, const AppFactory& makeApp);
   // The random player for `options.monkeyEvents` events from launch, checking the rules of
   // InvariantWatch after every frame: 0 when none broke, 3 when one did (reported on stderr
@@ -66,7 +67,6 @@ class ScriptRunner {
   std::string broken_;
   std::set<int> fingersDown_;
   int framesSinceLift_ = 0;
-  int presentEvery_ = 1;
   bool inTransitionAtFrameStart_ = false;
 };
 
