@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <malloc.h>
 
 namespace engine {
@@ -86,18 +87,22 @@ std::optional<Image> PictureDecoder::decodeNow(const std::string& path) {
   return image;
 }
 
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextJob() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+  if (stopping_) return nullptr;
+  std::shared_ptr<Job> job = std::move(queue_.front());
+  queue_.pop_front();
+  return job;
+}
+
 void PictureDecoder::work() {
-  for (;;) {
-    std::shared_ptr<Job> job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
-    }
+  while (std::shared_ptr<Job> job = nextJob()) {
     if (job->claim()) job->finish(decodeNow(job->path_));
   }
+  // A damaged picture leaves SDL's error text in this thread's storage, which SDL frees by
+  // itself only for the threads it started.
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine
