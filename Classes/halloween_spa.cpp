@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
-constexpr BlendFunc kCutOutBlend{0, 771};
+constexpr BlendFunc kCutOutBlend = kBlendErase;
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
 constexpr const char* kRenewCanvas = "renewCanvas";
 constexpr float kToolSoundGuard = 0.5f;
