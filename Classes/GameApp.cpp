@@ -18,7 +18,7 @@
 #endif
 
 GameApp::GameApp(StartPoint start) : start_(std::move(start)) {
-  engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+  engine::HostRequests::setHandler(ViewScaler::kHostRequest, ViewScaler::HostRequest);
   GameInvariants::Register();
 }
 

@@ -8,6 +8,8 @@
 // language, reports to the host and runs the splash (or the scene a scripted run starts in).
 class GameApp : public engine::Application {
  public:
+  static constexpr const char* kTitle = "Ghoul Glam Parlor";
+
   explicit GameApp(StartPoint start = {});
   ~GameApp() override;
   bool applicationDidFinishLaunching() override;

@@ -40,8 +40,8 @@ void ScriptRunner::stopOnSignals() {
   ::sigaction(SIGTERM, &action, nullptr);
 }
 
-ScriptRunner::ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display)
-    : options_(std::move(options)), display_(std::move(display)) {}
+ScriptRunner::ScriptRunner(LaunchOptions options, AppDescription app, std::unique_ptr<Display> display)
+    : options_(std::move(options)), description_(std::move(app)), display_(std::move(display)) {}
 
 ScriptRunner::~ScriptRunner() {
   app_.reset();
@@ -124,7 +124,7 @@ std::string sceneName(Scene* scene) {
 int ScriptRunner::runMonkey(const AppFactory& makeApp) {
   watch_ = std::make_unique<InvariantWatch>(static_cast<uint64_t>(options_.monkeyMemoryMb) << 20);
   if (const int failed = start(makeApp)) return failed;
-  Monkey monkey(options_.seed);
+  Monkey monkey(options_.seed, description_.hostRequests);
   std::map<std::string, long> perScene;
   const double began = clock_;
   const auto wallStart = std::chrono::steady_clock::now();
@@ -272,7 +272,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
   return true;
 }
 
-int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& makeApp,
+int ScriptRunner::main(const std::vector<std::string>& args, const AppDescription& app, const AppFactory& makeApp,
                        const std::function<std::unique_ptr<Display>(Size)>& makeDisplay) {
   std::string error;
   const auto options = LaunchOptions::parse(args, error);
@@ -286,7 +286,7 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
       return 2;
     }
     stopOnSignals();
-    ScriptRunner runner(*options, makeDisplay(options->windowSize));
+    ScriptRunner runner(*options, app, makeDisplay(options->windowSize));
     return runner.runMonkey(makeApp);
   }
   if (options->script.empty()) {
@@ -298,13 +298,13 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
     std::fprintf(stderr, "run: cannot read the script %s\n", options->script.c_str());
     return 2;
   }
-  const auto script = Script::parse(*text, error);
+  const auto script = Script::parse(*text, error, app.hostRequests);
   if (!script) {
     std::fprintf(stderr, "run: %s: %s\n", options->script.c_str(), error.c_str());
     return 2;
   }
   stopOnSignals();
-  ScriptRunner runner(*options, makeDisplay(options->windowSize));
+  ScriptRunner runner(*options, app, makeDisplay(options->windowSize));
   return runner.run(*script, makeApp);
 }
 

@@ -26,7 +26,7 @@ class ScriptRunner {
   static constexpr float kCanvasWidth = 768;
   static constexpr float kCanvasHeight = 1024;
 
-  ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
+  ScriptRunner(LaunchOptions options, AppDescription app, std::unique_ptr<Display> display);
   ~ScriptRunner();
 
   // 0 when the script ran, 1 when an output could not be written, 2 when the application
@@ -41,7 +41,7 @@ class ScriptRunner {
   static void stopOnSignals();
 
   // Command-line entry: parses options and script; exit status 2 for bad input.
-  static int main(const std::vector<std::string>& args, const AppFactory& makeApp,
+  static int main(const std::vector<std::string>& args, const AppDescription& app, const AppFactory& makeApp,
                   const std::function<std::unique_ptr<Display>(Size)>& makeDisplay);
 
  private:
@@ -56,6 +56,7 @@ class ScriptRunner {
   void record(const Event& event);
 
   LaunchOptions options_;
+  AppDescription description_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
