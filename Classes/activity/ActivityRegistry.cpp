@@ -10,6 +10,7 @@ namespace ActivityRegistry {
 namespace {
 
 constexpr std::array<const char*, 5> kNames = {"", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp"};
+static_assert(kNames.size() == kDressUp + 1, "a name for every activity number");
 
 std::array<SceneFactory, 5>& factories() {
   static std::array<SceneFactory, 5> table;
