@@ -31,7 +31,6 @@ constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
 constexpr BlendFunc kCutOutBlend = kBlendErase;
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
-constexpr const char* kRenewCanvas = "renewCanvas";
 constexpr float kToolSoundGuard = 0.5f;
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
@@ -89,7 +88,7 @@ bool halloween_spa::init() {
   startLoops();
   lockTouchesFor(3.0);
   reset();
-  schedule(kRenewCanvas, [this](float) { renewCanvasIfLost(); });
+  canvas_.whenRestored([this] { repaintCanvas(); });
   finishActivity();
   return true;
 }
@@ -193,8 +192,7 @@ void halloween_spa::reset() { canvas_.reset({sprite(Role::Background), face_, sp
 
 void halloween_spa::drawTexture() { canvas_.drawTexture(); }
 
-void halloween_spa::renewCanvasIfLost() {
-  if (!canvas_.renewIfLost()) return;
+void halloween_spa::repaintCanvas() {
   // What was painted is gone with the context; a finished mask stays fully shown.
   if (state_.maskHits >= kMaskDone) {
     canvas_.clearAll();

@@ -101,7 +101,7 @@ class halloween_spa : public ActivityLayer {
   void moveMask(const spa::MaskEntry& mask);
   void moveTool(int tag);
   void checkCompletion();
-  void renewCanvasIfLost();
+  void repaintCanvas();
   const spa::MaskEntry* maskOf(int tag) const;
 
   spa::SpaState state_;
