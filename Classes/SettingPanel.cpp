@@ -238,7 +238,9 @@ void SettingPanel::Share() {
 
 void SettingPanel::SavePictureAndShare() {
   if (encoding_.valid()) return;  // the last picture is not handed on yet
-  TextureCache::instance().clear();
+  // Pictures nothing shows are let go; those in use, and those kept for every scene change
+  // (the fade's mask), stay, so the next fade does not decode them again.
+  TextureCache::instance().removeUnused();
   auto picture = capture();
   if (!picture) {
     log("The picture could not be taken; nothing to share");

@@ -125,9 +125,10 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
       canvas->drawNode(*stamp);
     }
     canvas->end();
-    display.present(director);
-    const double submitted = bench::wallMs();
+    display.draw(director);
+    const double submitted = bench::wallMs();  // the main thread's part, before any wait for GL
     glFinish();
+    display.swap();
     if (frame < kWarmUp) return;
     cpu.push_back(bench::threadCpuMs() - cpu0);
     busy.push_back(submitted - wall0);
@@ -165,13 +166,15 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
 }
 
 void printFlow(const bench::FlowFigures& flow) {
-  std::printf("game flow: launch, splash, main screen, play, a girl, the level selection and back\n");
+  std::printf(
+      "game flow: launch, splash, main screen, play, a girl, the level selection, each activity with a\n"
+      "  tool or items at work, and back\n");
   std::printf("  start to first frame: %.0f ms (budget 150, was 177)\n", flow.firstFrameMs);
-  std::printf("  %-20s %7s %8s %8s %6s %14s %11s %8s\n", "scene", "CPU ms", "busy ms", "wall ms", "draws",
-              "screens filled", "decoded MB", "peak RSS");
+  std::printf("  %-20s %7s %8s %8s %8s %6s %14s %11s %8s\n", "scene", "CPU ms", "busy ms", "wall ms", "wall p99",
+              "draws", "screens filled", "decoded MB", "peak RSS");
   for (const auto& s : flow.scenes) {
-    std::printf("  %-20s %7.2f %8.2f %8.2f %6.0f %7.2f (%4.2f) %11.1f %8.0f\n", s.name.c_str(), s.median.cpuMs,
-                s.median.busyMs, s.median.wallMs, s.median.drawCalls, s.median.screens, s.maxScreens,
+    std::printf("  %-20s %7.2f %8.2f %8.2f %8.2f %6.0f %7.2f (%4.2f) %11.1f %8.0f\n", s.name.c_str(), s.median.cpuMs,
+                s.median.busyMs, s.median.wallMs, s.wallP99Ms, s.median.drawCalls, s.median.screens, s.maxScreens,
                 s.median.residentMb, s.peakRssMb);
   }
   std::printf(

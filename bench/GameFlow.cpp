@@ -28,18 +28,25 @@ constexpr double kStep = 1.0 / 60;
 // What the player does, on the 768 x 1024 design canvas, and for how long the frames after it
 // run; a step that changes the scene names the change.
 struct Step {
-  enum Kind { Wait, Tap, Back };
+  enum Kind { Wait, Tap, Back, Drag };
   const char* change = nullptr;
   double seconds = 0;
   float x = 0, y = 0;
   Kind kind = Wait;
   bool reachesLevels = false;  // the launch-to-level-selection flow ends with this step
+  float toX = 0, toY = 0;      // where a drag ends
 };
 
 Step wait(double seconds, const char* change = nullptr) { return {change, seconds, 0, 0, Step::Wait, false}; }
-Step tap(float x, float y, const char* change) { return {change, 2.0, x, y, Step::Tap, false}; }
+Step tap(float x, float y, const char* change = nullptr, double seconds = 2.0) {
+  return {change, seconds, x, y, Step::Tap, false};
+}
 Step back(const char* change) { return {change, 2.0, 0, 0, Step::Back, false}; }
 Step levelsReached(double seconds) { return {nullptr, seconds, 0, 0, Step::Wait, true}; }
+// A finger moved every frame from one point to another over `seconds`, then lifted.
+Step drag(float x, float y, float toX, float toY, double seconds) {
+  return {nullptr, seconds, x, y, Step::Drag, false, toX, toY};
+}
 
 const Step kFlow[] = {
     wait(1.9),                                              // the splash
@@ -49,8 +56,26 @@ const Step kFlow[] = {
     wait(1.5),                                              // the girls
     tap(384, 600, "CharacterSelection to LevelSelection"),  // this one
     levelsReached(1.5),                                     // the activities
-    back("LevelSelection to CharacterSelection"),           // back
-    wait(1.0),                                              // the girls again
+    // Each activity: a tool or an item or two at work, then the back key.
+    tap(225, 680, "LevelSelection to HairSalon", 4.0),                                           // the salon
+    tap(140, 177, nullptr, 0.3),                                                                 // the shampoo
+    drag(300, 820, 470, 900, 2.0),                                                               // over her hair
+    back("HairSalon to LevelSelection"), tap(565, 680, "LevelSelection to halloween_spa", 4.0),  // the spa
+    tap(210, 90, nullptr, 0.3),                                                                  // the first brush
+    drag(300, 600, 450, 650, 2.0),                                                               // over her face
+    back("halloween_spa to LevelSelection"),
+    tap(225, 275, "LevelSelection to P3_MakeUp_View", 4.0),                                        // the make-up table
+    tap(596, 114, nullptr, 1.0),                                                                   // a category
+    tap(701, 492, nullptr, 1.0),                                                                   // an item
+    tap(701, 362, nullptr, 1.0),                                                                   // another
+    back("P3_MakeUp_View to LevelSelection"), tap(565, 275, "LevelSelection to P4_DressUp", 4.0),  // the dress-up room
+    tap(78, 65, nullptr, 1.0),                                                                     // a category
+    tap(690, 800, nullptr, 1.0),                                                                   // an outfit
+    tap(198, 65, nullptr, 1.0),                                                                    // another category
+    tap(690, 800, nullptr, 1.0),                                                                   // its item
+    back("P4_DressUp to LevelSelection"),
+    back("LevelSelection to CharacterSelection"),  // back
+    wait(1.0),                                     // the girls again
 };
 
 class Flow {
@@ -70,6 +95,17 @@ class Flow {
           touch(engine::TouchPhase::Ended, step.x, step.y);
           break;
         case Step::Back: engine::Director::instance().handleBackKey(); break;
+        case Step::Drag: {
+          const int frames = std::max(1, static_cast<int>(std::lround(step.seconds / kStep)));
+          touch(engine::TouchPhase::Began, step.x, step.y);
+          for (int i = 1; i <= frames; ++i) {
+            frame();
+            const float k = static_cast<float>(i) / static_cast<float>(frames);
+            touch(engine::TouchPhase::Moved, step.x + (step.toX - step.x) * k, step.y + (step.toY - step.y) * k);
+          }
+          touch(engine::TouchPhase::Ended, step.toX, step.toY);
+          break;
+        }
       }
       while (frames_.size() - first < static_cast<size_t>(std::lround(step.seconds / kStep))) frame();
       if (out.firstFrameMs == 0) out.firstFrameMs = firstFrameEnd_ - startMs;
@@ -144,9 +180,10 @@ class Flow {
     for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});
     touches_.clear();
     director.step(kStep);
-    display_.present(director);
-    const double busy = wallMs() - wall0;
+    display_.draw(director);
+    const double busy = wallMs() - wall0;  // the main thread's part: no wait for GL in it
     glFinish();
+    display_.swap();
     Frame f;
     f.cost.cpuMs = threadCpuMs() - cpu0;
     f.cost.busyMs = busy;
@@ -203,7 +240,8 @@ class Flow {
       out.push_back({name,
                      {median(cpu), median(busy), median(wall), median(draws), median(screens), median(resident)},
                      maxOf(screens),
-                     rss});
+                     rss,
+                     percentile(wall, 0.99)});
     }
     return out;
   }

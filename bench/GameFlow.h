@@ -18,6 +18,7 @@ struct SceneFigures {
   FrameCost median;  // of the frames while it runs, after it settled
   double maxScreens = 0;
   double peakRssMb = 0;  // by the time it was left
+  double wallP99Ms = 0;
 };
 
 struct ChangeFigures {

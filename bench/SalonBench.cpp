@@ -14,6 +14,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "HairSalon.h"
+#include "Measure.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/EventLog.h"
@@ -28,13 +29,9 @@
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
+using bench::percentile;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
-}
 
 // Microseconds per call of `pass`, over `n` calls.
 template <class F>
@@ -70,26 +67,33 @@ int main(int argc, char** argv) {
     double p50, p99;      // the whole frame, the GL driver's drawing included
     double cpu50, cpu99;  // the game's part: stepping and handing the quads over
     double drawCalls;
+    double screens;  // pixels filled per frame, in windows (median)
   };
   // Frames of the running scene, `beforeEach` called at the start of every one.
   auto measure = [&](const std::function<void(int)>& beforeEach) {
-    std::vector<double> frameMs, cpuMs;
+    std::vector<double> frameMs, cpuMs, screens;
     size_t drawCalls = 0;
     for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
       const auto start = Clock::now();
       beforeEach(frame);
       director.step(1.0 / 60);
-      display->present(director);
-      const auto submitted = Clock::now();
+      display->draw(director);
+      const auto submitted = Clock::now();  // the game's part ends here, before any wait for GL
       glFinish();
+      display->swap();
       if (frame >= kWarmUp) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         cpuMs.push_back(std::chrono::duration<double, std::milli>(submitted - start).count());
         drawCalls += display->renderer().drawCalls();
+        screens.push_back(display->renderer().lastFrame().pixelsFilled / (window.width * window.height));
       }
     }
-    return Frames{percentile(frameMs, 0.5), percentile(frameMs, 0.99), percentile(cpuMs, 0.5), percentile(cpuMs, 0.99),
-                  static_cast<double>(drawCalls) / kFrames};
+    return Frames{percentile(frameMs, 0.5),
+                  percentile(frameMs, 0.99),
+                  percentile(cpuMs, 0.5),
+                  percentile(cpuMs, 0.99),
+                  static_cast<double>(drawCalls) / kFrames,
+                  bench::median(screens)};
   };
   // A finger in design points, as the window gives it.
   auto finger = [&](TouchPhase phase, Vec2 design) {
@@ -106,17 +110,23 @@ int main(int argc, char** argv) {
   });
   finger(TouchPhase::Ended, {160, 300});
 
-  // Two thousand bubbles and two thousand drops.
+  // Foam as twenty seconds of rubbing and rinsing leave it (about a hundred bubbles and as
+  // many drops), then twenty times as much.
   ToolVisuals& visuals = salon->visuals();
-  for (int i = 0; i < 2000; ++i) {
-    for (SpriteBatch* batch : {visuals.bubbles(), visuals.drops()}) {
-      const Size size = batch->texture()->contentSize();
-      Sprite* s = batch->addSprite(Rect{0, 0, size.width, size.height}, 0, 5000 + i);
-      s->setPosition({static_cast<float>((i * 37) % 320), 150.0f + static_cast<float>((i * 53) % 400)});
-      s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 0.9f * DesignSpace::S()),
-                                                          ScaleTo::create(0.5, 0.7f * DesignSpace::S()))));
+  auto addFoam = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      for (SpriteBatch* batch : {visuals.bubbles(), visuals.drops()}) {
+        const Size size = batch->texture()->contentSize();
+        Sprite* s = batch->addSprite(Rect{0, 0, size.width, size.height}, 0, 5000 + i);
+        s->setPosition({static_cast<float>((i * 37) % 320), 150.0f + static_cast<float>((i * 53) % 400)});
+        s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4, 0.9f * DesignSpace::S()),
+                                                            ScaleTo::create(0.5, 0.7f * DesignSpace::S()))));
+      }
     }
-  }
+  };
+  addFoam(0, 110);
+  const Frames realFoam = measure([](int) {});
+  addFoam(110, 2000);
   const Frames foam = measure([](int) {});
 
   Hair& hair = salon->hair();
@@ -156,11 +166,14 @@ int main(int argc, char** argv) {
   std::printf("salon benchmark on %s at %.0fx%.0f, %d frames each\n", gl ? gl : "?", window.width, window.height,
               kFrames);
   auto report = [](const char* what, const Frames& f) {
-    std::printf("  %s: frame p50 %.2f ms, p99 %.2f ms (game's part p50 %.2f ms, p99 %.2f ms); %.1f draw calls\n", what,
-                f.p50, f.p99, f.cpu50, f.cpu99, f.drawCalls);
+    std::printf(
+        "  %s: frame p50 %.2f ms, p99 %.2f ms (game's part p50 %.2f ms, p99 %.2f ms); %.1f draw calls, %.2f screens "
+        "filled\n",
+        what, f.p50, f.p99, f.cpu50, f.cpu99, f.drawCalls, f.screens);
   };
   report("at rest", rest);
   report("dryer over the head", dryer);
+  report("110 bubbles and 110 drops, as real play leaves them", realFoam);
   report("2,000 bubbles and 2,000 drops", foam);
   std::printf("  of which the strands: %zu\n", strandCalls);
   std::printf("  one point against all 294 strands: %.2f us (%d hits)\n", hitMicros, hits);

@@ -80,7 +80,7 @@ int main() {
   spa->canvas().stampStroke({-300, -300}, {-300 + 707.1068f, -300 + 707.1068f}, [] { return 33.0f; });
   glFinish();
   const double strokeMs = msSince(strokeStart);
-  const size_t strokeCalls = renderer.drawCalls();
+  const size_t strokeCalls = renderer.sinceLastFrame().drawCalls;  // drawn outside any frame
   spa->reset();
 
   // The blue brush taken from the panel and dragged along the path, three moves a marker.

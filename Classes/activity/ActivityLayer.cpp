@@ -57,3 +57,5 @@ void ActivityLayer::toolDragMoved() {
 void ActivityLayer::toolDragEnded() {
   if (panel_) panel_->SettingShow();
 }
+
+void ActivityLayer::stopToolSounds() { AudioPlayer::instance().stopEffectsButVoice(); }

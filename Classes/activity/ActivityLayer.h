@@ -51,6 +51,8 @@ class ActivityLayer : public SceneLayer {
   void toolDragMoved();
   // The finger lifted: the panel's buttons come back.
   void toolDragEnded();
+  // A tool stopped working: its sounds end, a voice line being spoken plays on.
+  static void stopToolSounds();
 
  private:
   Setup setup_;

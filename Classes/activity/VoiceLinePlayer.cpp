@@ -16,7 +16,7 @@ void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
   auto& audio = engine::AudioPlayer::instance();
   StopAll();
   if (sparkle) audio.playEffect(sparkle);
-  id_ = audio.playEffect(file);
+  id_ = audio.playVoice(file);
 }
 
 void VoiceLinePlayer::StopAll() {

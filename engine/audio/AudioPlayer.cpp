@@ -152,6 +152,31 @@ void AudioPlayer::stopAllEffects() {
   EventLog::emit({"effects_stopped", {}});
   if (device_) Mix_HaltChannel(-1);
   channelEffect_.clear();
+  voiceId_ = 0;
+}
+
+unsigned AudioPlayer::playVoice(const std::string& file) {
+  if (voiceId_) stopEffect(voiceId_);
+  voiceId_ = playEffect(file);
+  return voiceId_;
+}
+
+bool AudioPlayer::isEffectPlaying(unsigned id) const {
+  if (!device_) return false;
+  return std::any_of(channelEffect_.begin(), channelEffect_.end(),
+                     [id](const auto& entry) { return entry.second == id && Mix_Playing(entry.first); });
+}
+
+void AudioPlayer::stopEffectsButVoice() {
+  EventLog::emit({"effects_stopped", {{"except", std::string("voice")}}});
+  for (auto it = channelEffect_.begin(); it != channelEffect_.end();) {
+    if (it->second == voiceId_) {
+      ++it;
+      continue;
+    }
+    if (device_) Mix_HaltChannel(it->first);
+    it = channelEffect_.erase(it);
+  }
 }
 
 }  // namespace engine

@@ -29,6 +29,12 @@ class AudioPlayer {
   unsigned playEffect(const std::string& file, bool loop = false);
   void stopEffect(unsigned id);
   void stopAllEffects();
+  // A spoken line: an effect that replaces the line before it and that stopEffectsButVoice()
+  // leaves playing, so that a tool's sounds can end without cutting a sentence short.
+  unsigned playVoice(const std::string& file);
+  void stopEffectsButVoice();
+  // Whether effect `id` is still sounding (false without a device).
+  bool isEffectPlaying(unsigned id) const;
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
   void preloadEffect(const std::string& file);
@@ -48,6 +54,7 @@ class AudioPlayer {
   std::map<int, unsigned> channelEffect_;  // which effect id each channel is playing
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
+  unsigned voiceId_ = 0;  // the spoken line playing, or 0
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

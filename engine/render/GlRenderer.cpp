@@ -232,7 +232,26 @@ void GlRenderer::popTarget() {
 }
 
 void GlRenderer::clear(float r, float g, float b, float a) {
-  if (!targets_.empty()) clearRows(r, g, b, a, 0, targets_.back().pixelHeight);
+  if (targets_.empty()) return;
+  const Target& t = targets_.back();
+  clearRows(r, g, b, a, 0, t.pixelHeight);
+  if (!t.marks) return;
+  if (a > 0) {
+    t.marks->markAll();
+  } else {
+    t.marks->clearAll();
+  }
+}
+
+void GlRenderer::markDrawn(const Quad& quad) {
+  const Target& t = targets_.back();
+  if (!t.marks || t.points.width <= 0 || t.points.height <= 0) return;
+  // Framebuffer rows run bottom-up, as the target's texture rows do.
+  const Bounds box = boundsOf(quad);
+  const float across = static_cast<float>(t.pixelWidth) / t.points.width;
+  const float down = static_cast<float>(t.pixelHeight) / t.points.height;
+  t.marks->mark(static_cast<int>(std::floor(box.minX * across)) - 1, static_cast<int>(std::floor(box.minY * down)) - 1,
+                static_cast<int>(std::ceil(box.maxX * across)) + 1, static_cast<int>(std::ceil(box.maxY * down)) + 1);
 }
 
 void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to) {
@@ -273,16 +292,17 @@ void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
   batchBlend_ = blend;
   batchBlends_ = !opaque;
   vertices_.insert(vertices_.end(), std::begin(quad.corners), std::end(quad.corners));
+  markDrawn(quad);
   ++counting_.quads;
   counting_.pixelsFilled += static_cast<double>(coveredPoints(quad) * pixelsPerSquarePoint());
 }
 
 float GlRenderer::coveredPoints(const Quad& quad) const {
-  // The quad's area, cut down by the share of its bounding box that lies off the target.
-  const Vertex& a = quad.corners[0];
-  const Vertex& b = quad.corners[1];
-  const Vertex& c = quad.corners[2];
-  const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  // The quadrilateral's area, cut down by the share of its bounding box that lies off the target.
+  const Vertex* ring[4] = {&quad.corners[0], &quad.corners[1], &quad.corners[3], &quad.corners[2]};
+  float twice = 0;
+  for (int i = 0; i < 4; ++i) twice += ring[i]->x * ring[(i + 1) % 4]->y - ring[(i + 1) % 4]->x * ring[i]->y;
+  const float area = std::abs(twice) / 2;
   const Bounds box = boundsOf(quad);
   const Size points = targets_.back().points;
   const float boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
@@ -305,6 +325,7 @@ void GlRenderer::upload(Texture& texture) {
     }
     pixels = &*reread;
   }
+  if (!texture.coverage() && !texture.isOpaque()) texture.setCoverage(Coverage::of(*pixels));
   texture.uploaded(createTexture(pixels->width, pixels->height, pixels->pixels.data()), g_generation);
 }
 

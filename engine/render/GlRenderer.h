@@ -63,6 +63,8 @@ class GlRenderer : public Renderer {
   // Clears pixel rows [from, to) of the current target.
   void clearRows(float r, float g, float b, float a, int from, int to);
   float pixelsPerSquarePoint() const;
+  // Notes where a quad lands on a target that keeps its coverage.
+  void markDrawn(const Quad& quad);
   // Points of the current target a quad covers (an estimate for the fill counter).
   float coveredPoints(const Quad& quad) const;
 

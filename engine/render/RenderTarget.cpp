@@ -37,6 +37,7 @@ RenderTarget::RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> 
 std::unique_ptr<RenderTarget> RenderTarget::create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
                                                    float pixelsPerPoint) {
   auto texture = std::make_shared<Texture>("render texture", pixelWidth, pixelHeight, pixelsPerPoint);
+  texture->setCoverage(Coverage(pixelWidth, pixelHeight));  // made empty, marked as it is drawn into
   auto target = std::make_unique<RenderTarget>(Made{}, renderer, std::move(texture));
   if (!target->build(nullptr)) return nullptr;
   live().push_back(target.get());
@@ -86,7 +87,7 @@ RenderTarget::~RenderTarget() {
 bool RenderTarget::usable() const { return framebuffer_ != 0 && generation_ == GlRenderer::contextGeneration(); }
 
 Renderer::Target RenderTarget::target(Size points) const {
-  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points};
+  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage()};
 }
 
 void RenderTarget::keepContents() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Coverage;
 class Texture;
 
 // The blend factors by name, with the numbers GL gives them (which particle descriptions
@@ -32,6 +33,9 @@ struct BlendFunc {
   uint32_t src = BlendFactor::kSrcAlpha;
   uint32_t dst = BlendFactor::kOneMinusSrcAlpha;
   constexpr bool operator==(const BlendFunc&) const = default;
+  // Whether a fully transparent source pixel leaves the target as it was: then what is
+  // transparent need not be drawn at all.
+  constexpr bool skipsTransparent() const { return (src == 770 || src == 0) && (dst == 771 || dst == 1); }
 };
 inline constexpr BlendFunc kBlendAlpha{BlendFactor::kSrcAlpha, BlendFactor::kOneMinusSrcAlpha};
 inline constexpr BlendFunc kBlendAdditive{BlendFactor::kSrcAlpha, BlendFactor::kOne};
@@ -73,6 +77,7 @@ class Renderer {
     int pixelWidth = 0;
     int pixelHeight = 0;
     Size points;
+    Coverage* marks = nullptr;  // where what is drawn is noted, if anywhere
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}
@@ -101,6 +106,8 @@ class Renderer {
   size_t drawCalls() const { return last_.drawCalls; }
   size_t quads() const { return last_.quads; }
   const Counters& lastFrame() const { return last_; }
+  // What was drawn since the last frame closed its counts (offscreen drawing between frames).
+  const Counters& sinceLastFrame() const { return counting_; }
   void resetCounters() { last_ = counting_ = {}; }
   // Closes the frame's counts.
   void finishCounting() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -56,6 +57,12 @@ class Texture {
   uint32_t contextGeneration() const { return generation_; }
   void setContextGeneration(uint32_t g) { generation_ = g; }
 
+  // Where its pixels may be visible, once known (from the pixels at their first upload, or
+  // from what was drawn into a render target); null means anywhere.
+  const Coverage* coverage() const { return coverage_ ? &*coverage_ : nullptr; }
+  Coverage* coverage() { return coverage_ ? &*coverage_ : nullptr; }
+  void setCoverage(Coverage coverage) { coverage_ = std::move(coverage); }
+
   // Decoded pixel bytes held by all textures together.
   static size_t residentBytes() { return resident_.load(); }
 
@@ -71,6 +78,7 @@ class Texture {
   bool gpuOnly_ = false;
   bool placeholder_ = false;
   bool opaque_ = false;
+  std::optional<Coverage> coverage_;
   uint32_t glName_ = 0;
   uint32_t generation_ = 0;
   static inline std::atomic<size_t> resident_{0};

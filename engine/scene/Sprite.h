@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
@@ -35,10 +37,27 @@ class Sprite : public Node {
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
   std::string textureName() const override { return texture_ ? texture_->name() : std::string(); }
 
-  // The quad this sprite would draw, for batches and render textures.
-  Renderer::Quad quad(const AffineTransform& nodeToWorld) const;
+  // A part of its rectangle in texture points (rows top-down), as a quadrilateral: a top
+  // and a bottom edge, each with its own left and right ends.
+  struct Part {
+    float top, bottom;
+    float topLeft, topRight, bottomLeft, bottomRight;
+  };
+  Renderer::Quad quad(const AffineTransform& nodeToWorld, const Part& part) const;
 
  private:
+  // The parts of its rectangle that may show something: its texture's coverage cut into
+  // bands, kept until the picture, the rectangle or the coverage change. Bands that touch
+  // share their edge exactly, so that no pixel along it is drawn twice or missed.
+  const std::vector<Part>& visibleParts() const;
+  struct VisibleParts {
+    const Coverage* coverage = nullptr;
+    uint32_t version = 0;
+    Rect rect;
+    std::vector<Part> parts;
+  };
+  mutable VisibleParts visible_;
+
   std::shared_ptr<Texture> texture_;
   Rect rect_;
   bool flipX_ = false;

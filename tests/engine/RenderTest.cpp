@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/audio/AudioPlayer.h"
@@ -340,6 +341,52 @@ TEST_F(RenderTest, AudioOnASilentDeviceLogsEveryCall) {
     if (e.find("\"event\":\"log\"") == std::string::npos) audioEvents.push_back(e);
   }
   EXPECT_EQ(audioEvents, expected);
+}
+
+// A second of silence as 16-bit mono WAV, so that a played effect keeps its channel busy.
+std::string silentWav(const std::string& name) {
+  const auto path = (fs::temp_directory_path() / name).string();
+  const uint32_t rate = 22050, bytes = rate * 2;
+  std::string wav = "RIFF";
+  auto put32 = [&wav](uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  auto put16 = [&wav](uint16_t v) {
+    wav.push_back(static_cast<char>(v));
+    wav.push_back(static_cast<char>(v >> 8));
+  };
+  put32(36 + bytes);
+  wav += "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  wav += "data";
+  put32(bytes);
+  wav.append(bytes, '\0');
+  std::ofstream(path, std::ios::binary) << wav;
+  return path;
+}
+
+TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto& audio = AudioPlayer::instance();
+  const std::string wav = silentWav("ggp-voice-test.wav");
+  const unsigned voice = audio.playVoice(wav);
+  const unsigned tool = audio.playEffect(wav, true);
+  if (!audio.isEffectPlaying(voice)) GTEST_SKIP() << "no audio device here";
+  audio.stopEffectsButVoice();
+  EXPECT_TRUE(audio.isEffectPlaying(voice));
+  EXPECT_FALSE(audio.isEffectPlaying(tool));
+  const unsigned next = audio.playVoice(wav);
+  EXPECT_FALSE(audio.isEffectPlaying(voice));
+  EXPECT_TRUE(audio.isEffectPlaying(next));
+  audio.stopAllEffects();
+  EXPECT_FALSE(audio.isEffectPlaying(next));
+  audio.shutdown();
 }
 
 }  // namespace

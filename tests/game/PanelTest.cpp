@@ -110,6 +110,8 @@ TEST_F(PanelTest, PreviousResumesTheMusicAndNextDoesNot) {
 }
 
 TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
+  TextureCache::instance().keep({"Level_1.png"});
+  TextureCache::instance().get("Level_2.png");  // decoded once, shown by nothing
   tap(at(panel->settingButton()));
   seconds(1.5);
   events.clear();
@@ -133,6 +135,10 @@ TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
   expectGreen({260, 100}, "the activity's side panel");
   EXPECT_TRUE(activity->sidePanel->isVisible()) << "shown again after the capture";
   EXPECT_TRUE(panel->menuOf(panel->settingButton())->isVisible());
+  // What nothing shows is let go; what is kept for every scene change stays decoded.
+  EXPECT_FALSE(TextureCache::instance().contains("Level_2.png"));
+  EXPECT_TRUE(TextureCache::instance().contains("Level_1.png"));
+  EXPECT_TRUE(TextureCache::instance().contains("test-green")) << "in use";
 
   tap(at(panel->shareButton()));  // within the 0.5 s lock
   seconds(0.3);

@@ -21,6 +21,9 @@ class SdlDisplay : public Display {
   void present(Director& director) override;
   // Shows what was drawn on the window's framebuffer, by whoever drew it.
   void swap();
+  // Draws the frame without showing it and without waiting for GL (present() may wait, to
+  // bound the frames queued offscreen): what a benchmark times as the main thread's part.
+  void draw(Director& director);
   std::optional<Image> capture() override;
   SDL_Window* window() const { return window_; }
   // Pixels of the drawable area, which may differ from the window size on high-density screens.
@@ -28,7 +31,6 @@ class SdlDisplay : public Display {
 
  private:
   SdlDisplay() = default;
-  void draw(Director& director);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;

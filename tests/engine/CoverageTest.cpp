@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "engine/render/Coverage.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace enginetest {
+namespace {
+
+// 40 x 40 pixels of transparency with a wavy opaque stroke down the middle and a soft edge:
+// a thin picture in a wide rectangle, like a strand of hair.
+Image stroke() {
+  Image image{40, 40, std::vector<uint8_t>(40 * 40 * 4, 0)};
+  for (int y = 0; y < 40; ++y) {
+    const float centre = 20 + 8 * std::sin(static_cast<float>(y) / 6);
+    for (int x = 0; x < 40; ++x) {
+      const float d = std::abs(static_cast<float>(x) - centre);
+      if (d > 4) continue;
+      uint8_t* p = image.at(x, y);
+      p[0] = 250;
+      p[1] = static_cast<uint8_t>(6 * y);
+      p[2] = 40;
+      p[3] = static_cast<uint8_t>(d > 3 ? 90 : 255);
+    }
+  }
+  return image;
+}
+
+using CoverageTest = RenderFixture;
+
+TEST(Coverage, BandsHoldEveryVisiblePixelAndTouchingBandsShareTheirEdge) {
+  const Image image = stroke();
+  const Coverage coverage = Coverage::of(image);
+  const auto bands = coverage.bands(0, 0, 40, 40, 4);
+  ASSERT_FALSE(bands.empty());
+  int area = 0;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    area += (bands[i].x1 - bands[i].x0) * (bands[i].y1 - bands[i].y0);
+    if (i > 0) {
+      EXPECT_LE(bands[i - 1].y1, bands[i].y0) << "bands never overlap";
+    }
+  }
+  EXPECT_LT(area, 40 * 40 * 3 / 4) << "the transparent sides are left out";
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (!image.at(x, y)[3]) continue;
+      bool inside = false;
+      for (const auto& b : bands) inside = inside || (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1);
+      ASSERT_TRUE(inside) << "visible pixel " << x << "," << y << " outside every band";
+    }
+  }
+  Coverage empty(40, 40);
+  EXPECT_TRUE(empty.bands(0, 0, 40, 40, 4).empty());
+  empty.mark(10, 10, 12, 12);
+  ASSERT_EQ(empty.bands(0, 0, 40, 40, 4).size(), 1u);
+  EXPECT_TRUE(empty.bands(20, 20, 40, 40, 4).empty()) << "a part of the picture away from the mark";
+}
+
+// The same sprite drawn cut to its visible parts and whole: the same pixels, less fill.
+TEST_F(CoverageTest, ATrimmedPictureDrawsTheSamePixelsWithLessFill) {
+  solid("backdrop", 80, 80, 30, 60, 90);
+  scene->addChild(Sprite::create(SpriteFrame::fromFile("backdrop")), 0)->setPosition({20, 20});
+  auto texture = TextureCache::instance().add("stroke", stroke());
+  struct Pose {
+    float rotation, scaleX, scaleY;
+    bool flipX, flipY;
+    Rect rect;  // of the picture, in points
+  };
+  const Pose poses[] = {
+      {0, 1, 1, false, false, {0, 0, 20, 20}},         // upright
+      {33, 1.7f, 1.3f, false, false, {0, 0, 20, 20}},  // turned and magnified
+      {-71, 0.6f, 2.4f, true, false, {0, 0, 20, 20}},  // flipped across
+      {12, 1.2f, 1.2f, false, true, {0, 0, 20, 20}},   // flipped upside down
+      {160, 1.5f, 1.5f, true, true, {3, 5, 12, 11}},   // a part of the picture
+  };
+  for (const Pose& pose : poses) {
+    Sprite* sprite = scene->addChild(Sprite::create(SpriteFrame{texture, pose.rect}), 1);
+    sprite->setPosition({20.3f, 19.6f});
+    sprite->setRotation(pose.rotation);
+    sprite->setScaleX(pose.scaleX);
+    sprite->setScaleY(pose.scaleY);
+    sprite->setFlipX(pose.flipX);
+    sprite->setFlipY(pose.flipY);
+    frame();  // the first upload learns where the picture is visible
+    ASSERT_TRUE(texture->coverage());
+    const Image trimmed = frame();
+    const double trimmedFill = display->renderer().lastFrame().pixelsFilled;
+    const Coverage learnt = *texture->coverage();
+    Coverage everywhere(texture->pixelWidth(), texture->pixelHeight());
+    everywhere.markAll();
+    texture->setCoverage(everywhere);
+    const Image whole = frame();
+    const double wholeFill = display->renderer().lastFrame().pixelsFilled;
+    texture->setCoverage(learnt);
+    EXPECT_LT(trimmedFill, wholeFill) << "rotation " << pose.rotation;
+    int differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += std::abs(whole.pixels[i] - trimmed.pixels[i]) > 2;
+    EXPECT_EQ(differing, 0) << "rotation " << pose.rotation;
+    scene->removeChild(sprite);
+  }
+}
+
+TEST_F(CoverageTest, AnInvisibleSpriteAndTheUnpaintedPartOfACanvasFillNothing) {
+  solid("backdrop", 80, 80, 30, 60, 90);
+  solid("dab", 4, 4, 255, 255, 255);
+  scene->addChild(Sprite::create(SpriteFrame::fromFile("backdrop")), 0)->setPosition({20, 20});
+  frame();
+  const double backdrop = display->renderer().lastFrame().pixelsFilled;
+
+  Sprite* hidden = scene->addChild(Sprite::create(SpriteFrame::fromFile("backdrop")), 1);
+  hidden->setPosition({20, 20});
+  hidden->setOpacity(0);
+  frame();
+  EXPECT_EQ(display->renderer().lastFrame().pixelsFilled, backdrop) << "opacity 0 draws nothing";
+  scene->removeChild(hidden);
+
+  auto canvas = RenderTexture::create(40, 40);
+  ASSERT_TRUE(canvas);
+  RenderTexture* rt = scene->addChild(std::move(canvas), 2);
+  rt->setPosition({20, 20});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->end();
+  frame();
+  frame();
+  EXPECT_EQ(display->renderer().lastFrame().pixelsFilled, backdrop) << "a cleared canvas shows nothing";
+
+  auto dab = Sprite::create(SpriteFrame::fromFile("dab"));
+  dab->setPosition({10, 30});  // 2 x 2 points near the top-left
+  rt->begin();
+  rt->drawNode(*dab);
+  rt->end();
+  frame();
+  const Image image = frame();
+  const double painted = display->renderer().lastFrame().pixelsFilled - backdrop;
+  EXPECT_GT(painted, 0);
+  EXPECT_LT(painted, 80 * 80 / 10) << "only around the dab";
+  expectPixel(image, 20, 20, {255, 255, 255, 255}, 6, "the dab");
+  expectPixel(image, 60, 60, {30, 60, 90, 255}, 6, "the backdrop where nothing was painted");
+
+  rt->beginWithClear({0, 0, 0, 1});
+  rt->end();
+  frame();  // the clear itself counts in this one
+  frame();
+  EXPECT_NEAR(display->renderer().lastFrame().pixelsFilled - backdrop, 80 * 80, 1) << "an opaque clear: all of it";
+}
+
+}  // namespace
+}  // namespace enginetest
