@@ -68,7 +68,6 @@ bool P3_MakeUp_View::init() {
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));
 
-  I5_Height = 0;
   addChild(Sprite::create("P3_background-phone.png"))->setPosition(at(kBackgroundAt));
   bottomBar_ = addChild(Sprite::create("halloween_panel-i-phone.png"), kBottomBarZ);
   bottomBar_->setPosition(at(kBottomBarAt));
@@ -168,7 +167,7 @@ void P3_MakeUp_View::touchesMoved(const std::vector<Touch*>& touches) {
 void P3_MakeUp_View::touchesEnded(const std::vector<Touch*>& touches) {
   trackTouch(touches);
   face_.eyesBackToRest();
-  if (allCategoriesUsed() && p3_setting) p3_setting->level_finish_action();
+  if (allCategoriesUsed() && settingPanel()) settingPanel()->level_finish_action();
 }
 
 bool P3_MakeUp_View::allCategoriesUsed() const {

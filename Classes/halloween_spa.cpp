@@ -73,7 +73,6 @@ bool halloween_spa::init() {
   voices_ = VoiceLinePlayer(std::vector<std::string>(kVoiceLineFiles.begin(), kVoiceLineFiles.end()));
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainsound(); }, 1.0f);
-  I5_Height = 0;
   I5_Width = 0;
   panel_.build(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); }, [this] { Next_Menu(); },
                       [this](int) { resetTools(); }});
