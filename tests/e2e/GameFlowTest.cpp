@@ -251,7 +251,8 @@ TEST(GameFlow, ARunStartsStraightInANamedSceneWithTheGirlChosen) {
   } refused[] = {{"--start Nowhere", "--start Nowhere is no scene of the game; it has SplashScreen"},
                  {"--start HairSalon --girl 4", "--girl is 1, 2 or 3"},
                  {"--girl 2", "--girl needs --start"},
-                 {"--start HairSalon --girl two", "--girl wants a number"}};
+                 {"--start HairSalon --girl two", "--girl wants a number"},
+                 {"--draw-every 0", "--draw-every wants a number of frames"}};
   for (const auto& r : refused) {
     const RunResult run = runScript("wait 0.1\n", r.options);
     EXPECT_EQ(run.status, 2) << r.options;
