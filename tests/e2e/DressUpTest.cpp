@@ -153,7 +153,8 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
 
 TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
   // At the make-up table: hair item 3, earrings item 1; then its next button.
-  std::string script = kSettle + "tap 696 335\nwait 0.5\ntap 733 83\nwait 0.8\ntap 596 114\nwait 1.5\ntap 700 746\nwait 0.5\n";
+  std::string script =
+      kSettle + "tap 696 335\nwait 0.5\ntap 733 83\nwait 0.8\ntap 596 114\nwait 1.5\ntap 700 746\nwait 0.5\n";
   script += "tap 713 939\nwait 3\ndump dressup.json\n";
   // Here: hairdo 5 on, the earrings off; then the settings panel's previous button.
   script += thumb(3) + "wait 1\n" + item(5) + "wait 0.8\n" + thumb(4) + "wait 1\n" + item(1) + "wait 0.8\n";

@@ -263,8 +263,8 @@ TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
 
 TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
   const std::string next = "tap 720 60\nwait 1\n";
-  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") +
-                             next + paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
+  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") + next +
+                             paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
                              paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
                              next + pages5And6() + "wait 0.5\nshot done.png\ndump done.json\nwait 2\n";
   const RunResult run = runScript(script, inSpa(3));
