@@ -1,6 +1,6 @@
 // The native side of the Android host: the library's load hook, the entry points of the
 // host's GameNative class (surface, frames, touches, back key, lifecycle) and the bridge
-// class AndroidJNI's banner scaling. The host calls every one of them on its drawing thread.
+// class AndroidJNI's banner scaling and a grown-up's answer. The host calls every one of them on its drawing thread.
 
 #include <jni.h>
 
@@ -60,9 +60,12 @@ std::string deviceLanguage() {
   return code;
 }
 
+constexpr jint kFirstDown = 4;
+
 engine::TouchPhase phaseOf(jint phase) {
   switch (phase) {
-    case 0: return engine::TouchPhase::Began;
+    case 0:
+    case kFirstDown: return engine::TouchPhase::Began;
     case 1: return engine::TouchPhase::Moved;
     case 2: return engine::TouchPhase::Ended;
     default: return engine::TouchPhase::Cancelled;
@@ -109,11 +112,12 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDrawFra
   loop().drawFrame(seconds);
 }
 
-// phase: 0 down, 1 move, 2 up, 3 cancel; x, y in surface pixels from the top-left corner.
+// phase: 0 down, 1 move, 2 up, 3 cancel, 4 the first finger down of a gesture; x, y in
+// surface pixels from the top-left corner.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeTouch(JNIEnv* /*env*/, jclass /*cls*/,
                                                                                jint phase, jint pointerId, jfloat x,
                                                                                jfloat y) {
-  loop().touch(phaseOf(phase), pointerId, x, y);
+  loop().touch(phaseOf(phase), pointerId, x, y, phase == kFirstDown);
 }
 
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeBackKey(JNIEnv* /*env*/, jclass /*cls*/) {
@@ -136,6 +140,12 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_ScaleMyView(J
     return;
   }
   ViewScaler::HostRequest(text(env, value));
+}
+
+// AndroidJNI.GrownUpAgreed(String): a grown-up passed the host's gate for the game's question.
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_GrownUpAgreed(JNIEnv* env, jclass /*cls*/,
+                                                                                 jstring token) {
+  engine::HostRequests::deliver("GrownUpAgreed", text(env, token));
 }
 
 }  // extern "C"

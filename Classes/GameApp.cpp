@@ -12,6 +12,7 @@
 #include "engine/runtime/HostRequests.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "lookbook/GrownUpCheck.h"
 
 #ifndef GGP_ANALYTICS_TRACKING_ID
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
@@ -19,6 +20,7 @@
 
 GameApp::GameApp(StartPoint start) : start_(std::move(start)) {
   engine::HostRequests::setHandler(ViewScaler::kHostRequest, ViewScaler::HostRequest);
+  engine::HostRequests::setHandler(GrownUpCheck::kHostAnswer, GrownUpCheck::HostAnswered);
   GameInvariants::Register();
 }
 

@@ -25,6 +25,10 @@ class HostBridge {
     return std::nullopt;
   }
 
+  // The host asks a grown-up before what only a grown-up may do, and answers the game
+  // through "GrownUpAgreed" (the Android host); elsewhere the game asks on its own screen.
+  virtual bool hasParentalGate() const { return false; }
+
   static HostBridge& current();
   static void install(std::unique_ptr<HostBridge> bridge);
 };

@@ -13,6 +13,7 @@ class JniHostBridge : public HostBridge {
   bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) override;
   std::optional<std::string> askString(const char* javaClass, const char* method) override;
   bool callStaticStrings(const char* javaClass, const char* method, const std::vector<std::string>& args) override;
+  bool hasParentalGate() const override { return true; }
 
  private:
   // The class and static method, or nulls (reported once, nothing pending); the class is a

@@ -5,6 +5,7 @@
 #include "GameGlobals.h"
 #include "LanguageSelection.h"
 #include "LanguageSettler.h"
+#include "LookBook.h"
 #include "MenuAnimations.h"
 #include "ParticleSetup.h"
 #include "activity/SceneChange.h"
@@ -67,7 +68,7 @@ std::shared_ptr<Scene> Main_Screen::scene() { return Scene::wrapping(create()); 
 std::vector<std::string> Main_Screen::pictures() {
   std::vector<std::string> files = {"Main_i-phone.png",  "Main_panel.png",    "Main_play.png",     "Main_multi.png",
                                     "Main_soudnon.png",  "Main_micon.png",    "Main_girl_1_1.png", "Main_girl_1_2.png",
-                                    "Main_girl_2_1.png", "Main_girl_2_2.png", "Main_bat1.png"};
+                                    "Main_girl_2_1.png", "Main_girl_2_2.png", "Main_bat1.png",     "Main_book.png"};
   const bool still = LanguageID >= 0 && LanguageID <= 9;
   files.push_back(still ? kTitles[LanguageID] : "Main_English.png");
   return files;
@@ -137,9 +138,8 @@ void Main_Screen::addButtons() {
     float startX, delay, targetX;
   };
   const Button buttons[] = {
-      {&play_, "Main_play.png", 384, 0.5f, 384},
-      {&multi_, "Main_multi.png", -85, 1.5f, 85},
-      {&music_, kMusicOn, 1078, 1.0f, 568},
+      {&play_, "Main_play.png", 384, 0.5f, 384}, {&multi_, "Main_multi.png", -85, 1.5f, 85},
+      {&book_, "Main_book.png", -85, 1.2f, 228}, {&music_, kMusicOn, 1078, 1.0f, 568},
       {&sound_, kSoundOn, 1168, 1.5f, 683},
   };
   const auto lift = static_cast<float>(I5_Height);
@@ -183,6 +183,8 @@ void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
     tapPlay();
   } else if (multi_->boundingBox().contains(p)) {
     tapLanguage();
+  } else if (book_->boundingBox().contains(p)) {
+    tapBook();
   } else if (music_->boundingBox().contains(p)) {
     tapMusic();
   } else if (sound_->boundingBox().contains(p)) {
@@ -204,6 +206,11 @@ void Main_Screen::tapLanguage() {
   audio().playEffect(Sounds::kClick);
   language = addChild(LanguageSelection::create(), 1000);
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+}
+
+void Main_Screen::tapBook() {
+  book_->runAction(MenuAnimations::ButtonPress());
+  SceneChange::ClickAndFadeTo(&LookBook::scene);
 }
 
 void Main_Screen::tapSwitch(Sprite* button, bool (*flip)(), const char* onPicture, const char* offPicture) {

@@ -7,7 +7,7 @@ class Sprite;
 }
 
 // The title screen: bats, two blinking girls, the localised title and the play, language,
-// music and sound buttons.
+// look book, music and sound buttons.
 class Main_Screen : public SceneLayer {
  public:
   static std::shared_ptr<Main_Screen> create();
@@ -29,6 +29,7 @@ class Main_Screen : public SceneLayer {
   void addGirls();
   void tapPlay();
   void tapLanguage();
+  void tapBook();
   // A sound switch: the press, the click, the flip and its picture, the click again.
   void tapSwitch(engine::Sprite* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void tapMusic();
@@ -38,6 +39,7 @@ class Main_Screen : public SceneLayer {
   engine::Sprite* title_ = nullptr;
   engine::Sprite* play_ = nullptr;
   engine::Sprite* multi_ = nullptr;
+  engine::Sprite* book_ = nullptr;
   engine::Sprite* music_ = nullptr;
   engine::Sprite* sound_ = nullptr;
   engine::Sprite* girl1_ = nullptr;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kSparkle = "make up sparkle.mp3";
-constexpr const char* kPrompt = "it's time to do some make up.mp3";
 constexpr const char* kAppreciationKey = "appreciation";
 constexpr double kPromptDelay = 1.1;
 constexpr double kPraiseDelay = 0.1;
@@ -86,7 +85,7 @@ bool P3_MakeUp_View::init() {
   return true;
 }
 
-void P3_MakeUp_View::mainSound() { AudioPlayer::instance().playEffect(kPrompt); }
+void P3_MakeUp_View::mainSound() { praise_.prompt(); }
 
 void P3_MakeUp_View::Next() { strip_.Next(); }
 void P3_MakeUp_View::Previous() { strip_.Previous(); }
@@ -150,7 +149,6 @@ void P3_MakeUp_View::tapItem(int category, int item) {
     AudioPlayer::instance().playEffect(kTapSound);
     state.applied = false;
   }
-  if (c.choice == Choice::kEyeBall) face_.squeezeEyeBalls();
 }
 
 void P3_MakeUp_View::appreciation() { praise_.appreciation(kCategories[active_].choice == Choice::kLips); }

@@ -12,10 +12,12 @@
 #include "demoClass.h"
 #include "dressup/DressUpLayout.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "lookbook/LookKeeper.h"
 
 using namespace engine;
 using namespace dressup;
@@ -25,6 +27,7 @@ namespace {
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
 constexpr const char* kChangeTexture = "ChangeTexture";
+constexpr const char* kWriteLook = "keepLook";
 
 }  // namespace
 
@@ -34,6 +37,11 @@ std::shared_ptr<P4_DressUp> P4_DressUp::create() {
 }
 
 std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
+
+std::shared_ptr<Scene> P4_DressUp::sceneWearing(const Look& look) {
+  look.wear();
+  return scene();
+}
 
 bool P4_DressUp::init() {
   putOns_ = 0;
@@ -53,7 +61,7 @@ bool P4_DressUp::init() {
   thumbs_.build(this);
   panel_.build(this);
   praise_ = VoiceLinePlayer({std::begin(kPraise), std::end(kPraise)});
-  audio().playEffect(kWelcomeLine);
+  praise_.SayFile(kWelcomeLine);
   finishActivity();
   return true;
 }
@@ -115,7 +123,7 @@ void P4_DressUp::putOn(int item) {
   const Point origin = kCategories[current_].particles;
   if (particles()) particles()->ResetParticle(false, DesignSpace::pos(origin.x, origin.y), 0);
   ++putOns_;
-  if (putOns_ % kVoiceEvery == 0) praise_.Play(static_cast<int>(Random::shared().next() & 7u));
+  if (putOns_ % kVoiceEvery == 0) praise_.Say(static_cast<int>(Random::shared().next() & 7u));
   MakeUpChoices::SetDressUpItem(current_, item);
   audio().playEffect(kPutOnSound);
   girl_.flyOn(current_, item, bodyPoint_);
@@ -126,12 +134,32 @@ void P4_DressUp::putOn(int item) {
 void P4_DressUp::ChangeTexture() { girl_.showWorn(current_); }
 
 void P4_DressUp::finish() {
+  keepLook();
   audio().playEffect(Sounds::kClick);
   if (settingPanel()) settingPanel()->DressupDone();
   buttons_.finish();
   panel_.leave();
   if (particles()) particles()->ResetParticle(true, DesignSpace::pos(1, 1), 0);
   thumbs_.leave();
+}
+
+void P4_DressUp::keepLook() {
+  if (lookKept_ || !P4_Setting) return;
+  lookKept_ = true;
+  // Taken before the finishing burst starts; the burst layer is left out in any case.
+  auto picture = P4_Setting->capture();
+  if (!picture) {
+    log("The finished look could not be pictured; it is not kept in the look book");
+    return;
+  }
+  LookKeeper::Keep(Look::FromGlobals(), std::move(*picture));
+  scheduleOnce(
+      kWriteLook, [](float) { LookKeeper::Finish(); }, static_cast<float>(LookKeeper::kWriteAfterSeconds));
+}
+
+void P4_DressUp::onExit() {
+  LookKeeper::Finish();  // a look finished just before leaving is kept all the same
+  ActivityLayer::onExit();
 }
 
 void P4_DressUp::touchesMoved(const std::vector<Touch*>& touches) {
@@ -154,6 +182,7 @@ void P4_DressUp::DoEyeRotation() { girl_.glance(bodyPoint_); }
 void P4_DressUp::StopEyeRotation() { girl_.lookBack(); }
 
 void P4_DressUp::Menu() {
+  leaveActivity();
   demoClass::ORBPromotion_HideMoreButton();
   audio().stopAllEffects();
   audio().playEffect(Sounds::kClick);
@@ -171,6 +200,7 @@ void P4_DressUp::Share() {
 std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {
   std::vector<Node*> hidden = buttons_.hiddenFromShare();
   hidden.push_back(panel_.panel());
+  if (P4_Parti) hidden.push_back(P4_Parti);
   for (int c = 1; c <= kCategoryCount; ++c) hidden.push_back(thumbs_.all()[c]);
   return hidden;
 }

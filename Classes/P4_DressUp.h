@@ -10,6 +10,7 @@
 #include "dressup/DressedGirl.h"
 #include "dressup/FinishingButtons.h"
 #include "dressup/OutfitPanel.h"
+#include "lookbook/Look.h"
 
 // The dress-up room, the last activity: the girl full length in the make-up chosen at the
 // make-up table, six outfit categories, and once she is finished, a picture to share.
@@ -29,7 +30,11 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void touchesBegan(const std::vector<engine::Touch*>& touches) override;
   void touchesMoved(const std::vector<engine::Touch*>& touches) override;
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void onExit() override;
   std::vector<engine::Node*> nodesHiddenFromShare() override;
+
+  // The dress-up room wearing a look kept in the look book, ready to change and finish again.
+  static std::shared_ptr<engine::Scene> sceneWearing(const Look& look);
 
   int currentCategory() const { return current_; }
   int putOnCount() const { return putOns_; }
@@ -41,6 +46,8 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void tapItem(int item);
   void putOn(int item);
   void finish();
+  // The finished look goes into the look book, pictured as it is shared (once a visit).
+  void keepLook();
 
   DressedGirl girl_;
   OutfitPanel panel_;
@@ -49,5 +56,6 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   VoiceLinePlayer praise_;
   int current_ = 1;
   int putOns_ = 0;
+  bool lookKept_ = false;
   engine::Vec2 scenePoint_, bodyPoint_, panelPoint_;
 };

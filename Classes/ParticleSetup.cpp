@@ -32,6 +32,8 @@ ParticleSystem* ParticleSetup::Burst(Node* parent, const char* file, Vec2 at, in
   system->setScaleX(DesignSpace::sx());
   system->setScaleY(DesignSpace::sy());
   system->setPosition(at);
+  // A burst is over once its last particle has gone; it must not stay in the tree.
+  system->setAutoRemoveOnFinish(true);
   return parent->addChild(std::move(system), z);
 }
 

@@ -5,6 +5,7 @@
 #include "GameGlobals.h"
 #include "LevelSelection.h"
 #include "SettingPanelOwner.h"
+#include "activity/ActivityLayer.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/SceneChange.h"
 #include "activity/SoundSwitches.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr uint8_t kDressUpDone = 150;
 constexpr const char* kHandOnTimer = "handOnPicture";
 constexpr float kHandOnSeconds = 0.25f;
+// The next button's finished pulse, so that a second report does not pile another on it.
+constexpr int kFinishPulseTag = 0x50554c53;
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -180,6 +183,7 @@ void SettingPanel::fold() {
 
 void SettingPanel::Menu() {
   if (!ready(menu_)) return;
+  leaveActivity();
   demoClass::ORBPromotion_HideMoreButton();
   audio().stopAllEffects();
   Menu_Open_Close = 1;
@@ -253,6 +257,14 @@ void SettingPanel::SavePictureAndShare() {
       kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
 }
 
+void SettingPanel::onExit() {
+  if (encoding_.valid()) {
+    unschedule(kHandOnTimer);
+    handOnPicture();
+  }
+  Layer::onExit();
+}
+
 void SettingPanel::handOnPicture() {
   const auto png = encoding_.get();  // waits only if the encoder is slower than the delay
   const std::string path = FileUtils::instance().writablePath() + kShareFile;
@@ -262,6 +274,14 @@ void SettingPanel::handOnPicture() {
   }
   log("Image Captured Successfully");
   demoClass::Open_Share_Sheet();
+}
+
+void SettingPanel::leaveActivity() {
+  if (auto* activity = dynamic_cast<ActivityLayer*>(parent())) {
+    activity->leaveActivity();
+  } else if (parent()) {
+    parent()->unscheduleAllSelectors();
+  }
 }
 
 void SettingPanel::openActivity(int activity, MenuItemImage* pressed) {
@@ -275,7 +295,7 @@ void SettingPanel::openActivity(int activity, MenuItemImage* pressed) {
 
 void SettingPanel::Prev() {
   audio().resumeBackgroundMusic();
-  if (parent()) parent()->unscheduleAllSelectors();
+  leaveActivity();
   prev_->setEnabled(false);
   pressFeedback(prev_);
   audio().stopAllEffects();
@@ -286,7 +306,7 @@ void SettingPanel::Prev() {
 void SettingPanel::Next() {
   next_->setEnabled(false);
   pressFeedback(next_);
-  if (parent()) parent()->unscheduleAllSelectors();
+  leaveActivity();
   audio().stopAllEffects();
   audio().playEffect(Sounds::kClick);
   if (RunningView >= 1 && RunningView <= 3) openActivity(RunningView + 1, next_);
@@ -301,8 +321,11 @@ void SettingPanel::SettingShow() {
 }
 
 void SettingPanel::level_finish_action() {
-  next_->runAction(
-      Repeat::create(Sequence::create(ScaleTo::create(0.5, s_ - 0.1f * S()), ScaleTo::create(0.5, s_)), 1316134911));
+  if (next_->getActionByTag(kFinishPulseTag)) return;
+  auto pulse =
+      Repeat::create(Sequence::create(ScaleTo::create(0.5, s_ - 0.1f * S()), ScaleTo::create(0.5, s_)), 1316134911);
+  pulse->setTag(kFinishPulseTag);
+  next_->runAction(std::move(pulse));
 }
 
 void SettingPanel::DressupDone() {

@@ -36,8 +36,14 @@ class SettingPanel : public engine::Layer {
   // The activity without this panel's buttons and what it keeps out of shared pictures, saved
   // as kShareFile in the writable folder and offered to the host's share sheet once saved.
   void SavePictureAndShare();
+  // A picture still being encoded is written and handed on now: leaving the scene must not
+  // lose what the child asked to share.
+  void onExit() override;
   void fun_settingTouchOn();
   void fun_settingTouchOff();
+  // The activity drawn without the panel's buttons and what it keeps out of shared pictures
+  // (the picture that is shared, and the one a finished look is kept with).
+  std::optional<engine::Image> capture();
 
   // The buttons and the menus that carry them, for the activity that owns the panel.
   engine::Menu* nextMenu() const { return nextMenu_; }
@@ -61,10 +67,10 @@ class SettingPanel : public engine::Layer {
   void toggle(engine::MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture);
   void unfold();
   void fold();
+  // The activity carrying the panel is being left: nothing of it starts any more.
+  void leaveActivity();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
-  // The activity drawn without the panel's buttons and what it keeps out of shared pictures.
-  std::optional<engine::Image> capture();
   void handOnPicture();
 
   float s_ = 1;

@@ -12,6 +12,9 @@
 namespace ViewScaler {
 namespace {
 
+// A banner takes at most a quarter of the screen's height.
+constexpr long kLeastPercent = 75;
+
 // The anchor and the percentage the current request asks for.
 float anchorAndPercent(engine::Node* layer) {
   if (ScalePixels < 0) {
@@ -43,6 +46,13 @@ void HostRequest(const std::string& text) {
   const long n = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || end == text.c_str() || *end != '\0' || errno == ERANGE || n < INT_MIN + 1 || n > INT_MAX - 1) {
     engine::logf("ScaleMyView: \"%s\" is not a whole number; ignored", text.c_str());
+    return;
+  }
+  // The view keeps p percent of its height and the banner takes the rest: a banner of a
+  // negative height, or of more than a quarter of the screen, would squash the game.
+  const long percent = std::labs(n + 1);
+  if (percent < kLeastPercent || percent > 100) {
+    engine::logf("ScaleMyView: %ld leaves the game %ld %% of the screen; ignored", n, percent);
     return;
   }
   ScalePixels = static_cast<float>(n + 1);

@@ -17,8 +17,9 @@ inline constexpr const char* kHostRequest = "ScaleMyView";
 void ScaleMyView(engine::Node* layer, double factor = 1.0);
 // At creation: applies the current value at once.
 void ScaleMyView_Init(engine::Node* layer, double factor = 1.0);
-// The host's call: records the request for the next frame; text that is not a whole
-// number is refused with a log line.
+// The host's call: records the request for the next frame. Text that is not a whole
+// number, or a request whose banner would be of negative height or more than a quarter of
+// the screen (the view keeping under 75 % or over 100 %), is refused with a log line.
 void HostRequest(const std::string& text);
 
 }  // namespace ViewScaler

@@ -7,6 +7,7 @@
 
 #include "Classes/GameApp.h"
 #include "Classes/ViewScaler.h"
+#include "Classes/lookbook/GrownUpCheck.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -39,7 +40,7 @@ engine::AppDescription describeApp() {
   return {.windowTitle = GameApp::kTitle,
           .organisation = "GhoulGlam",
           .name = "GhoulGlamParlor",
-          .hostRequests = {ViewScaler::kHostRequest}};
+          .hostRequests = {ViewScaler::kHostRequest, GrownUpCheck::kHostAnswer}};
 }
 
 // Scripted runs draw offscreen when they can, and still run (without screenshots) when not.

@@ -168,7 +168,7 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
 void printFlow(const bench::FlowFigures& flow) {
   std::printf(
       "game flow: launch, splash, main screen, play, a girl, the level selection, each activity with a\n"
-      "  tool or items at work, and back\n");
+      "  tool or items at work, and back; the look book with a look opened\n");
   std::printf("  start to first frame: %.0f ms (budget 150, was 177)\n", flow.firstFrameMs);
   std::printf("  %-20s %7s %8s %8s %8s %6s %14s %11s %8s\n", "scene", "CPU ms", "busy ms", "wall ms", "wall p99",
               "draws", "screens filled", "decoded MB", "peak RSS");

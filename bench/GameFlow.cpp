@@ -18,6 +18,8 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "lookbook/LookBookStore.h"
+#include "lookbook/LookKeeper.h"
 
 namespace bench {
 namespace {
@@ -76,7 +78,31 @@ const Step kFlow[] = {
     back("P4_DressUp to LevelSelection"),
     back("LevelSelection to CharacterSelection"),  // back
     wait(1.0),                                     // the girls again
+    back("CharacterSelection to Main_Screen"),     // back to the title
+    wait(1.0),                                     // its buttons land
+    tap(228, 100, "Main_Screen to LookBook"),      // the look book, a page of looks
+    wait(1.0),                                     //
+    tap(384, 690, nullptr, 1.5),                   // a look opened full size
 };
+
+// Looks kept before the game starts, so that the book shows a full page and a second one.
+void keepLooks(int count) {
+  engine::Image picture{640, 1136, std::vector<uint8_t>(640 * 1136 * 4)};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      uint8_t* p = picture.at(x, y);
+      p[0] = static_cast<uint8_t>(x / 3), p[1] = static_cast<uint8_t>(y / 5), p[2] = 160, p[3] = 255;
+    }
+  }
+  const auto png = picture.encodePng();
+  const auto thumb = LookKeeper::Shrink(picture, LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
+  const LookBookStore store = LookBookStore::InWritableFolder();
+  for (int i = 0; i < count && png && thumb; ++i) {
+    Look look;
+    look.girl = 1 + i % 3;
+    store.keep(look, *png, *thumb);
+  }
+}
 
 class Flow {
  public:
@@ -146,6 +172,7 @@ class Flow {
     std::string pattern = (fs::temp_directory_path() / "ggp-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) writable_ = pattern;
     files.setWritablePath(writable_);
+    keepLooks(8);
     engine::Random::shared().reseed(1);
     engine::Device::setLanguageCode("en");
     engine::EventLog::setSink([this](const engine::Event& e) {

@@ -12,7 +12,8 @@ class SdlDisplay;
 namespace bench {
 
 // The game itself from launch through the menus, frame by frame at 1/60 s, as a player
-// would go: splash, main screen, play, pick a girl, the level selection and back.
+// would go: splash, main screen, play, pick a girl, the level selection, each activity at
+// work, back to the girls and the title, and the look book (eight looks kept), a look opened.
 struct SceneFigures {
   std::string name;
   FrameCost median;  // of the frames while it runs, after it settled

@@ -37,10 +37,17 @@ void ActivityLayer::lockTouchesFor(double seconds) {
 }
 
 void ActivityLayer::keyBackClicked() {
+  leaveActivity();
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   AudioPlayer::instance().stopAllEffects();
-  setKeypadEnabled(false);
   SceneChange::ClickAndFadeTo(&LevelSelection::scene);
+}
+
+void ActivityLayer::leaveActivity() {
+  setKeypadEnabled(false);
+  layerTouchOff();
+  unscheduleAllSelectors();
+  if (particles_) particles_->unscheduleAllSelectors();
 }
 
 void ActivityLayer::onExit() {

@@ -30,6 +30,13 @@ class ActivityLayer : public SceneLayer {
   // Back key: no promotion popup, every effect stopped, the click, and the level selection.
   void keyBackClicked() override;
   void onExit() override;
+  // The system took the finger away: the touch ends as if it had lifted.
+  void touchesCancelled(const std::vector<engine::Touch*>& touches) override { touchesEnded(touches); }
+
+  // The activity is being left (its back key, its menu button, the panel's navigation):
+  // nothing of it may start any more while the fade closes over it, no timer (a praise line
+  // asked for a moment ago), no touch, no second back key.
+  void leaveActivity();
 
   // A tool is out of its panel (in the player's hand); every tool goes back once the finger
   // lifts, which the random player checks.

@@ -19,6 +19,14 @@ void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
   id_ = audio.playVoice(file);
 }
 
+bool VoiceLinePlayer::Say(int index) {
+  if (!hasLine(index)) return false;
+  SayFile(lines_[index]);
+  return true;
+}
+
+void VoiceLinePlayer::SayFile(const std::string& file) { id_ = engine::AudioPlayer::instance().playVoice(file); }
+
 void VoiceLinePlayer::StopAll() {
   auto& audio = engine::AudioPlayer::instance();
   if (id_) audio.stopEffect(id_);

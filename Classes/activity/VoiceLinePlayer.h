@@ -17,6 +17,10 @@ class VoiceLinePlayer {
   bool Play(int index, const char* sparkle = nullptr);
   // Plays `file` the same way.
   void PlayFile(const std::string& file, const char* sparkle = nullptr);
+  // Says line `index` (or `file`): it replaces the line being spoken and stops nothing else;
+  // returns whether a line played.
+  bool Say(int index);
+  void SayFile(const std::string& file);
   // Stops every effect and the line playing.
   void StopAll();
   unsigned currentId() const { return id_; }

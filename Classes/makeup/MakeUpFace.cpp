@@ -88,13 +88,6 @@ void MakeUpFace::showHair(int picture) {
   sprite(Role::kHairPiece2)->setVisible(pieces);
 }
 
-void MakeUpFace::squeezeEyeBalls() {
-  for (Sprite* eye : eyeBalls()) {
-    eye->setScaleX(kEyeBallTappedScale * DesignSpace::sx());
-    eye->setScaleY(kEyeBallTappedScale * DesignSpace::sy());
-  }
-}
-
 Vec2 MakeUpFace::particleOrigin(const Category& category) const { return sprite(category.particleFrom)->position(); }
 
 void MakeUpFace::glanceAt(Vec2 point) {

@@ -20,8 +20,6 @@ class MakeUpFace {
   // Shows item `item` (1..10) of `category`, or takes the category's item off.
   void putOn(const MakeUpLayout::Category& category, int item);
   void takeOff(const MakeUpLayout::Category& category);
-  // The eye-colour squeeze that follows every tap on an eye colour.
-  void squeezeEyeBalls();
 
   // Where a category's sparkle starts: the position of its origin sprite now.
   engine::Vec2 particleOrigin(const MakeUpLayout::Category& category) const;

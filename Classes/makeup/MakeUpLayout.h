@@ -83,8 +83,6 @@ constexpr const FaceSprite& faceSprite(Role role) { return kFace[static_cast<int
 // The overlays' y scale (of sy): an overlay picture is drawn in design units with its
 // heights divided by this.
 inline constexpr float kOverlayScaleY = 0.8f;
-// The eye-colour squeeze after a tap on an eye colour (of sx and sy).
-inline constexpr float kEyeBallTappedScale = 0.9f;
 
 // Where the hair sits for each style: item 2 and item 7 have their own place.
 constexpr Point hairPlacement(int hairPicture) {
@@ -116,7 +114,7 @@ inline constexpr std::array<Category, kCategoryCount> kCategories = {{
     {Choice::kHair, 0, "makeup_1-Comb.png", "makeup_hair_penal%d.png", 6000, 3, 600, 601, "hairTag =%d",
      "makeup_Hair%d.png", Role::kHair, Role::kEarrings, "makeup_Hair1.png"},
     {Choice::kEyeBall, 0, "makeup_2-Eye.png", "makeup_eyeBall_penal%d.png", 2000, 4, 200, 201, "eyeBallTag =%d",
-     "makeup_eyeball_%d.png", Role::kRightEyeBall, Role::kEyeLashes, "character_eyeBall_default.png"},
+     "makeup_eyeball_%d.png", Role::kRightEyeBall, Role::kEyeLashes, "makeup_eyeball_0.png"},
     {Choice::kLips, 0, "makeup_3-lips.png", "makeup_lips_penal%d.png", 7000, 4, 700, 701, "lipsTag =%d",
      "makeup_lips_%d.png", Role::kLips, Role::kLips, "character_lips.png"},
     {Choice::kEyeLashes, 1, "makeup_4-eyelash.png", "makeup_EyeLash_penal%d.png", 5000, 4, 500, 501, "eyeLashTag =%d",

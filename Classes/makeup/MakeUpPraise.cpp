@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* kSparkle = "make up sparkle.mp3";
+constexpr const char* kPrompt = "it's time to do some make up.mp3";
 constexpr unsigned kLineCount = 14;
 
 }  // namespace
@@ -14,6 +15,8 @@ MakeUpPraise::MakeUpPraise()
     : lines_({"", "nice 1 .mp3", "hmm wonderful .mp3", "looking stunning .mp3", "i loved it .mp3", "superb .mp3",
               "aw awesome .mp3", "wow beautiful .mp3", "that's fantastic .mp3", "that's gorgeous .mp3",
               "that's fantastic .mp3", "marvelous .mp3", "it's totally new .mp3", "fabulous .mp3"}) {}
+
+void MakeUpPraise::prompt() { lines_.SayFile(kPrompt); }
 
 void MakeUpPraise::appreciation(bool lipsActive) {
   const unsigned r = engine::Random::shared().next() % kLineCount;

@@ -148,6 +148,63 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       cairo_line_to(cr, cx - s * 0.4, cy + s * 0.4);
       strokeGlyph(cr, lw * 2.2);
       break;
+    case Icon::Book:
+      // An open book: two pages curving down to the spine, with lines of writing.
+      for (double d : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx, cy - s * 0.38);
+        cairo_curve_to(cr, cx + d * s * 0.25, cy - s * 0.55, cx + d * s * 0.55, cy - s * 0.55, cx + d * s * 0.72,
+                       cy - s * 0.45);
+        cairo_line_to(cr, cx + d * s * 0.72, cy + s * 0.5);
+        cairo_curve_to(cr, cx + d * s * 0.55, cy + s * 0.4, cx + d * s * 0.25, cy + s * 0.4, cx, cy + s * 0.58);
+        cairo_close_path(cr);
+      }
+      glyph(cr, lw);
+      for (double d : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {
+          const double y = cy - s * 0.2 + i * s * 0.22;
+          cairo_move_to(cr, cx + d * s * 0.15, y);
+          cairo_line_to(cr, cx + d * s * 0.55, y - s * 0.04);
+        }
+      }
+      setColor(cr, pal::stone);
+      cairo_set_line_width(cr, lw * 0.8);
+      cairo_stroke(cr);
+      break;
+    case Icon::Hanger:
+      cairo_arc(cr, cx, cy - s * 0.45, s * 0.16, kPi * 0.9, kPi * 2.5);
+      cairo_line_to(cr, cx, cy - s * 0.12);
+      cairo_move_to(cr, cx, cy - s * 0.12);
+      cairo_line_to(cr, cx + s * 0.75, cy + s * 0.42);
+      cairo_line_to(cr, cx - s * 0.75, cy + s * 0.42);
+      cairo_close_path(cr);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      strokeGlyph(cr, lw * 1.3);
+      break;
+    case Icon::Bin:
+      roundRect(cr, cx - s * 0.58, cy - s * 0.5, s * 1.16, s * 0.18, s * 0.06);
+      roundRect(cr, cx - s * 0.18, cy - s * 0.66, s * 0.36, s * 0.2, s * 0.06);
+      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.26);
+      cairo_line_to(cr, cx + s * 0.45, cy - s * 0.26);
+      cairo_line_to(cr, cx + s * 0.36, cy + s * 0.62);
+      cairo_line_to(cr, cx - s * 0.36, cy + s * 0.62);
+      cairo_close_path(cr);
+      glyph(cr, lw);
+      for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx + i * s * 0.2, cy - s * 0.1);
+        cairo_line_to(cr, cx + i * s * 0.17, cy + s * 0.48);
+      }
+      setColor(cr, pal::stone);
+      cairo_set_line_width(cr, lw);
+      cairo_stroke(cr);
+      break;
+    case Icon::Check:
+      cairo_move_to(cr, cx - s * 0.5, cy);
+      cairo_line_to(cr, cx - s * 0.12, cy + s * 0.4);
+      cairo_line_to(cr, cx + s * 0.55, cy - s * 0.45);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      strokeGlyph(cr, lw * 2.2);
+      break;
   }
   if (off) {
     cairo_move_to(cr, cx - s * 0.7, cy - s * 0.7);

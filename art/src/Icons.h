@@ -6,7 +6,7 @@
 
 namespace art {
 
-enum class Icon { Play, Globe, Music, Mic, Gear, Menu, Share, Next, Previous, Home, Close };
+enum class Icon { Play, Globe, Music, Mic, Gear, Menu, Share, Next, Previous, Home, Close, Book, Hanger, Bin, Check };
 
 // A white glyph with a dark outline, centred on (cx, cy), about `size` across; `off`
 // crosses it out.

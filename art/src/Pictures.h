@@ -43,6 +43,7 @@ void addSalonPictures(Pictures& out);
 void addSpaPictures(Pictures& out);
 void addMakeUpPictures(Pictures& out);
 void addDressUpPictures(Pictures& out);
+void addLookBookPictures(Pictures& out);
 // The girls' faces that the salon, the spa and the make-up table share (girls/).
 void addGirlPictures(Pictures& out);
 

@@ -26,9 +26,9 @@ namespace {
 
 // Every family, in the order of the picture table.
 constexpr art::Family kFamilies[] = {
-    {"shell", &art::addShellPictures},     {"menu", &art::addMenuPictures},  {"panel", &art::addPanelPictures},
-    {"salon", &art::addSalonPictures},     {"spa", &art::addSpaPictures},    {"makeup", &art::addMakeUpPictures},
-    {"dressup", &art::addDressUpPictures}, {"girls", &art::addGirlPictures},
+    {"shell", &art::addShellPictures},     {"menu", &art::addMenuPictures},         {"panel", &art::addPanelPictures},
+    {"salon", &art::addSalonPictures},     {"spa", &art::addSpaPictures},           {"makeup", &art::addMakeUpPictures},
+    {"dressup", &art::addDressUpPictures}, {"lookbook", &art::addLookBookPictures}, {"girls", &art::addGirlPictures},
 };
 
 }  // namespace

@@ -71,6 +71,9 @@ class Director {
 
   // Input, in window pixels; dropped (but tracked) during transitions.
   void handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixels);
+  // The platform's word that the next finger down is the first of a new gesture: every touch
+  // still believed down lost its lift and is cancelled, so a lost lift cannot freeze input.
+  void beginGesture() { touches_.beginGesture(); }
   void handleBackKey();
 
   Scheduler& scheduler() { return scheduler_; }

@@ -47,16 +47,31 @@ std::vector<Touch*> TouchDispatcher::track(TouchPhase phase, const std::vector<s
     if (phase == TouchPhase::Began) {
       // A second finger while one is down, or a finger landing again without having lifted.
       if (!touches_.empty() && !touches_.count(id)) continue;
-      touches_[id] = Touch{id, p, p, p};
+      touches_[id] = Tracked{Touch{id, p, p, p}, {}};
     } else {
       const auto it = touches_.find(id);
       if (it == touches_.end()) continue;  // its beginning was never seen
-      it->second.previousLocation = it->second.location;
-      it->second.location = p;
+      it->second.touch.previousLocation = it->second.touch.location;
+      it->second.touch.location = p;
     }
-    out.push_back(&touches_[id]);
+    out.push_back(&touches_[id].touch);
   }
   return out;
+}
+
+bool TouchDispatcher::holds(const Handler& h, int touchId) const {
+  const auto it = touches_.find(touchId);
+  if (it == touches_.end()) return false;
+  for (const Holder& holder : it->second.holders) {
+    const bool sameOwner = !holder.owner.owner_before(h.owner) && !h.owner.owner_before(holder.owner);
+    if (holder.delegate == h.delegate && sameOwner && !holder.owner.expired()) return true;
+  }
+  return false;
+}
+
+void TouchDispatcher::hold(const Handler& h, int touchId) {
+  const auto it = touches_.find(touchId);
+  if (it != touches_.end()) it->second.holders.push_back({h.delegate, h.owner});
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points) {
@@ -81,30 +96,46 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
   }
 }
 
+void TouchDispatcher::beginGesture() {
+  std::vector<std::pair<int, Vec2>> lost;
+  for (const auto& [id, tracked] : touches_) lost.emplace_back(id, tracked.touch.location);
+  if (!lost.empty()) dispatch(TouchPhase::Cancelled, lost);
+  touches_.clear();
+}
+
 void TouchDispatcher::deliverTargeted(Handler& h, TouchPhase phase, std::vector<Touch*>& remaining) {
   for (Touch* touch : std::vector<Touch*>(remaining)) {
     if (h.removed) return;
-    bool claimedHere = false;
+    bool mine = false;
     if (phase == TouchPhase::Began) {
-      claimedHere = h.delegate->touchBegan(touch);
-      if (claimedHere) h.claimed.insert(touch->id);
-    } else if (h.claimed.count(touch->id)) {
-      claimedHere = true;
+      mine = h.delegate->touchBegan(touch);
+      if (mine) hold(h, touch->id);
+    } else if (holds(h, touch->id)) {
+      mine = true;
       if (phase == TouchPhase::Moved) h.delegate->touchMoved(touch);
       if (phase == TouchPhase::Ended) h.delegate->touchEnded(touch);
       if (phase == TouchPhase::Cancelled) h.delegate->touchCancelled(touch);
-      if (phase != TouchPhase::Moved) h.claimed.erase(touch->id);
     }
-    if (claimedHere && h.swallows) std::erase(remaining, touch);
+    if (mine && h.swallows) std::erase(remaining, touch);
   }
 }
 
 void TouchDispatcher::deliverStandard(Handler& h, TouchPhase phase, const std::vector<Touch*>& touches) {
+  std::vector<Touch*> mine;
+  for (Touch* touch : touches) {
+    if (phase == TouchPhase::Began) {
+      hold(h, touch->id);
+      mine.push_back(touch);
+    } else if (holds(h, touch->id)) {
+      mine.push_back(touch);
+    }
+  }
+  if (mine.empty()) return;
   switch (phase) {
-    case TouchPhase::Began: h.delegate->touchesBegan(touches); break;
-    case TouchPhase::Moved: h.delegate->touchesMoved(touches); break;
-    case TouchPhase::Ended: h.delegate->touchesEnded(touches); break;
-    case TouchPhase::Cancelled: h.delegate->touchesCancelled(touches); break;
+    case TouchPhase::Began: h.delegate->touchesBegan(mine); break;
+    case TouchPhase::Moved: h.delegate->touchesMoved(mine); break;
+    case TouchPhase::Ended: h.delegate->touchesEnded(mine); break;
+    case TouchPhase::Cancelled: h.delegate->touchesCancelled(mine); break;
   }
 }
 

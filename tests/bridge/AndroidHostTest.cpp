@@ -173,6 +173,9 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   for (int x = 0; x < kWidth; ++x) lit += row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2] > 60;
   EXPECT_GT(lit, kWidth / 2) << "the main screen is drawn on the host's surface";
 
+  // A finger whose lift the host never reported: the next gesture's first finger still plays.
+  drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(5), kWidth * 0.9f, kHeight * 0.5f);
+  frames(1);
   tap(384, 100);  // play
   frames(2 * 60);
   EXPECT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch reached the game:\n" << eventsText();
@@ -195,11 +198,11 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   JNIEnv* e = env();
   jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
   ASSERT_TRUE(bridge);
-  jstring twelve = e->NewStringUTF("12");
-  e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), twelve);
-  e->DeleteLocalRef(twelve);
+  jstring request = e->NewStringUTF("89");
+  e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), request);
+  e->DeleteLocalRef(request);
   e->DeleteLocalRef(bridge);
-  EXPECT_EQ(ScalePixels, 13.0f);
+  EXPECT_EQ(ScalePixels, 90.0f);
 }
 
 TEST(AndroidHost, AGameWithNoSettingsFileStartsFromTheHostsCopy) {
@@ -227,6 +230,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
       {"ghoulglamparlor", "call_multilang", "(Ljava/lang/String;)V"},
       {"GameEngineActivity", "showInterstitialAd", "()V"},
       {"AndroidJNI", "SaveImageAndroidJNI", "()V"},
+      {"AndroidJNI", "AskGrownUp", "(Ljava/lang/String;)V"},
       {"Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
       {"Analytics", "sendScreen", "(Ljava/lang/String;)V"},
       {"EngineSupport", "getCurrentLanguage", "()Ljava/lang/String;"},
@@ -251,7 +255,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
     EXPECT_TRUE(dlsym(library, symbol.c_str())) << symbol;
     ++checked;
   }
-  EXPECT_EQ(checked, 9) << "the list of natives was read";
+  EXPECT_EQ(checked, 10) << "the list of natives was read";
   dlclose(library);
 }
 

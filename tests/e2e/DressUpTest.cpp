@@ -151,6 +151,18 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
   EXPECT_NE(rest.find(eye + "[216,733]"), std::string::npos);
 }
 
+// A category change holds every touch for 0.8 s, while the panel swings and its items flip.
+TEST(DressUp, ACategoryChangeLocksTouchesForItsSwing) {
+  const RunResult run = runScript(
+      toDressUp(1) + thumb(2) + "wait 0.6\n" + thumb(3) + "wait 0.3\n" + thumb(3) + "wait 1\ndump after.json\n",
+      "--size 320x568");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto taps = linesWith(run.log, {R"("file":"Tap sound.mp3")"});
+  ASSERT_EQ(taps.size(), 2u) << "the thumbnail tapped within the lock did nothing";
+  EXPECT_GE(timeOf(taps[1]) - timeOf(taps[0]), 0.8);
+  EXPECT_EQ(shownItems(slurp(run.out / "after.json"), 3), (std::set<int>{1, 2, 3, 4, 5}));
+}
+
 TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
   // At the make-up table: hair item 3, earrings item 1; then its next button.
   std::string script =

@@ -33,6 +33,12 @@ TEST(HostileUse, FiveFingersOnPlayBetweenTwoFramesPlayOnce) {
   EXPECT_EQ(linesWith(run.log, {R"("scene","name":"CharacterSelection")"}).size(), 1u);
 }
 
+TEST(HostileUse, AFingerThatNeverLiftsDoesNotFreezeTheGame) {
+  const RunResult run = runScript("wait 4.5\nfinger 3 down 600 600\nwait 0.2\ntap 384 100\nwait 2\n", kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("scene","name":"CharacterSelection")"}).size(), 1u) << "the tap on play was taken";
+}
+
 TEST(HostileUse, AClosedLanguagePopupLeavesTheScene) {
   // The language button, then the popup's close button (79 canvas units above its layout).
   const RunResult run = runScript("wait 4.5\n" + repeated("tap 85 100\nwait 0.3\ntap 675 929\nwait 0.2\n", 25) +
@@ -43,8 +49,9 @@ TEST(HostileUse, AClosedLanguagePopupLeavesTheScene) {
   EXPECT_EQ(dump.find("LanguageSelection"), std::string::npos) << "no popup left behind";
   EXPECT_EQ(dump.find("PopUp_Close.png"), std::string::npos);
   EXPECT_EQ(linesWith(run.log, {R"("file":"Other button.mp3")"}).size(), 25u) << "every close was a close";
-  // Each popup sees the end of the tap that opened it, and nothing after it is closed.
-  EXPECT_EQ(linesWith(run.log, {R"("text":"X==)"}).size(), 25u);
+  // A popup is not handed the lift of the tap that opened it (that touch began before it was
+  // there), nor anything once it is closed.
+  EXPECT_EQ(linesWith(run.log, {R"("text":"X==)"}).size(), 0u);
 }
 
 TEST(HostileUse, ADamagedSettingsFileKeepsThePlayersLanguage) {

@@ -2,6 +2,8 @@
 // choices it leaves in the shared state for the next scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +85,30 @@ bool pageButtonWithOpacity(const std::string& dump, const char* picture, int opa
                    R"(","pos":[0,0],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":)" +
                    std::to_string(opacity)) != std::string::npos;
 }
+
+// The world boxes [x, y, w, h] of the sprites showing a picture whose name starts so.
+std::vector<std::vector<double>> boxesOf(const std::string& dump, const std::string& picturePrefix) {
+  const std::regex box("\"texture\":\"" + picturePrefix +
+                       R"([^"]*"[^{}]*?"box":\[([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\])");
+  std::vector<std::vector<double>> out;
+  for (auto it = std::sregex_iterator(dump.begin(), dump.end(), box); it != std::sregex_iterator(); ++it) {
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  }
+  return out;
+}
+
+// Where the particle systems of a dump stand.
+std::vector<std::pair<double, double>> particleSystems(const std::string& dump) {
+  const std::regex at(R"("class":"ParticleSystem"[^{}]*?"pos":\[([-0-9.e]+),([-0-9.e]+)\])");
+  std::vector<std::pair<double, double>> out;
+  for (auto it = std::sregex_iterator(dump.begin(), dump.end(), at); it != std::sregex_iterator(); ++it) {
+    out.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  }
+  return out;
+}
+
+// A design point of the 768 x 1024 canvas on the 320 x 568 design size.
+std::pair<double, double> design(double x, double y) { return {x * 320.0 / 768, y * 568.0 / 1024}; }
 
 TEST(MakeUp, StripAndPanelsPageByTheirTables) {
   struct Step {
@@ -168,6 +194,19 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   EXPECT_TRUE(nodeShowing(hair7, "hairPart_2.png").visible);
   EXPECT_TRUE(nodeShowing(hair2, "makeup_Hair2.png").found);
   EXPECT_FALSE(nodeShowing(hair2, "hairPart_2.png").visible);
+  // Each hair sits where its style is drawn for: 2 and 7 have places of their own.
+  const struct {
+    const std::string* dump;
+    const char* picture;
+    double x, y;
+  } placed[] = {{&hair3, "makeup_Hair3.png", 322, 460},
+                {&hair7, "makeup_Hair7.png", 325, 475},
+                {&hair2, "makeup_Hair2.png", 321, 462}};
+  for (const auto& p : placed) {
+    const Node hair = nodeShowing(*p.dump, p.picture);
+    EXPECT_NEAR(hair.x, design(p.x, p.y).first, 0.01) << p.picture;
+    EXPECT_NEAR(hair.y, design(p.x, p.y).second, 0.01) << p.picture;
+  }
   EXPECT_EQ(linesWith(run.log, {R"("text":"hairTag =6001")"}).size(), 2u);
   const auto firstTap = linesWith(run.log, {R"("text":"hairTag =6001")"}).front();
   for (const auto& line : linesWith(run.log, {R"("file":"Tap sound.mp3")"})) {
@@ -182,7 +221,14 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   EXPECT_NEAR(rest.x, restX, 0.01);
   EXPECT_NEAR(rest.y, restY, 0.01);
 
-  EXPECT_TRUE(nodeShowing(slurp(run.out / "lips3.json"), "makeup_lips_3.png").found);
+  const std::string lips3 = slurp(run.out / "lips3.json");
+  EXPECT_TRUE(nodeShowing(lips3, "makeup_lips_3.png").found);
+  // The lips sparkle where the lips are.
+  const auto lipsAt = design(336, 440);
+  const auto bursts = particleSystems(lips3);
+  EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](const auto& b) {
+    return std::abs(b.first - lipsAt.first) < 0.01 && std::abs(b.second - lipsAt.second) < 0.01;
+  })) << "a burst on the lips";
   EXPECT_TRUE(nodeShowing(slurp(run.out / "lips0.json"), "character_lips.png").found);
   const auto lipsOn = linesWith(run.log, {R"("text":"lipsTag =7003")"});
   ASSERT_EQ(lipsOn.size(), 2u);
@@ -276,6 +322,83 @@ TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
   EXPECT_FALSE(nodeShowing(cleared, "makeup_earing_1.png").visible);
   EXPECT_FALSE(nodeShowing(cleared, "makeup_blush_1.png").visible);
   expectNoMissingAssets(run);
+}
+
+TEST(MakeUp, FinishesOnlyOnceEveryCategoryIsUsedPulsingOnceAndItsSparklesGo) {
+  std::string script = kToMakeUp;
+  const auto use = [&](const char* button) {
+    script += std::string("tap ") + button + "\nwait 1\ntap 701 746\nwait 0.3\n";
+  };
+  use("365 84");  // eye colour, lips
+  use("596 114");
+  script += "tap 733 83\nwait 0.5\n";
+  use("150 104");  // eyelashes, eye shadow, earrings
+  use("365 84");
+  use("596 114");
+  script += "tap 733 83\nwait 0.5\n";
+  use("150 104");  // blush
+  script += "tap 384 700\nwait 0.2\ndump six.json\n";
+  // Hair, the last one, then touches ending one after another.
+  script += "tap 37 83\nwait 0.5\ntap 37 83\nwait 0.5\ntap 150 104\nwait 1\ntap 697 708\nwait 0.3\n";
+  for (int i = 0; i < 5; ++i) script += "tap 384 700\nwait 0.1\n";
+  script += "dump done.json\nwait 2.5\ndump later.json\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(nodeShowing(slurp(run.out / "six.json"), "next_button.png").actions, 0) << "no hair yet: not finished";
+  const std::string done = slurp(run.out / "done.json");
+  EXPECT_EQ(nodeShowing(done, "next_button.png").actions, 1) << "one pulse, however many touches end";
+  EXPECT_FALSE(particleSystems(done).empty());
+  EXPECT_TRUE(particleSystems(slurp(run.out / "later.json")).empty()) << "finished sparkles leave the tree";
+  expectNoMissingAssets(run);
+}
+
+TEST(MakeUp, HerEyesKeepOneSizeWhateverIsPickedAndTakenOffShowThePlainEye) {
+  std::string script = kToMakeUp + "dump plain.json\n";
+  script += "tap 365 84\nwait 1\ntap 701 622\nwait 0.3\ndump picked.json\n";                // eye colour 2
+  script += "tap 701 622\nwait 0.3\ndump off.json\n";                                       // taken off
+  script += "tap 701 746\nwait 0.3\nback\nwait 3\ntap 225 275\nwait 4\ndump again.json\n";  // 1, again
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto plain = boxesOf(slurp(run.out / "plain.json"), "makeup_eyeball_0.png");
+  ASSERT_EQ(plain.size(), 2u);
+  const struct {
+    const char* dump;
+    const char* picture;
+  } shown[] = {{"picked.json", "makeup_eyeball_2.png"},
+               {"off.json", "makeup_eyeball_0.png"},
+               {"again.json", "makeup_eyeball_1.png"}};
+  for (const auto& s : shown) {
+    const auto eyes = boxesOf(slurp(run.out / s.dump), s.picture);
+    ASSERT_EQ(eyes.size(), 2u) << s.dump << " shows " << s.picture << " in both eyes";
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(eyes[i][2], plain[i][2], 0.01) << s.dump;
+      EXPECT_NEAR(eyes[i][3], plain[i][3], 0.01) << s.dump;
+    }
+  }
+  expectNoMissingAssets(run);
+}
+
+// The finger the system takes away ends like a lift; and once the back key is pressed,
+// nothing of the table starts: no praise over the fade, no tap on the next scene.
+TEST(MakeUp, ACancelledTouchEndsAndNothingStartsAfterTheBackKey) {
+  std::string script = kToMakeUp;
+  script += "finger 0 down 560 800\nwait 0.1\nfinger 0 move 560 800\nwait 0.1\nfinger 0 cancel 560 800\nwait 0.3\n";
+  script += "dump cancelled.json\n";
+  script += "tap 697 519\n";         // hair 2: a compliment is due 0.1 s later...
+  script += "down 565 275\nback\n";  // ... but the back key comes first, with a finger on the dress-up tile
+  script += "wait 2\nup 565 275\nwait 2\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Node eye = nodeShowing(slurp(run.out / "cancelled.json"), "makeup_eyeball_0.png");
+  EXPECT_NEAR(eye.x, design(436, 565).first, 0.01) << "back at rest";
+  EXPECT_NEAR(eye.y, design(436, 565).second, 0.01);
+
+  const std::string leaving = linesWith(run.log, {R"("event":"transition")"}).back();
+  EXPECT_NE(leaving.find(R"("to":"LevelSelection")"), std::string::npos) << "the lift opened " << leaving;
+  const double back = timeOf(leaving);
+  const auto sparkles = linesWith(run.log, {R"("file":"make up sparkle.mp3")"});
+  EXPECT_TRUE(sparkles.empty() || timeOf(sparkles.back()) < back) << "a compliment over the fade";
+  EXPECT_NE(linesWith(run.log, {R"("event":"scene")"}).back().find("LevelSelection"), std::string::npos);
 }
 
 }  // namespace

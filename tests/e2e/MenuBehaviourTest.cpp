@@ -65,9 +65,9 @@ TEST(MenuBehaviour, LanguagePopupTakesEveryTouchOnTheWindow) {
 tap 85 100       # the language button
 wait 0.5
 tap 384 40       # the play button's lower edge, below the raised layer
-host ScaleMyView -51
+host ScaleMyView -76
 wait 0.6
-tap 384 40       # and with the main screen squeezed to half its height
+tap 384 40       # and with the main screen squeezed to three quarters of its height
 dump popup.json
 back             # closes the popup
 tap 384 100      # play works again
@@ -122,13 +122,13 @@ dump main.json
 wait 1
 tap 384 100
 wait 3.5
-host ScaleMyView 49
+host ScaleMyView 79
 wait 0.6
 dump chars.json
-tap 384 811      # the girl, where the squeeze has taken her
+tap 384 685      # the girl, where the squeeze has taken her
 wait 2
 dump levels-start.json
-host ScaleMyView -81
+host ScaleMyView -86
 wait 0.6
 dump levels.json
 )",
@@ -140,10 +140,10 @@ dump levels.json
     float scaleY;
     std::initializer_list<float> box;
   } cases[] = {
-      {"main.json", "Main_Screen", 0.9f, {0, 44, 320, 511.2f}},           // standing on its raised bottom edge
-      {"chars.json", "CharacterSelection", 0.5f, {0, 284, 320, 284}},     // hanging from the top
-      {"levels-start.json", "LevelSelection", 0.5f, {0, 284, 320, 284}},  // the last request, at creation
-      {"levels.json", "LevelSelection", 0.8f, {0, 0, 320, 454.4f}},       // a new one, while it runs
+      {"main.json", "Main_Screen", 0.9f, {0, 44, 320, 511.2f}},                 // standing on its raised bottom edge
+      {"chars.json", "CharacterSelection", 0.8f, {0, 113.6f, 320, 454.4f}},     // hanging from the top
+      {"levels-start.json", "LevelSelection", 0.8f, {0, 113.6f, 320, 454.4f}},  // the last request, at creation
+      {"levels.json", "LevelSelection", 0.85f, {0, 0, 320, 482.8f}},            // a new one, while it runs
   };
   for (const auto& c : cases) {
     const std::string dump = slurp(run.out / c.dump);

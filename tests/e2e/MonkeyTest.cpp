@@ -39,7 +39,8 @@ class Monkey : public ::testing::TestWithParam<int> {};
 TEST_P(Monkey, FiveThousandEventsBreakNoRule) {
   const MonkeyRun run = monkey(5000, GetParam());
   EXPECT_EQ(run.status, 0) << run.out;
-  for (const char* scene : {"LevelSelection", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp"}) {
+  for (const char* scene :
+       {"LevelSelection", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp", "LookBook"}) {
     EXPECT_NE(run.out.find(std::string("events in ") + scene), std::string::npos) << scene << " reached\n" << run.out;
   }
 }

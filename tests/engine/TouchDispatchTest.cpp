@@ -27,6 +27,8 @@ class RecordingLayer : public Layer {
     if (onBegan) onBegan();
   }
   void touchesEnded(const std::vector<Touch*>&) override { log_.push_back(name_ + " all ended"); }
+  void touchCancelled(Touch*) override { log_.push_back(name_ + " cancelled"); }
+  void touchesCancelled(const std::vector<Touch*>&) override { log_.push_back(name_ + " all cancelled"); }
   void keyBackClicked() override { log_.push_back(name_ + " back"); }
   std::function<void()> onBegan;
 
@@ -210,6 +212,61 @@ TEST_F(TouchDispatchTest, ASceneChangeAskedForTwiceInOneFrameHappensOnce) {
   int changes = 0;
   for (const auto& e : events) changes += e.find("\"event\":\"scene\"") != std::string::npos;
   EXPECT_EQ(changes, 2) << "the fixture's own scene, then the first one asked for";
+}
+
+// A touch is theirs who saw it begin: its moves and its end reach no handler that came later,
+// not even the next scene's, while a layer switched off and on mid-touch still ends it.
+TEST_F(TouchDispatchTest, ATouchBelongsToTheHandlersThatSawItBegin) {
+  standard("old");
+  touch(TouchPhase::Began, {5, 5});
+  auto next = Scene::create();
+  next->addChild(makeNode<RecordingLayer>(calls, "next", false))->setTouchEnabled(true);
+  Director::instance().replaceScene(std::move(next));
+  steps(1);
+  touch(TouchPhase::Moved, {6, 6});
+  touch(TouchPhase::Ended, {6, 6});
+  EXPECT_EQ(calls, (std::vector<std::string>{"old all began"})) << "the lift is nobody's in the next scene";
+  calls.clear();
+  tap({5, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"next all began", "next all ended"}));
+
+  scene = Director::instance().runningScene();
+  scene->removeAllChildren();
+  calls.clear();
+  RecordingLayer* locked = standard("locked");
+  RecordingLayer* menu = targeted("menu", -128, false);
+  touch(TouchPhase::Began, {5, 5});
+  standard("late");
+  for (RecordingLayer* layer : {locked, menu}) {
+    layer->setTouchEnabled(false);
+    layer->setTouchEnabled(true);
+  }
+  touch(TouchPhase::Ended, {5, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"menu began", "locked all began", "menu ended", "locked all ended"}));
+}
+
+// A lift the platform never reported cannot freeze the game: the first finger of a new
+// gesture ends, as cancelled, every touch still believed down.
+TEST_F(TouchDispatchTest, ANewGestureCancelsTheTouchesWhoseLiftWasLost) {
+  targeted("targeted", 0, false);
+  standard("all");
+  touch(TouchPhase::Began, {5, 5}, 3);
+  calls.clear();
+  tap({6, 6});
+  EXPECT_TRUE(calls.empty()) << "finger 3 still drives: a second finger reaches no one";
+
+  Director::instance().beginGesture();
+  EXPECT_EQ(calls, (std::vector<std::string>{"targeted cancelled", "all all cancelled"}));
+  EXPECT_EQ(Director::instance().touchDispatcher().touchesDown(), 0u);
+  calls.clear();
+  tap({6, 6});
+  EXPECT_EQ(calls, (std::vector<std::string>{"targeted began", "all all began", "targeted ended", "all all ended"}));
+  touch(TouchPhase::Ended, {5, 5}, 3);  // the lost lift, arriving late, is nobody's
+  EXPECT_EQ(calls.size(), 4u);
+
+  calls.clear();
+  Director::instance().beginGesture();  // nothing down: nothing to end
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

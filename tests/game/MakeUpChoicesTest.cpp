@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 #include "activity/MakeUpChoices.h"
+#include "engine/base/Random.h"
+#include "makeup/MakeUpPraise.h"
 
 namespace gametest {
 namespace {
@@ -56,6 +58,35 @@ TEST_F(MakeUpChoicesTest, ValuesOutOfRangeReadAsThePlainLookAndAreLoggedOnce) {
   // A put-on of an item that does not exist changes nothing.
   MakeUpChoices::PutOn(Choice::kBlush, 11);
   EXPECT_EQ(blush, 0);
+}
+
+// The first of the fourteen compliments fits what she wears: her eyes when they have the
+// first colour, else the lips while their panel is open, else a plain "nice one".
+TEST_F(MakeUpChoicesTest, TheFirstComplimentSpeaksOfHerEyesThenOfHerLips) {
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    engine::Random probe(seed);
+    if (probe.next() % 14 == 0) break;
+  }
+  const struct {
+    int eyeBall;
+    bool lipsActive;
+    const char* line;
+  } cases[] = {
+      {1, true, "this color suits my eyes .mp3"},
+      {1, false, "this color suits my eyes .mp3"},
+      {2, true, "that's great .mp3"},
+      {0, false, "nice 1 .mp3"},
+  };
+  MakeUpPraise praise;
+  for (const auto& c : cases) {
+    eye_ball = c.eyeBall;
+    engine::Random::shared().reseed(seed);
+    events.clear();
+    praise.appreciation(c.lipsActive);
+    EXPECT_EQ(count(std::string("\"file\":\"") + c.line + "\""), 1u) << c.eyeBall << " " << c.lipsActive;
+    EXPECT_EQ(count("\"file\":\"make up sparkle.mp3\""), 1u);
+  }
 }
 
 }  // namespace

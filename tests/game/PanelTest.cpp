@@ -145,6 +145,17 @@ TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
   EXPECT_EQ(count("Image Captured Successfully"), 1u);
 }
 
+TEST_F(PanelTest, APictureBeingSharedWhenTheSceneGoesIsStillSavedAndHandedOn) {
+  tap(at(panel->settingButton()));
+  seconds(1.5);
+  events.clear();
+  tap(at(panel->shareButton()));
+  activity->removeFromParent();  // the child left at once
+  EXPECT_EQ(count("Image Captured Successfully"), 1u);
+  EXPECT_EQ(count(R"("method":"SaveImageAndroidJNI")"), 1u);
+  EXPECT_TRUE(Image::loadFile(writable.string() + "/Image_Save.png"));
+}
+
 TEST_F(PanelTest, HideShowFinishAndDressUpDone) {
   panel->SettingHide();
   tap(at(panel->settingButton()));

@@ -109,8 +109,8 @@ TEST_F(ShellTest, BannerScalingRequests) {
   };
   const Case cases[] = {{"-91", -90, {0.5f, 0}, 0.9f},
                         {"99", 100, {0.5f, 1}, 1.0f},
-                        {"-1", 0, {0.5f, 1}, 0.0f},
-                        {"49", 50, {0.5f, 1}, 0.5f}};
+                        {"74", 75, {0.5f, 1}, 0.75f},
+                        {"-101", -100, {0.5f, 0}, 1.0f}};
   for (const Case& c : cases) {
     layer->setScaleY(1);
     ViewScaler::HostRequest(c.text);
@@ -135,12 +135,20 @@ TEST_F(ShellTest, BannerScalingRequests) {
   EXPECT_EQ(layer->anchorPoint(), (Vec2{0.5f, 1}));
   EXPECT_FLOAT_EQ(layer->scaleY(), 0.84f);
 
-  // Text that is not a number leaves everything as it was.
-  for (const char* bad : {"", "abc", "12x", "99999999999"}) {
+  // Text that is not a number, and a banner of negative height or of more than a quarter of
+  // the screen, leave everything as it was, each with one log line.
+  layer->setScaleY(1);
+  const size_t logged = count("\"event\":\"log\"");
+  const char* const refused[] = {"", "abc", "12x", "99999999999", "-1", "49", "73", "-75", "100", "-102", "2147483646"};
+  for (const char* bad : refused) {
     ViewScaler::HostRequest(bad);
     EXPECT_EQ(ScalePixels, 100) << bad;
     EXPECT_FALSE(IsScaleWithAnimation) << bad;
+    ViewScaler::ScaleMyView(layer);
+    EXPECT_FALSE(layer->isRunningAction()) << bad;
   }
+  EXPECT_EQ(count("\"event\":\"log\""), logged + std::size(refused));
+  EXPECT_EQ(count("View Scale\""), std::size(cases)) << "only the requests taken are reported as such";
 }
 
 TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {

@@ -537,7 +537,9 @@ void addFaceMakeUpPictures(Pictures& out) {
     const double dy = (g.eyeL.c.y - eyeBall.at.y + g.eyeR.c.y - right.at.y) / 2;
     const double dx = (g.eyeL.c.x - eyeBall.at.x + g.eyeR.c.x - right.at.x) / 2;
     const P centre = screen(eyeBall.at.x + dx, eyeBall.at.y + dy);
-    out.push_back(overlay(named("makeup_eyeball_", k), eyeBall.at, eyeBall.scaleX, eyeBall.scaleY, 38, 38,
+    // The plain eyeball's canvas (90 points at the sprites' scale), so that every eye colour
+    // shows at the one size of her eyes.
+    out.push_back(overlay(named("makeup_eyeball_", k), eyeBall.at, eyeBall.scaleX, eyeBall.scaleY, 36, 36,
                           [k, centre](cairo_t* cr) { drawIris(cr, centre, k); }));
     out.push_back(thumbnail(named("makeup_eyeBall_penal", k), 1, thumb, thumb, pal::lavender, nullptr, f.eyeL, 22,
                             [k](cairo_t* cr) {

@@ -42,8 +42,9 @@ void HostDrivenLoop::drawFrame(double dt) {
   renderer_.endFrame();
 }
 
-void HostDrivenLoop::touch(TouchPhase phase, int id, float x, float y) {
+void HostDrivenLoop::touch(TouchPhase phase, int id, float x, float y, bool newGesture) {
   if (!started() || paused_) return;
+  if (newGesture && phase == TouchPhase::Began) Director::instance().beginGesture();
   Director::instance().handleTouches(phase, {{id, Vec2{x, y}}});
 }
 

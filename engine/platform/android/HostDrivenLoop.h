@@ -25,8 +25,9 @@ class HostDrivenLoop {
   // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
   // does not fast-forward), then the drawing.
   void drawFrame(double dt);
-  // A finger in surface pixels, origin top-left as hosts report them.
-  void touch(TouchPhase phase, int id, float x, float y);
+  // A finger in surface pixels, origin top-left as hosts report them; `newGesture`: the first
+  // finger down of a gesture (every earlier pointer is gone).
+  void touch(TouchPhase phase, int id, float x, float y, bool newGesture = false);
   void backKey();
   void pause();
   void resume();

@@ -59,6 +59,8 @@ class Loop {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
+          // The mouse is a hand of one finger: each press starts a gesture.
+          Director::instance().beginGesture();
           touch(TouchPhase::Began, 0, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
@@ -82,6 +84,10 @@ class Loop {
                                                           : TouchPhase::Moved;
         // Finger ids are large; keep them apart from the mouse's 0.
         const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
+        // The only finger on the device starts a gesture: what is still believed down lost its lift.
+        if (e.type == SDL_FINGERDOWN && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) {
+          Director::instance().beginGesture();
+        }
         touch(phase, id, {e.tfinger.x * px.width, e.tfinger.y * px.height});
         break;
       }

@@ -177,10 +177,16 @@ void ScriptRunner::frames(double seconds) {
   for (long i = 0; i < n && !g_stopSignal; ++i) frame();
 }
 
-void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger) {
+void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger, bool oneFinger) {
   const Size win = options_.windowSize;
   const Vec2 pixel{canvasX / kCanvasWidth * win.width, (kCanvasHeight - canvasY) / kCanvasHeight * win.height};
   if (phase == TouchPhase::Began) {
+    // A one-finger command is a hand of its own, as a mouse is; a finger of a hand begins a
+    // gesture when no other finger of the script is down.
+    if (oneFinger || fingersDown_.empty()) {
+      Director::instance().beginGesture();
+      fingersDown_.clear();
+    }
     fingersDown_.insert(finger);
   } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
     if (fingersDown_.erase(finger)) framesSinceLift_ = 0;
@@ -237,7 +243,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
                                : cmd.text == "cancel" ? TouchPhase::Cancelled
                                                       : TouchPhase::Moved;
       // No frame: several fingers can act between two frames, as a hand does.
-      touch(phase, n[0], n[1], cmd.finger);
+      touch(phase, n[0], n[1], cmd.finger, false);
       break;
     }
     case K::Back:

@@ -51,7 +51,8 @@ class ScriptRunner {
   bool execute(const ScriptCommand& cmd);
   void frame();
   void frames(double seconds);
-  void touch(TouchPhase phase, float canvasX, float canvasY, int finger = 0);
+  // `oneFinger`: a command of the one-finger hand (tap, down, move, up, drag), not `finger`.
+  void touch(TouchPhase phase, float canvasX, float canvasY, int finger = 0, bool oneFinger = true);
   bool writeOutput(const std::string& name, const std::string& bytes);
   void record(const Event& event);
 

@@ -54,6 +54,9 @@ public class GameEngineActivity extends Activity {
     final int action = event.getActionMasked();
     switch (action) {
       case MotionEvent.ACTION_DOWN:
+        // The first finger of a gesture: no pointer is down any more, whatever was missed.
+        send(event, GameNative.TOUCH_FIRST_DOWN, event.getActionIndex());
+        return true;
       case MotionEvent.ACTION_POINTER_DOWN:
         send(event, GameNative.TOUCH_DOWN, event.getActionIndex());
         return true;

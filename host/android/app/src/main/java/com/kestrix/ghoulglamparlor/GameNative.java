@@ -23,6 +23,8 @@ final class GameNative {
   static final int TOUCH_MOVE = 1;
   static final int TOUCH_UP = 2;
   static final int TOUCH_CANCEL = 3;
+  /** A finger down that starts a new gesture: every earlier pointer is gone. */
+  static final int TOUCH_FIRST_DOWN = 4;
 
   /** One finger in surface pixels from the top-left corner. */
   static native void nativeTouch(int phase, int pointerId, float x, float y);

@@ -1,0 +1,198 @@
+#include "LookBook.h"
+
+#include "DesignSpace.h"
+#include "Main_Screen.h"
+#include "MenuAnimations.h"
+#include "P4_DressUp.h"
+#include "SettingPanel.h"
+#include "activity/SceneChange.h"
+#include "activity/SoundSwitches.h"
+#include "activity/Sounds.h"
+#include "demoClass.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "lookbook/LookBookLayout.h"
+#include "lookbook/LookKeeper.h"
+
+using namespace engine;
+using namespace lookbook;
+
+namespace {
+
+AudioPlayer& audio() { return AudioPlayer::instance(); }
+
+Sprite* addPicture(Node* parent, const char* picture, Point at, int z) {
+  Sprite* s = parent->addChild(Sprite::create(picture), z);
+  s->setPosition(DesignSpace::pos(at.x, at.y));
+  s->setScale(DesignSpace::S());
+  return s;
+}
+
+void bounce(Sprite* button) {
+  button->stopAllActions();
+  button->setScale(DesignSpace::S());
+  button->runAction(MenuAnimations::Pulse(DesignSpace::S(), 0.1));
+}
+
+}  // namespace
+
+std::shared_ptr<LookBook> LookBook::create() {
+  auto layer = makeNode<LookBook>();
+  return layer->init() ? layer : nullptr;
+}
+
+std::shared_ptr<Scene> LookBook::scene() { return Scene::wrapping(create()); }
+
+bool LookBook::init() {
+  startScene({.analyticsScreen = "GhoulGlamParlor_LookBook", .backKeyDelay = 0, .particles = false});
+  demoClass::ORBPromotion_ShowHomeScreenPopup(false);
+  audio().stopBackgroundMusic();
+  audio().playBackgroundMusic(kMusic, true);
+  SoundSwitches::ApplyMusicVolume();
+  LookKeeper::Finish();  // a look still being written belongs in the book
+
+  addChild(Sprite::create(kBackground), kBackgroundZ)->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  home_ = addPicture(this, kHome, kHomeAt, kButtonsZ);
+  viewer_.build(this);
+  grownUp_.build(this);
+  lines_ = VoiceLinePlayer({std::begin(kLines), std::end(kLines)});
+  layOut(0);
+  followBanner(false);
+  return true;
+}
+
+void LookBook::layOut(int page) {
+  if (content_) removeChild(content_);
+  content_ = addChild(Node::create(), kPagesZ);
+  book_ = store_.load();
+  pages_ = LookPages();
+  pages_.build(content_, book_);
+  pages_.showPageAtOnce(page);
+  if (book_.empty()) {
+    Sprite* empty = addPicture(content_, kEmpty, kEmptyAt, kPagesZ);
+    empty->runAction(MenuAnimations::Bobbing(0.5));
+  }
+  removeAll_ = book_.empty() ? nullptr : addPicture(content_, kRemoveAll, kRemoveAllAt, kButtonsZ);
+  full_ = showsFull() ? addPicture(content_, kFull, kFullAt, kButtonsZ) : nullptr;
+  if (full_) full_->runAction(MenuAnimations::Bobbing(1.0));
+}
+
+bool LookBook::showsFull() const { return lookCount() >= LookBookStore::kFullAt; }
+
+void LookBook::touchesBegan(const std::vector<Touch*>& touches) {
+  const Vec2 p = trackTouch(touches);
+  if (leaving_) return;
+  if (grownUp_.open()) {
+    grownUp_.tap(p);
+  } else if (viewer_.isOpen()) {
+    viewerTap(viewer_.at(p));
+  } else if (home_->boundingBox().contains(p)) {
+    bounce(home_);
+    leave();
+  } else if (removeAll_ && removeAll_->boundingBox().contains(p)) {
+    bounce(removeAll_);
+    audio().playEffect(Sounds::kClick);
+    grownUp_.ask([this] { removeAll(); });
+  } else if (!pages_.turnAt(p)) {
+    if (const int index = pages_.lookAt(p); index >= 0) openLook(index);
+  }
+}
+
+void LookBook::showBook(bool shown) {
+  content_->setVisible(shown);
+  home_->setVisible(shown);
+}
+
+void LookBook::openLook(int index) {
+  showBook(false);
+  viewer_.open(book_[static_cast<size_t>(index)]);
+  lines_.Play(static_cast<int>(Random::shared().next() % std::size(kLines)), kOpenSound);
+}
+
+void LookBook::viewerTap(LookViewer::Button button) {
+  if (!viewer_.press(button)) return;
+  switch (button) {
+    case LookViewer::Button::kClose:
+      audio().playEffect(Sounds::kClick);
+      closeLook();
+      break;
+    case LookViewer::Button::kWear: wearAgain(); break;
+    case LookViewer::Button::kShare: share(); break;
+    case LookViewer::Button::kRemove:
+      audio().playEffect(Sounds::kClick);
+      grownUp_.ask([this] { removeShown(); });
+      break;
+    case LookViewer::Button::kNone: break;
+  }
+}
+
+void LookBook::closeLook() {
+  viewer_.close();
+  showBook(true);
+}
+
+void LookBook::wearAgain() {
+  leaving_ = true;
+  lines_.StopAll();
+  SceneChange::ClickAndFadeTo(P4_DressUp::sceneWearing(viewer_.look().look));
+}
+
+void LookBook::share() {
+  audio().playEffect(Sounds::kClick);
+  // The host shares the one picture it knows, through its own gate.
+  const std::string path = FileUtils::instance().writablePath() + SettingPanel::kShareFile;
+  const auto png = FileUtils::readFile(viewer_.look().picture);
+  if (!png || !FileUtils::writeAtomically(path, *png)) {
+    logf("look book: look %d could not be put out for sharing; nothing to share", viewer_.look().id);
+    return;
+  }
+  logf("look book: look %d is shared", viewer_.look().id);
+  demoClass::Open_Share_Sheet();
+}
+
+void LookBook::removeShown() {
+  const int id = viewer_.look().id;
+  closeLook();
+  if (store_.remove(id)) {
+    logf("look book: look %d removed", id);
+  } else {
+    logf("look book: look %d was already gone", id);
+  }
+  layOut(pages_.page());
+  forgetRemovedPictures();
+}
+
+void LookBook::removeAll() {
+  store_.removeAll();
+  log("look book: every look removed");
+  layOut(0);
+  forgetRemovedPictures();
+}
+
+// A look kept later may take a removed one's number, and so its file names: the cache must
+// not show it the removed look's pictures.
+void LookBook::forgetRemovedPictures() { TextureCache::instance().removeUnused(); }
+
+void LookBook::leave() {
+  leaving_ = true;
+  lines_.StopAll();
+  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
+}
+
+void LookBook::keyBackClicked() {
+  if (leaving_) return;
+  if (grownUp_.open()) {
+    audio().playEffect(Sounds::kClick);
+    grownUp_.close();
+  } else if (viewer_.isOpen()) {
+    audio().playEffect(Sounds::kClick);
+    closeLook();
+  } else {
+    leave();
+  }
+}
