@@ -5,6 +5,7 @@
 #include "CharacterSelection.h"
 #include "GameGlobals.h"
 #include "LevelSelection.h"
+#include "LookBook.h"
 #include "Main_Screen.h"
 #include "RoundFadeTransition.h"
 #include "SplashScreen.h"
@@ -23,9 +24,10 @@ struct MenuStart {
   std::shared_ptr<engine::Scene> (*make)();
   bool girlChosen;
 };
-constexpr std::array<MenuStart, 4> kMenuStarts = {{
+constexpr std::array<MenuStart, 5> kMenuStarts = {{
     {"SplashScreen", &SplashScreen::scene, false},
     {"Main_Screen", &Main_Screen::scene, false},
+    {"LookBook", &LookBook::scene, false},
     {"CharacterSelection", &CharacterSelection::scene, false},
     {"LevelSelection", &LevelSelection::scene, true},
 }};

@@ -153,9 +153,9 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
 
 // A category change holds every touch for 0.8 s, while the panel swings and its items flip.
 TEST(DressUp, ACategoryChangeLocksTouchesForItsSwing) {
-  const RunResult run = runScript(
-      toDressUp(1) + thumb(2) + "wait 0.6\n" + thumb(3) + "wait 0.3\n" + thumb(3) + "wait 1\ndump after.json\n",
-      "--size 320x568");
+  const RunResult run =
+      runScript(kSettle + thumb(2) + "wait 0.6\n" + thumb(3) + "wait 0.3\n" + thumb(3) + "wait 1\ndump after.json\n",
+                inDressUp());
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto taps = linesWith(run.log, {R"("file":"Tap sound.mp3")"});
   ASSERT_EQ(taps.size(), 2u) << "the thumbnail tapped within the lock did nothing";
