@@ -1,11 +1,12 @@
 #include "HairSalon.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "SettingPanel.h"
+#include "activity/GirlPicture.h"
 #include "activity/TimerKeys.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "salon/SalonLayout.h"
+#include "salon/StrandSprite.h"
 
 using namespace engine;
 using DesignSpace::S;
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* kRandomAnimation = "Random_Animation";
 constexpr const char* kResetAllFlag = "ResetAllFlag";
 constexpr const char* kShowHint = "ShowHint";
+constexpr const char* kFirstHint = "firstHint";
 constexpr const char* kOpeningLine = "time to visit the hair salon.mp3";
 constexpr const char* kTapSound = "Tap sound.mp3";
 
@@ -37,6 +40,13 @@ const Vec2 kParked{salon::kParking.x, salon::kParking.y};
 Vec2 at(salon::Point p) { return DesignSpace::pos(p.x, p.y); }
 
 }  // namespace
+
+// "Vocal_Hair_Salon1.mp3" to "Vocal_Hair_Salon25.mp3".
+std::vector<std::string> HairSalon::praiseLines() {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= salon::kPraiseLines; ++i) lines.push_back("Vocal_Hair_Salon" + std::to_string(i) + ".mp3");
+  return lines;
+}
 
 std::shared_ptr<HairSalon> HairSalon::create() {
   auto layer = makeNode<HairSalon>();
@@ -110,19 +120,48 @@ void HairSalon::buildBackground() {
 
 void HairSalon::buildHintHand() {
   auto hand = Sprite::create("HairSalonHand.png");
+  hand->setAnchorPoint({salon::kHintHandFingertip.x, salon::kHintHandFingertip.y});
   hand->setPosition(at(salon::kHintHand));
   hand->setScaleX(salon::kHintHandScale * sx());
   hand->setScaleY(salon::kHintHandScale * sy());
   hand->setRotation(salon::kHintHandRotation);
   hand->setVisible(false);
   hintHand_ = addChild(std::move(hand), salon::z::kHintHand);
+  // The tool the hand holds, its working end at the fingertip, drawn under the finger.
+  auto tool = Sprite::create(salon::kTools.front().image);
+  tool->setScale(1 / salon::kHintHandScale);
+  const Size size = hintHand_->contentSize();
+  tool->setPosition(size.width * salon::kHintHandFingertip.x, size.height * salon::kHintHandFingertip.y);
+  tool->setRotation(-salon::kHintHandRotation);
+  hintTool_ = hintHand_->addChild(std::move(tool), -1);
+}
+
+void HairSalon::giveHintTheTool() {
+  const std::optional<salon::Tool> tool = tools_.active();
+  const salon::HandToolEntry* inHand = tool ? HandTool::entryFor(*tool) : nullptr;
+  // A tool without a picture for the hand is held as it lies on the panel (tool n is Tool n - 1).
+  const auto onPanel = tool ? static_cast<size_t>(*tool) : salon::kTools.size();
+  hintTool_->setVisible(inHand || onPanel < salon::kTools.size());
+  if (!hintTool_->isVisible()) return;
+  const char* image = inHand ? inHand->image : salon::kTools[onPanel].image;
+  hintTool_->setDisplayFrame(SpriteFrame::fromFile(image));
+  hintTool_->setAnchorPoint(inHand ? Vec2{inHand->anchor.x, inHand->anchor.y} : Vec2{0.5f, 0.5f});
+  const bool tinted = inHand && inHand->tinted;
+  hintTool_->setColor(tinted ? Color3B{colour_.r, colour_.g, colour_.b} : Color3B{255, 255, 255});
 }
 
 void HairSalon::startTimers() {
   schedule(
       kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationFirst));
+  // The opening reset puts every tool on the panel and leaves the shampoo chosen, so that the
+  // hint's sweep can be copied at once.
   scheduleOnce(
-      kResetAllFlag, [this](float) { ResetAllFlag(); }, static_cast<float>(salon::kResetDelay));
+      kResetAllFlag,
+      [this](float) {
+        ResetAllFlag();
+        enterPage(1);
+      },
+      static_cast<float>(salon::kResetDelay));
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(salon::kOpeningVoiceDelay));
   // The opening pass of the dryer orders the front strands; its turns give way to the style.
@@ -131,7 +170,8 @@ void HairSalon::startTimers() {
   panel_.setMoving({ToolPanel::Item::Tool, 1});
   schedule(
       kShowHint, [this](float) { ShowHint(); }, static_cast<float>(salon::kHintInterval));
-  ShowHint();
+  scheduleOnce(
+      kFirstHint, [this](float) { ShowHint(); }, static_cast<float>(salon::kFirstHintDelay));
   hair_.SetDefaultHait();
   finishActivity();
 }
@@ -156,14 +196,14 @@ void HairSalon::wireTools() {
   for (const auto& [tool, op] : operations) tools_.setOperation(tool, op);
 }
 
-void HairSalon::mainSound() { AudioPlayer::instance().playEffect(kOpeningLine); }
+void HairSalon::mainSound() { voice_.PlayFile(kOpeningLine); }
 
 void HairSalon::RemoveChildSeq(Node* node) {
   if (node) removeChild(node, false);
 }
 
 void HairSalon::ResetAllFlag() {
-  AudioPlayer::instance().stopAllEffects();
+  stopToolSounds();
   hideHint();
   hint_ = true;
   visuals_.park();
@@ -175,6 +215,7 @@ void HairSalon::hideHint() {
   hintHand_->stopAllActions();
   hintHand_->setPosition(kParked);
   hintHand_->setVisible(false);
+  hintTool_->setVisible(false);
 }
 
 // Touches ------------------------------------------------------------------------------
@@ -195,14 +236,23 @@ void HairSalon::touchesMoved(const std::vector<Touch*>& touches) {
   lastMove_ = p;
   if (!tools_.isSet(salon::Tool::Dryer)) character_.lookAt(p, {DesignSpace::W() / 2, DesignSpace::H() / 2});
   if (!tools_.move(p)) return;
+  showToolInHand(p);
   hint_ = false;
   toolDragMoved();
   hideHint();
 }
 
-void HairSalon::touchesEnded(const std::vector<Touch*>& touches) {
+void HairSalon::showToolInHand(Vec2 p) {
+  const std::optional<salon::Tool> tool = tools_.active();
+  if (!tool) return;
+  // The dryer's stream takes the turn of the second front strand; the dryer points the same way.
+  visuals_.hand().follow(*tool, p, hair_.front()[1].sprite->rotation(), colour_);
+}
+
+void HairSalon::touchesEnded(const std::vector<Touch*>& touches) { endTouch(trackTouch(touches)); }
+
+void HairSalon::endTouch(Vec2 p) {
   if (isMultiLanguagePopupOpen) return;
-  const Vec2 p = trackTouch(touches);
   schedule(
       kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationAfterTouch));
   character_.lookAhead();
@@ -212,7 +262,7 @@ void HairSalon::touchesEnded(const std::vector<Touch*>& touches) {
   visuals_.park();
   tools_.endTouch();
   toolDragEnded();
-  AudioPlayer::instance().stopAllEffects();
+  stopToolSounds();
   if (Random::shared().next() % 3 == 1) Appreciation_Sound();
   visuals_.probe()->setScale(S());
   visuals_.probe()->setPosition(kParked);
@@ -272,7 +322,8 @@ void HairSalon::EyeAnimation() {
 void HairSalon::showMood(const salon::Mood& mood) {
   character_.sprite(salon::Part::BrowL)->setDisplayFrame(SpriteFrame::fromFile(mood.browL));
   character_.sprite(salon::Part::BrowR)->setDisplayFrame(SpriteFrame::fromFile(mood.browR));
-  character_.sprite(salon::Part::Lips)->setDisplayFrame(SpriteFrame::fromFile(mood.lips));
+  character_.sprite(salon::Part::Lips)
+      ->setDisplayFrame(SpriteFrame::fromFile(GirlPicture(mood.lips, character_.girl())));
 }
 
 void HairSalon::moodForASecond(const salon::Mood& mood) {
@@ -292,23 +343,27 @@ void HairSalon::Normal_Animation() { showMood(salon::kNormal); }
 
 void HairSalon::Appreciation_Sound() {
   if (Random::shared().next() % 3 != 1) return;
-  char line[40];
-  std::snprintf(line, sizeof line, "Vocal_Hair_Salon%u.mp3", Random::shared().next() % 25 + 1);
-  AudioPlayer::instance().playEffect(line);
+  voice_.Play(static_cast<int>(Random::shared().next() % salon::kPraiseLines));
 }
 
 void HairSalon::ShowHint() {
   if (!hint_) return;
-  hintHand_->runAction(Sequence::create(MoveTo::create(0.001, DesignSpace::pos(152, 499)), Show::create(),
+  giveHintTheTool();
+  hintHand_->stopAllActions();
+  hintHand_->runAction(Sequence::create(MoveTo::create(0.001, at(salon::kHintFrom)), Show::create(),
                                         Blink::create(0.8, 3), CallFunc::create([this] { ParticleOnHint(); }),
-                                        MoveTo::create(1.0, DesignSpace::pos(639, 672)),
-                                        CallFunc::create([this] { ParticleOnHint(); }), Hide::create()));
+                                        MoveTo::create(1.0, at(salon::kHintTo)), CallFunc::create([this] {
+                                          ParticleOnHint();
+                                          hintHand_->setVisible(false);
+                                          hintTool_->setVisible(false);
+                                        })));
 }
 
 void HairSalon::ParticleOnHint() {
   auto sparkle = ParticleSystem::create("TapPartical.plist");
   if (!sparkle) return;
-  sparkle->setPosition(hintHand_->position() + Vec2{0, 50 * sy()});
+  // The hand stands on its fingertip: the sparkle goes where it touches.
+  sparkle->setPosition(hintHand_->position());
   sparkle->setScaleX(sx());
   sparkle->setScaleY(sy());
   sparkle->setAutoRemoveOnFinish(true);

@@ -5,6 +5,7 @@
 
 #include "DesignSpace.h"
 #include "activity/ActivityLayer.h"
+#include "activity/VoiceLinePlayer.h"
 #include "salon/Colouring.h"
 #include "salon/Cutting.h"
 #include "salon/Hair.h"
@@ -46,6 +47,9 @@ class HairSalon : public ActivityLayer {
   void touchesBegan(const std::vector<engine::Touch*>& touches) override;
   void touchesMoved(const std::vector<engine::Touch*>& touches) override;
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+  // The finger lifted at `p` (salon-layer point): every touch ends here.
+  void endTouch(engine::Vec2 p);
+  bool toolInHand() const override { return visuals_.inHand(); }
 
   // For tests and the tools.
   Hair& hair() { return hair_; }
@@ -67,9 +71,13 @@ class HairSalon : public ActivityLayer {
   void choose(ToolPanel::Item item);
   void enterPage(int page);
   void hideHint();
+  // The active tool's picture in the hint hand.
+  void giveHintTheTool();
+  void showToolInHand(engine::Vec2 p);
   void showMood(const salon::Mood& mood);
   // An expression on brows and lips, back to normal after a second.
   void moodForASecond(const salon::Mood& mood);
+  static std::vector<std::string> praiseLines();
 
   SalonCharacter character_;
   Hair hair_;
@@ -77,10 +85,13 @@ class HairSalon : public ActivityLayer {
   ToolDispatch tools_;
   ToolVisuals visuals_;
   engine::Sprite* hintHand_ = nullptr;
+  engine::Sprite* hintTool_ = nullptr;
   engine::Vec2 touchStart_;
   engine::Vec2 lastMove_;
   salon::Rgb colour_;
   bool hint_ = true;
+  // The opening line and the praise, heard whole: a tool's sounds ending leaves them playing.
+  VoiceLinePlayer voice_{praiseLines()};
   // The tool families, over the pieces above.
   ToolContext context_{this, &hair_, &visuals_, &character_, &touchStart_, &colour_, StrandTests(DesignSpace::S())};
   Washing washing_{context_};

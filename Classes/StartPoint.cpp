@@ -77,12 +77,10 @@ bool StartPoint::valid(std::string& error) const {
 
 std::shared_ptr<engine::Scene> StartPoint::enter() const {
   if (scene_.empty()) return SplashScreen::scene();
+  const MenuStart* menu = menuStart(scene_);
+  // The music first, as the character selection starts it before any of its pictures.
+  if (!menu || menu->girlChosen) chooseGirl(girl_);
   // The splash keeps the fade's picture for every later scene change.
   engine::TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
-  if (const MenuStart* menu = menuStart(scene_)) {
-    if (menu->girlChosen) chooseGirl(girl_);
-    return menu->make();
-  }
-  chooseGirl(girl_);
-  return ActivityRegistry::SceneFor(activityNamed(scene_));
+  return menu ? menu->make() : ActivityRegistry::SceneFor(activityNamed(scene_));
 }

@@ -5,6 +5,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "SettingPanel.h"
+#include "activity/GirlPicture.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
 #include "engine/actions/CompositeActions.h"
@@ -31,12 +32,8 @@ constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
 constexpr BlendFunc kCutOutBlend = kBlendErase;
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
-constexpr float kToolSoundGuard = 0.5f;
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
-
-bool isTowel(int tag) { return tag == 2 || tag == 5 || tag == 11 || tag == 14 || tag == 17; }
-bool isShower(int tag) { return tag == 3 || tag == 6 || tag == 12 || tag == 15; }
 
 std::string imageFor(const char* pattern) {
   char name[128];
@@ -79,11 +76,11 @@ bool halloween_spa::init() {
   buildSprites();
   hand_ = ToolInHand(this, &panel_, {sprite(Role::ProbeA), sprite(Role::ProbeB), sprite(Role::TowelProbe)});
   buildParticles();
-  masks_ = MaskPainting(this);
-  rinse_ = Rinse(this);
-  towels_ = TowelDrying(this);
-  page4_ = Page4Tools(this);
-  pads_ = PadsAndSteam(this);
+  masks_ = MaskPainting(context());
+  rinse_ = Rinse(context());
+  towels_ = TowelDrying(context());
+  page4_ = Page4Tools(context());
+  pads_ = PadsAndSteam(context());
   startLoops();
   lockTouchesFor(3.0);
   reset();
@@ -92,65 +89,72 @@ bool halloween_spa::init() {
   return true;
 }
 
+namespace {
+
+Sprite* addEach(std::vector<Sprite*>& into, Node* parent, const char* image, int z, float scale, Vec2 at) {
+  auto s = Sprite::create(image);
+  s->setPosition(at);
+  s->setScale(scale * DesignSpace::S());
+  into.push_back(parent->addChild(std::move(s), z));
+  return into.back();
+}
+
+}  // namespace
+
+SpaContext halloween_spa::context() { return {&state_, &sprites_, &pieces_, &hand_, &panel_, &canvas_, &drops_, this}; }
+
 void halloween_spa::buildSprites() {
   face_ = addChild(Layer::create(), kFaceLayerZ);
-  auto addArray = [this](std::vector<Sprite*>& into, Node* parent, const char* image, int z, float scale, Vec2 at) {
-    auto s = Sprite::create(image);
-    s->setPosition(at);
-    s->setScale(scale * DesignSpace::S());
-    into.push_back(parent->addChild(std::move(s), z));
-    return into.back();
-  };
   for (int r = 0; r < kRoleCount; ++r) {
     const SpriteEntry& entry = kSprites[r];
-    auto s = Sprite::create(imageFor(entry.image));
+    auto s = Sprite::create(GirlPicture(imageFor(entry.image)));
     place::put(*s, entry.at, entry.scale, entry.rawPosition);
     s->setVisible(!entry.hidden);
     s->setOpacity(entry.opacity);
     if (entry.blend == Blend::CutOut) s->setBlendFunc(kCutOutBlend);
     Node* parent = entry.parent == Parent::Face ? face_ : this;
     sprites_[r] = parent->addChild(std::move(s), entry.z);
+  }
+  buildMarkersAndDrops();
+  buildPimples();
+  buildBrowHairs();
+  buildPimpleHints();
+  canvas_ = PaintCanvas(this, {DesignSpace::W(), DesignSpace::H()}, kCanvasZ, kCanvasTag, sprite(Role::Eraser));
+}
 
-    switch (static_cast<Role>(r)) {
-      case Role::Teeth:
-        for (const Pt& p : kMaskPath) {
-          addArray(markers_, this, "Brush.png", kMarkerZ, kMarkerScale,
-                   place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
-              ->setVisible(false);
-        }
-        drops_ = WaterDrops(this, &state_);
-        break;
-      case Role::RightEyeball:
-        for (int i = 1; i <= kPimples; ++i) {
-          addArray(pimples_, face_, "halloween__pimple.png", kPimpleZ, 1, place::at(kPimplePoints[i]));
-        }
-        break;
-      case Role::LeftPadTarget:
-        for (int i = 0; i < kBrowHairs; ++i) {
-          char name[48];
-          std::snprintf(name, sizeof name, "character_eyeBrow_Hair%d.png", i + 1);
-          auto right = Sprite::create(name);
-          place::put(*right, kRightBrowHairs[i], axes());
-          rightHairs_.push_back(addChild(std::move(right), kBrowHairZ));
-        }
-        for (int i = 0; i < kBrowHairs; ++i) {
-          char name[48];
-          std::snprintf(name, sizeof name, "character_eyeBrow_Hair%d.png", i + 1);
-          auto left = Sprite::create(name);
-          place::put(*left, kLeftBrowHairs[i], axes());
-          left->setFlipX(true);
-          leftHairs_.push_back(addChild(std::move(left), kBrowHairZ));
-        }
-        for (int i = 1; i <= kPimples; ++i) {
-          addArray(pimpleHints_, this, "Indication.png", kPimpleHintZ, 0.4f, place::at(kPimplePoints[i]))
-              ->setVisible(false);
-        }
-        break;
-      case Role::Eraser:
-        canvas_ = PaintCanvas(this, {DesignSpace::W(), DesignSpace::H()}, kCanvasZ, kCanvasTag, sprites_[r]);
-        break;
-      default: break;
+void halloween_spa::buildMarkersAndDrops() {
+  for (const Pt& p : kMaskPath) {
+    addEach(pieces_.markers, this, "Brush.png", kMarkerZ, kMarkerScale,
+            place::at({p.x + kMarkerOffset.x, p.y + kMarkerOffset.y}))
+        ->setVisible(false);
+  }
+  drops_ = WaterDrops(this, &state_);
+}
+
+void halloween_spa::buildPimples() {
+  for (int i = 1; i <= kPimples; ++i) {
+    addEach(pieces_.pimples, face_, "halloween__pimple.png", kPimpleZ, 1, place::at(kPimplePoints[i]));
+  }
+}
+
+void halloween_spa::buildBrowHairs() {
+  for (bool left : {false, true}) {
+    const auto& points = left ? kLeftBrowHairs : kRightBrowHairs;
+    for (int i = 0; i < kBrowHairs; ++i) {
+      char name[48];
+      std::snprintf(name, sizeof name, "character_eyeBrow_Hair%d.png", i + 1);
+      auto hair = Sprite::create(name);
+      place::put(*hair, points[i], axes());
+      hair->setFlipX(left);
+      (left ? pieces_.leftHairs : pieces_.rightHairs).push_back(addChild(std::move(hair), kBrowHairZ));
     }
+  }
+}
+
+void halloween_spa::buildPimpleHints() {
+  for (int i = 1; i <= kPimples; ++i) {
+    addEach(pieces_.pimpleHints, this, "Indication.png", kPimpleHintZ, 0.4f, place::at(kPimplePoints[i]))
+        ->setVisible(false);
   }
 }
 
@@ -166,7 +170,7 @@ void halloween_spa::buildParticles() {
     spray_->stopSystem();
     spray_->scaleSizes(DesignSpace::sy());
   }
-  pimpleBurst_ = add("pimple_parti.plist", kPimpleBurstZ, kParked);
+  pieces_.pimpleBurst = add("pimple_parti.plist", kPimpleBurstZ, kParked);
   sparkle_ = add("ToolCompleteParticle.plist", kSparkleZ, kParked);
   steam_ = add("Steam.plist", kSteamZ, kParked);
 }
@@ -182,7 +186,7 @@ void halloween_spa::startLoops() {
   sprite(Role::LeftPadTarget)->runAction(pulse(0.5f, 0.4f));
   sprite(Role::RightBrowHint)->runAction(pulse(0.4f, 0.3f));
   sprite(Role::LeftBrowHint)->runAction(pulse(0.4f, 0.3f));
-  for (Sprite* hint : pimpleHints_) hint->runAction(pulse(0.3f, 0.4f, 0.01f));
+  for (Sprite* hint : pieces_.pimpleHints) hint->runAction(pulse(0.3f, 0.4f, 0.01f));
 }
 
 // ---- The canvas --------------------------------------------------------------------------
@@ -201,7 +205,7 @@ void halloween_spa::repaintCanvas() {
 }
 
 void halloween_spa::resetMarkers() {
-  for (Sprite* m : markers_) m->setScale(kMarkerScale * DesignSpace::S());
+  for (Sprite* m : pieces_.markers) m->setScale(kMarkerScale * DesignSpace::S());
 }
 
 // ---- Eyes and sounds ----------------------------------------------------------------------
@@ -244,20 +248,26 @@ void halloween_spa::parkSteam() {
 
 void halloween_spa::mainsound() { audio().playEffect(kPrompt); }
 
-void halloween_spa::stopSound() { audio().stopAllEffects(); }
-
-void halloween_spa::soundReset() { state_.toolSoundBusy = 0; }
-
 void halloween_spa::startToolSound(const char* file, unsigned& id) {
-  if (state_.toolSoundBusy) return;
-  state_.toolSoundBusy = 1;
-  id = audio().playEffect(file);
-  scheduleOnce(
-      TimerKey::kSoundReset, [this](float) { soundReset(); }, kToolSoundGuard);
+  if (!id) id = audio().playEffect(file, true);
 }
 
-void halloween_spa::requestVoiceLine(int line, float delay) {
-  state_.voiceLine = line;
+void halloween_spa::stopToolSound(unsigned& id) {
+  if (id) audio().stopEffect(id);
+  id = 0;
+}
+
+void halloween_spa::silenceTools() {
+  stopToolSounds();
+  forgetToolSounds();
+}
+
+void halloween_spa::forgetToolSounds() {
+  state_.maskSoundId = state_.showerSoundId = state_.towelSoundId = state_.steamSoundId = 0;
+}
+
+void halloween_spa::requestVoiceLine(VoiceLine line, float delay) {
+  state_.voiceLine = static_cast<int>(line);
   scheduleOnce(
       TimerKey::kVoiceLine, [this](float) { audioSound(); }, delay);
 }
@@ -265,9 +275,10 @@ void halloween_spa::requestVoiceLine(int line, float delay) {
 void halloween_spa::audioSound() {
   const int line = state_.voiceLine;
   voices_.StopAll();
-  const char* sparkle = line == kNoSparkleLine      ? nullptr
-                        : line == kPhaseSparkleLine ? Sounds::kPhaseSparkle
-                                                    : Sounds::kSparkle;
+  forgetToolSounds();
+  const char* sparkle = line == static_cast<int>(kNoSparkleLine)      ? nullptr
+                        : line == static_cast<int>(kPhaseSparkleLine) ? Sounds::kPhaseSparkle
+                                                                      : Sounds::kSparkle;
   voices_.Play(line, sparkle);
   state_.voiceLine = 0;
 }
@@ -282,6 +293,11 @@ void halloween_spa::tool_finish_prtcl() {
     burst->setPosition(place::at(kToolSparkleAt));
     addChild(std::move(burst), kToolSparkleZ);
   }
+}
+
+void halloween_spa::after(const char* key, float seconds, std::function<void()> then) {
+  scheduleOnce(
+      key, [then = std::move(then)](float) { then(); }, seconds);
 }
 
 void halloween_spa::stopRinseCheck(int page) {
@@ -334,7 +350,7 @@ void halloween_spa::resetTools() {
     state_.toolTag = 0;
     state_.maskHits = 0;
     sprite(overlay)->setOpacity(0);
-    stopDrops();
+    drops_.stop();
     stopRinseChecks();
     reset();
     resetMarkers();
@@ -358,23 +374,23 @@ void halloween_spa::resetTools() {
       towelGate(1);
       leaveMaskPage(Role::OrangeMask);
       break;
-    case 4:
+    case kPadsPage:
       towelGate(2);
-      towelGate(5);
+      towelGate(kSteamPage);
       unschedule(kSteamDropsTimer);
       leaveMaskPage(Role::OrangeMask);
       break;
     default:  // pages 4 and 6: the pads' page starts afresh
       state_.toolTag = 0;
-      towelGate(4);
-      for (Node* menu : {panel_.menuOf(13), panel_.towelMenu(4)}) {
+      towelGate(kPadsPage);
+      for (Node* menu : {panel_.menuOf(Tool::LeftCucumber), panel_.towelMenu(kPadsPage)}) {
         if (auto* m = dynamic_cast<Menu*>(menu)) m->setEnabled(true);
       }
-      for (int tag : {13, 18}) {
-        if (Node* item = panel_.itemOf(tag)) item->setVisible(true);
+      for (Tool cucumber : {Tool::LeftCucumber, Tool::RightCucumber}) {
+        if (Node* item = panel_.itemOf(cucumber)) item->setVisible(true);
       }
       stopRinseChecks();
-      stopDrops();
+      drops_.stop();
       break;
   }
 }
@@ -383,8 +399,8 @@ void halloween_spa::resetTools() {
 
 void halloween_spa::touchesBegan(const std::vector<Touch*>& touches) {
   state_.touchPoint = trackTouch(touches);
-  state_.stampPrev = place::offset(state_.touchPoint, kStampStart);
-  const MenuItemImage* padShower = panel_.itemOf(15);
+  state_.strokeStarts = true;
+  const MenuItemImage* padShower = panel_.itemOf(Tool::PadShower);
   state_.padShowerArmed = padShower && padShower->worldBoundingBox().contains(convertToWorldSpace(state_.touchPoint));
 }
 
@@ -398,154 +414,171 @@ void halloween_spa::touchesEnded(const std::vector<Touch*>& touches) {
   state_.touchPoint = trackTouch(touches);
   checkCucumber();
   toolDragEnded();
-  if (state_.showerSoundId) audio().stopEffect(state_.showerSoundId);
-  if (const RinsePage* page = Rinse::pageOf(state_.toolTag)) rinse_.touchEnded(*page);
-  putBackAtEnd(state_.toolTag);
+  stopToolSound(state_.showerSoundId);
+  if (const RinsePage* page = Rinse::pageOf(toolOf(state_.toolTag))) rinse_.touchEnded(*page);
+  putBackAtEnd(toolOf(state_.toolTag));
 }
 
 void halloween_spa::touchesCancelled(const std::vector<Touch*>& touches) { touchesEnded(touches); }
 
-const MaskEntry* halloween_spa::maskOf(int tag) const {
+namespace {
+
+ToolKind kindOf(Tool tool) { return ToolInHand::entry(tool)->kind; }
+
+const MaskEntry& maskOf(Tool brush) {
   for (const MaskEntry& m : kMasks) {
-    if (m.tag == tag) return &m;
+    if (m.tool == brush) return m;
   }
-  return nullptr;
+  return kMasks[0];  // every brush has its mask (checked with the tables)
+}
+
+}  // namespace
+
+// By ToolKind: a newcomer finds what a tool does from its kind's row.
+constexpr std::array<halloween_spa::KindOps, kToolKinds> halloween_spa::kKindOps{{
+    // Brush
+    {ToolKind::Brush, [](halloween_spa& spa, Tool tool) { spa.moveMask(tool); },
+     [](halloween_spa& spa, Tool) {
+       spa.eyeOpen();
+       spa.stopToolSound(spa.state_.maskSoundId);
+     }},
+    // Towel: a closed towel does nothing at all, not even leave the panel.
+    {ToolKind::Towel,
+     [](halloween_spa& spa, Tool tool) {
+       const Node* gate = spa.panel_.menuOf(tool);
+       if (gate && gate->opacity() > kGateOpen) spa.towels_.move(*TowelDrying::entryOf(tool));
+     },
+     [](halloween_spa& spa, Tool tool) {
+       spa.silenceTools();
+       // The pads may still lie on her eyes on their page.
+       if (TowelDrying::entryOf(tool)->page == kPadsPage) {
+         spa.checkCucumber();
+       } else {
+         spa.eyeOpen();
+       }
+     }},
+    // Shower
+    {ToolKind::Shower, [](halloween_spa& spa, Tool tool) { spa.rinse_.move(*Rinse::pageOf(tool)); },
+     [](halloween_spa& spa, Tool tool) {
+       const RinsePage& page = *Rinse::pageOf(tool);
+       spa.stopToolSound(spa.state_.showerSoundId);
+       spa.eyeOpen();
+       if (page.silenceAfter > 0) {
+         spa.scheduleOnce(
+             "stopSound", [&spa](float) { spa.silenceTools(); }, page.silenceAfter);
+       } else {
+         spa.silenceTools();
+       }
+       spa.stopRinseCheck(Rinse::index(page));
+       spa.parkSpray();
+     }},
+    // PadShower
+    {ToolKind::PadShower, [](halloween_spa& spa, Tool) { spa.pads_.padShower(); },
+     [](halloween_spa& spa, Tool) {
+       spa.stopToolSound(spa.state_.showerSoundId);
+       spa.silenceTools();
+       spa.checkCucumber();
+       if (spa.drops_.anyVisible()) {
+         spa.openTowel(kPadsPage);
+         spa.state_.dropsShown = 0;
+       }
+       spa.state_.padShowerArmed = false;
+       spa.parkSpray();
+     }},
+    // Tweezers
+    {ToolKind::Tweezers, [](halloween_spa& spa, Tool) { spa.page4_.tweezers(); },
+     [](halloween_spa& spa, Tool) {
+       spa.eyeOpen();
+       spa.sprite(Role::RightBrowHint)->setVisible(false);
+       spa.sprite(Role::LeftBrowHint)->setVisible(false);
+     }},
+    // PimpleRemover
+    {ToolKind::PimpleRemover, [](halloween_spa& spa, Tool) { spa.page4_.pimpleRemover(); },
+     [](halloween_spa& spa, Tool) {
+       for (Sprite* hint : spa.pieces_.pimpleHints) hint->setVisible(false);
+       spa.sprite(Role::ProbeB)->setPosition({20000, 200000});
+     }},
+    // Roller
+    {ToolKind::Roller, [](halloween_spa& spa, Tool) { spa.page4_.roller(); },
+     [](halloween_spa& spa, Tool) { spa.stopToolSound(spa.state_.showerSoundId); }},
+    // Cucumber
+    {ToolKind::Cucumber, [](halloween_spa& spa, Tool tool) { spa.pads_.cucumber(tool); },
+     [](halloween_spa& spa, Tool) { spa.checkCucumber(); }},
+    // Steamer
+    {ToolKind::Steamer, [](halloween_spa& spa, Tool) { spa.pads_.steamer(); },
+     [](halloween_spa& spa, Tool) {
+       spa.eyeOpen();
+       spa.silenceTools();
+       if (Node* towel = spa.panel_.towelMenu(kSteamPage)) {
+         towel->setOpacity(spa.drops_.lastVisible() ? 255 : kGateClosed);
+       }
+       if (spa.steam_) spa.steam_->setPosition({kParked.x, kParked.y});
+     }},
+}};
+
+constexpr bool halloween_spa::opsInKindOrder() {
+  for (int k = 0; k < kToolKinds; ++k) {
+    if (static_cast<int>(kKindOps[k].kind) != k) return false;
+  }
+  return true;
 }
 
 void halloween_spa::moveTool() {
-  const int tag = state_.toolTag;
-  if (tag <= 0 || tag > kMaxTag) return;
-  if (const MaskEntry* mask = maskOf(tag)) {
-    moveMask(*mask);
-    return;
-  }
-  moveTool(tag);
+  static_assert(opsInKindOrder(), "kKindOps is indexed by ToolKind");
+  const Tool tool = toolOf(state_.toolTag);
+  if (tool == Tool::None) return;
+  kKindOps[static_cast<int>(kindOf(tool))].move(*this, tool);
 }
 
-void halloween_spa::moveMask(const MaskEntry& mask) {
+void halloween_spa::moveMask(Tool tool) {
+  const MaskEntry& mask = maskOf(tool);
   toolDragMoved();
-  if (!hand_.inHand(mask.tag)) {
-    hand_.takeOut(mask.tag);
+  if (!hand_.inHand(tool)) {
+    hand_.takeOut(tool);
     masks_.pickUp(mask);
   }
   if (state_.touchPoint.y < 0) {
     masks_.putBack(mask);
     return;
   }
-  hand_.follow(mask.tag, state_.touchPoint);
+  hand_.follow(tool, state_.touchPoint);
   masks_.paint(mask);
 }
 
-void halloween_spa::moveTool(int tag) {
-  if (isTowel(tag)) {
-    // A closed towel does nothing at all, not even leave the panel.
-    const Node* gate = panel_.menuOf(tag);
-    if (!gate || gate->opacity() <= kGateOpen) return;
-    if (const TowelEntry* towel = TowelDrying::entryOf(tag)) {
-      towels_.move(*towel);
-      return;
-    }
-  }
-  if (const RinsePage* page = Rinse::pageOf(tag)) {
-    rinse_.move(*page);
-    return;
-  }
-  switch (tag) {
-    case 7: page4_.tweezers(); return;
-    case 8: page4_.pimpleRemover(); return;
-    case 9: page4_.roller(); return;
-    case 13:
-    case 18: pads_.cucumber(tag); return;
-    case 15: pads_.padShower(); return;
-    case 16: pads_.steamer(); return;
-    default: return;
-  }
-}
-
-void halloween_spa::takeOutTool(int tag) {
-  hand_.takeOut(tag);
-  if (isShower(tag) && spray_) spray_->resetSystem();
+void halloween_spa::takeOutTool(Tool tool) {
+  hand_.takeOut(tool);
+  if (sprays(kindOf(tool)) && spray_) spray_->resetSystem();
   audio().playEffect(kTapSound);
 }
 
-void halloween_spa::followTool(int tag) {
-  hand_.follow(tag, state_.touchPoint);
-  if (isShower(tag) && spray_) spray_->setPosition(place::offset(state_.touchPoint, kSprayFollow));
-  if (tag == 16 && steam_) steam_->setPosition(place::offset(state_.touchPoint, kSteamFollow));
+void halloween_spa::followTool(Tool tool) {
+  hand_.follow(tool, state_.touchPoint);
+  const ToolKind kind = kindOf(tool);
+  if (sprays(kind) && spray_) spray_->setPosition(place::offset(state_.touchPoint, kSprayFollow));
+  if (kind == ToolKind::Steamer && steam_) steam_->setPosition(place::offset(state_.touchPoint, kSteamFollow));
 }
 
-void halloween_spa::putBackTool(int tag) {
-  if (isShower(tag)) {
-    if (const RinsePage* page = Rinse::pageOf(tag)) stopRinseCheck(static_cast<int>(page - kRinsePages.data()));
-    if (spray_) {
-      spray_->stopSystem();
-      spray_->setPosition({kSprayParked.x, kSprayParked.y});
-    }
+void halloween_spa::parkSpray() {
+  if (!spray_) return;
+  spray_->stopSystem();
+  spray_->setPosition({kSprayParked.x, kSprayParked.y});
+}
+
+void halloween_spa::putBackTool(Tool tool) {
+  if (sprays(kindOf(tool))) {
+    if (const RinsePage* page = Rinse::pageOf(tool)) stopRinseCheck(Rinse::index(*page));
+    parkSpray();
   }
-  hand_.putBack(tag);
+  hand_.putBack(tool);
   state_.toolTag = 0;
   toolDragEnded();
   eyeOpen();
 }
 
-void halloween_spa::putBackAtEnd(int tag) {
-  if (tag <= 0 || tag > kMaxTag) return;
-  if (maskOf(tag)) {
-    eyeOpen();
-    hand_.putBack(tag);
-    state_.toolTag = 0;
-    if (state_.maskSoundId) audio().stopEffect(state_.maskSoundId);
-    return;
-  }
-  if (isTowel(tag)) {
-    state_.toolSoundBusy = 0;
-    if (state_.towelSoundId) audio().stopEffect(state_.towelSoundId);
-    audio().stopAllEffects();
-    if (tag == 14) {
-      checkCucumber();
-    } else {
-      eyeOpen();
-    }
-  } else if (isShower(tag)) {
-    state_.toolSoundBusy = 0;
-    if (tag == 15) {
-      audio().stopAllEffects();
-      checkCucumber();
-      if (drops_.anyVisible()) {
-        openTowel(4);
-        state_.dropsShown = 0;
-      }
-      state_.padShowerArmed = false;
-    } else {
-      eyeOpen();
-      if (tag != 3) audio().stopAllEffects();
-      if (tag == 3)
-        scheduleOnce(
-            "stopSound", [this](float) { stopSound(); }, 0.5f);
-      stopRinseCheck(tag == 3 ? 0 : tag == 6 ? 1 : 2);
-    }
-    if (spray_) {
-      spray_->stopSystem();
-      spray_->setPosition({kSprayParked.x, kSprayParked.y});
-    }
-  } else if (tag == 7) {
-    eyeOpen();
-    sprite(Role::RightBrowHint)->setVisible(false);
-    sprite(Role::LeftBrowHint)->setVisible(false);
-  } else if (tag == 8) {
-    for (Sprite* hint : pimpleHints_) hint->setVisible(false);
-    sprite(Role::ProbeB)->setPosition({20000, 200000});
-  } else if (tag == 13 || tag == 18) {
-    checkCucumber();
-  } else if (tag == 16) {
-    eyeOpen();
-    state_.toolSoundBusy = 0;
-    if (state_.steamSoundId) audio().stopEffect(state_.steamSoundId);
-    audio().stopAllEffects();
-    if (Node* towel = panel_.towelMenu(5)) towel->setOpacity(drops_.lastVisible() ? 255 : kGateClosed);
-    if (steam_) steam_->setPosition({kParked.x, kParked.y});
-  }
-  hand_.putBack(tag);
+void halloween_spa::putBackAtEnd(Tool tool) {
+  if (tool == Tool::None) return;
+  kKindOps[static_cast<int>(kindOf(tool))].end(*this, tool);
+  hand_.putBack(tool);
   state_.toolTag = 0;
 }
 
@@ -556,6 +589,7 @@ void halloween_spa::checkCompletion() {
   if (SettingPanel* panel = settingPanel()) panel->level_finish_action();
   eyeOpen();
   voices_.StopAll();
+  forgetToolSounds();
   requestVoiceLine(kFinishedLine, 0);
   audio().playEffect(Sounds::kPhaseSparkle);
   if (auto burst = ParticleSystem::create("PhaseCompleteParticle.plist")) {

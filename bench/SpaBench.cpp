@@ -77,7 +77,7 @@ int main() {
   // One stroke of 1,000 points of travel, stamped at once.
   renderer.resetCounters();
   const auto strokeStart = Clock::now();
-  spa->canvas().stampStroke({-300, -300}, {-300 + 707.1068f, -300 + 707.1068f}, [] { return 33.0f; });
+  spa->context().canvas->stampStroke({-300, -300}, {-300 + 707.1068f, -300 + 707.1068f}, [] { return 33.0f; });
   glFinish();
   const double strokeMs = msSince(strokeStart);
   const size_t strokeCalls = renderer.sinceLastFrame().drawCalls;  // drawn outside any frame
@@ -107,7 +107,7 @@ int main() {
   // Everything wet at once: all drops trickling, the spray, the steam and a sparkle.
   spa->drops().start(spa::WaterDrops::Look::Fade, 0);
   spa->tool_finish_prtcl();
-  spa->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
+  spa->context().scene->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
   for (const auto& child : spa->children()) {
     auto* system = dynamic_cast<ParticleSystem*>(child.get());
     if (!system || (system->textureName() != "particle_drop.png" && system->textureName() != "particle_puff.png"))

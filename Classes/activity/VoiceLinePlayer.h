@@ -6,7 +6,7 @@
 // Spoken lines of an activity: a new line stops every effect and the line before it, may be
 // preceded by a sparkle sound, and keeps its id so that the next one can stop it. A line is
 // played as the audio player's voice, so a tool's sounds stopping (ActivityLayer's
-// stopToolSounds) leaves it to be heard whole.
+// stopToolSounds) leaves it to be heard whole, with the music ducked under it.
 class VoiceLinePlayer {
  public:
   VoiceLinePlayer() = default;

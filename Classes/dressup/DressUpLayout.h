@@ -73,11 +73,12 @@ inline constexpr float kGlanceFactor = 0.006f;
 inline constexpr float kGlanceLift = 50;
 inline constexpr double kGlanceBackSeconds = 0.2;
 
-// The girls' hair colours: her own hair (the plain look) is drawn pale and takes her colour.
+// The girls' hair colours, the salon's: her own hair (the plain look) is drawn pale and takes
+// her colour.
 struct Rgb8 {
   unsigned char r, g, b;
 };
-inline constexpr Rgb8 kHairTint[4] = {{255, 255, 255}, {240, 69, 122}, {60, 207, 110}, {142, 79, 216}};
+inline constexpr Rgb8 kHairTint[4] = {{255, 255, 255}, {251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
 
 // The side panel (canvas position, panel points inside).
 inline constexpr Point kPanelAt = {690, 555};

@@ -4,6 +4,7 @@
 
 #include "DesignSpace.h"
 #include "GameGlobals.h"
+#include "activity/GirlPicture.h"
 #include "activity/MakeUpChoices.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -20,10 +21,15 @@ Vec2 vec(Point p) { return {p.x, p.y}; }
 
 int girl() { return WhichCharacter >= 1 && WhichCharacter <= 3 ? WhichCharacter : 1; }
 
+// Her own version of an outfit where she has one (her plain hair is her own hairstyle).
+std::string outfitPicture(int category, int item) {
+  return GirlPicture(pictureName(kOutfitPicture, category, item), girl());
+}
+
 }  // namespace
 
 Sprite* DressedGirl::addPart(const std::string& picture, const Part& part) {
-  Sprite* sprite = body_->addChild(Sprite::create(picture), part.z);
+  Sprite* sprite = body_->addChild(Sprite::create(GirlPicture(picture, girl())), part.z);
   sprite->setPosition(vec(part.at));
   return sprite;
 }
@@ -53,8 +59,8 @@ void DressedGirl::build(Node* layer) {
   addPart(pictureName(kFacePicture, g), kFace);
 
   for (int c = 1; c <= kCategoryCount; ++c) {
-    layers_[c] = body_->addChild(Sprite::create(pictureName(kOutfitPicture, c, worn(c))), kOutfitBuildZ);
-    flying_[c] = body_->addChild(Sprite::create(pictureName(kOutfitPicture, c, 0)), kFlyingZ);
+    layers_[c] = body_->addChild(Sprite::create(outfitPicture(c, worn(c))), kOutfitBuildZ);
+    flying_[c] = body_->addChild(Sprite::create(outfitPicture(c, 0)), kFlyingZ);
     flying_[c]->setScale(0);
     tint(layers_[c], c, worn(c));
   }
@@ -76,7 +82,7 @@ int DressedGirl::worn(int category) { return MakeUpChoices::DressUpItem(category
 
 void DressedGirl::showWorn(int category) {
   const int item = worn(category);
-  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(pictureName(kOutfitPicture, category, item)));
+  layers_[category]->setDisplayFrame(SpriteFrame::fromFile(outfitPicture(category, item)));
   tint(layers_[category], category, item);
 }
 
@@ -84,7 +90,7 @@ void DressedGirl::flyOn(int category, int item, Vec2 from) {
   Sprite* copy = flying_[category];
   copy->stopAllActions();
   copy->setPosition(from);
-  copy->setDisplayFrame(SpriteFrame::fromFile(pictureName(kOutfitPicture, category, item)));
+  copy->setDisplayFrame(SpriteFrame::fromFile(outfitPicture(category, item)));
   copy->runAction(Sequence::create(
       Spawn::create(ScaleTo::create(kFlySeconds, 1), MoveTo::create(kFlySeconds, layers_[category]->position())),
       ScaleTo::create(0, 0)));

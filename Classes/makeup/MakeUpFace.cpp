@@ -4,6 +4,7 @@
 
 #include "DesignSpace.h"
 #include "GameGlobals.h"
+#include "activity/GirlPicture.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -26,7 +27,8 @@ void MakeUpFace::build(Node* scene) {
   for (const FaceSprite& s : kFace) {
     const bool perGirl = s.role == Role::kFace || s.role == Role::kRightEar || s.role == Role::kLeftEar;
     const bool eyeBall = s.role == Role::kRightEyeBall || s.role == Role::kLeftEyeBall;
-    auto sprite = Sprite::create(perGirl || eyeBall ? formed(s.image, perGirl ? WhichCharacter : 0) : s.image);
+    auto sprite =
+        Sprite::create(GirlPicture(perGirl || eyeBall ? formed(s.image, perGirl ? WhichCharacter : 0) : s.image));
     sprite->setPosition(at(s.at));
     sprite->setScaleX(s.scaleX * DesignSpace::sx());
     sprite->setScaleY(s.scaleY * DesignSpace::sy());
@@ -39,7 +41,10 @@ void MakeUpFace::build(Node* scene) {
 
 void MakeUpFace::showChoiceAtBuild(const Category& category) {
   const int item = MakeUpChoices::Item(category.choice);
-  if (item > 0) {
+  if (category.choice == Choice::kHair && MakeUpChoices::Read(Choice::kHair) == 0) {
+    // Nothing chosen, or hair 1 (both stored 0): she comes as she is.
+    takeOff(category);
+  } else if (item > 0) {
     putOn(category, item);
   } else if (category.choice != Choice::kEyeBall) {
     // The plain look is the taken-off one; the plain eyeball is the eyeball pattern with 0.
@@ -65,15 +70,17 @@ void MakeUpFace::putOn(const Category& category, int item) {
 
 void MakeUpFace::takeOff(const Category& category) {
   if (category.choice == Choice::kHair) {
+    // Her own hair, in her own colour; hair 1 is another hairdo.
     showHair(1);
+    setPicture(sprite(Role::kHair), GirlPicture(formed(category.pattern, 1)));
     return;
   }
   if (category.choice == Choice::kEyeBall) {
-    for (Sprite* eye : eyeBalls()) setPicture(eye, category.takenOff);
+    for (Sprite* eye : eyeBalls()) setPicture(eye, GirlPicture(category.takenOff));
     return;
   }
   if (category.takenOff) {
-    setPicture(sprite(category.shows), category.takenOff);
+    setPicture(sprite(category.shows), GirlPicture(category.takenOff));
   } else {
     sprite(category.shows)->setVisible(false);
   }

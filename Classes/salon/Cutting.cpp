@@ -75,7 +75,12 @@ void Cutting::RazorMethod(Vec2 p) {
     }
     if (!hit) return;
     const double cut = StrandTests::cutLength(s, p);
-    if (shorten(s, p, cut)) return;
+    // The razor reaches further than it cuts: a strand whose tip ends short of the finger is
+    // kept whole, and only what is shorter still (or a stub) is shaved off.
+    if (s.scaleY() > kShortest * sy() && s.scaleY() > cut * sy()) {
+      shorten(s, p, cut);
+      return;
+    }
     s.setVisible(false);
     ParticleGenerator(s, p, cut);
   });
@@ -87,9 +92,11 @@ void Cutting::HairOilMethod(Vec2 p) {
   probe->setPosition(p);
   eachStrand(*c_.hair, [&](StrandSprite& s) {
     if (!StrandTests::isUnder(s, p) && !StrandTests::rootUnderProbe(s, *probe)) return;
-    if (!(s.scaleY() < S())) return;
+    // Whatever was shaved comes back; only a short strand grows.
+    const bool grows = s.scaleY() < S();
+    if (!grows && s.isVisible()) return;
     s.setScaleX(sx());
-    s.setScaleY(static_cast<float>(s.scaleY() + kOilStep * S()));
+    if (grows) s.setScaleY(static_cast<float>(s.scaleY() + kOilStep * S()));
     s.setVisible(true);
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DesignSpace.h"
+#include "activity/GirlPicture.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"
@@ -37,7 +38,8 @@ void SalonCharacter::build(Node* salon, int girl) {
                                                            ScaleTo::create(salon::kBreathSeconds, 1.0f))));
   for (size_t i = 0; i < salon::kCharacterSprites.size(); ++i) {
     const salon::CharacterSprite& entry = salon::kCharacterSprites[i];
-    auto sprite = Sprite::create(imageOf(entry.image, entry.perGirl ? girl : 1));
+    auto sprite =
+        Sprite::create(entry.perGirl ? imageOf(entry.image, girl) : GirlPicture(imageOf(entry.image, 1), girl));
     sprite->setPosition(DesignSpace::pos(entry.at.x, entry.at.y));
     sprite->setScaleX(DesignSpace::sx());
     sprite->setScaleY(DesignSpace::sy());

@@ -240,9 +240,52 @@ inline constexpr Point kProbe{650, 100};
 // Hidden tool visuals wait here, well outside any screen.
 inline constexpr Point kParking{-2000, -2000};
 
-// The shower spray's turn.
-inline constexpr float kShowerSprayRotation = -20;
-inline constexpr Point kShowerHeadAnchor{0.7f, 0.85f};
+// The shower, as it follows the finger (offsets in layer units, times sy): the spray leaves the
+// head at kShowerSprayOffset and falls on the strands and foam at kShowerRinseOffset, where the
+// probe rinses. The picture is drawn around these numbers: its head's face at the spray's
+// start, turned towards the rinse, and the finger on its handle (the anchor).
+inline constexpr Point kShowerSprayOffset{-70, 145};
+inline constexpr Point kShowerRinseOffset{-120, 51};
+inline constexpr Point kShowerPicture{230, 280};    // points (canvas units on screen at sx, sy)
+inline constexpr Point kShowerNozzle{0.3f, 0.82f};  // where the spray starts, as a fraction of the picture
+inline constexpr float kSyOverSx = (568.0f / 1024) / (320.0f / 768);
+inline constexpr Point kShowerHeadAnchor{kShowerNozzle.x - kShowerSprayOffset.x * kSyOverSx / kShowerPicture.x,
+                                         kShowerNozzle.y - kShowerSprayOffset.y / kShowerPicture.y};
+
+// The tools drawn in the hand while they work, their working end (the anchor) at the finger.
+// A second picture alternates with the first (the scissors open and close, the bottle sprays);
+// the dryer turns with its stream; the bottle takes the chosen colour. The shampoo, the towel
+// and the shower have visuals of their own.
+struct HandToolEntry {
+  Tool tool;
+  const char* image;
+  const char* second;  // or null
+  Point anchor;
+  float turn;  // degrees, clockwise
+  bool followsStream;
+  bool tinted;
+};
+inline constexpr double kHandToolFrameSeconds = 0.12;
+inline constexpr Point kDryerNozzle{0.5f, 0.94f};
+inline constexpr Point kBottleMistEnd{0.12f, 0.16f};
+inline constexpr std::array<HandToolEntry, 10> kHandTools{{
+    {Tool::HairOil, "Panel_Hairoil.png", nullptr, {0.5f, 0.88f}, 140, false, false},
+    {Tool::Comb, "Panel_Comb.png", nullptr, {0.5f, 0.55f}, 0, false, false},
+    {Tool::Dryer, "Hand_Dryer.png", nullptr, kDryerNozzle, 0, true, false},
+    {Tool::Scissors, "Hand_Scissor_Open.png", "Hand_Scissor_Closed.png", {0.5f, 0.5f}, 0, false, false},
+    {Tool::Trimmer, "Panel_Trimmer.png", nullptr, {0.5f, 0.9f}, 0, false, false},
+    {Tool::Straightener, "Panel_Straightner.png", nullptr, {0.35f, 0.4f}, 0, false, false},
+    {Tool::SoftCurl, "Panel_Curlytool.png", nullptr, {0.3f, 0.48f}, 0, false, false},
+    {Tool::Curl, "Panel_SoftCurly.png", nullptr, {0.5f, 0.6f}, 0, false, false},
+    {Tool::Colour, "Hand_Bottle_1.png", "Hand_Bottle_2.png", kBottleMistEnd, 0, false, true},
+    {Tool::Razor, "ToolRazor.png", nullptr, {0.5f, 0.9f}, 0, false, false},
+}};
+
+// The hint: the hand, its fingertip on the path, sweeps the chosen tool over the front hair.
+inline constexpr Point kHintHandFingertip{0.48f, 0.95f};
+inline constexpr Point kHintFrom{290, 800};
+inline constexpr Point kHintTo{480, 880};
+inline constexpr double kFirstHintDelay = 1.6;  // once the opening fade is over
 
 // The first dryer pass at creation.
 inline constexpr Point kOpeningBlowPoint{384, 100};
@@ -257,6 +300,9 @@ inline constexpr double kResetDelay = 1.5;
 inline constexpr double kOpeningVoiceDelay = 1.5;
 inline constexpr double kHintInterval = 6.0;
 inline constexpr double kViewFactor = 0.84;
+
+// The praise lines "Vocal_Hair_Salon1.mp3" and on.
+inline constexpr int kPraiseLines = 25;
 
 // The hair: the girls' hair colours, strands' anchor and their six pictures by kind.
 inline constexpr std::array<Rgb, 3> kHairColours{{{251, 70, 92}, {62, 193, 6}, {158, 77, 241}}};

@@ -10,6 +10,7 @@
 #include "StrandImages.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
+#include "activity/GirlPicture.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Random.h"
@@ -79,7 +80,8 @@ void Styling::dryerStart() {
   const int g = girl.girl();
   loop(girl.sprite(salon::Part::Eyes),
        {SalonCharacter::imageOf("Character%d_Eyes_3.png", g), SalonCharacter::imageOf("Character%d_Eyes_4.png", g)});
-  loop(girl.sprite(salon::Part::Lips), {"Character1_Lips_Blow_1.png", "Character1_Lips_Blow_2.png"});
+  loop(girl.sprite(salon::Part::Lips),
+       {GirlPicture("Character1_Lips_Blow_1.png", g), GirlPicture("Character1_Lips_Blow_2.png", g)});
   loop(girl.sprite(salon::Part::BrowL), {"Character1_EyeBrow_L_Blow1.png", "Character1_EyeBrow_L_Blow2.png"});
   loop(girl.sprite(salon::Part::BrowR), {"Character1_EyeBrow_R_Blow1.png", "Character1_EyeBrow_R_Blow2.png"});
 }
@@ -95,7 +97,7 @@ void Styling::dryerMove(Vec2 p) {
 void Styling::dryerEnd() {
   SalonCharacter& girl = *c_.character;
   show(girl.sprite(salon::Part::Eyes), SalonCharacter::imageOf("Character%d_Eyes_1.png", girl.girl()));
-  show(girl.sprite(salon::Part::Lips), salon::kNormal.lips);
+  show(girl.sprite(salon::Part::Lips), GirlPicture(salon::kNormal.lips, girl.girl()));
   show(girl.sprite(salon::Part::BrowL), salon::kNormal.browL);
   show(girl.sprite(salon::Part::BrowR), salon::kNormal.browR);
 }

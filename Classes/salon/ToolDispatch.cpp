@@ -13,6 +13,13 @@ bool ToolDispatch::anySet() const {
   return std::any_of(flags_.begin(), flags_.end(), [](bool f) { return f; });
 }
 
+std::optional<salon::Tool> ToolDispatch::active() const {
+  for (size_t i = 0; i < flags_.size(); ++i) {
+    if (flags_[i]) return static_cast<salon::Tool>(i);
+  }
+  return std::nullopt;
+}
+
 bool ToolDispatch::move(engine::Vec2 p) {
   for (const salon::MoveEntry& entry : salon::kMoveOrder) {
     if (!isSet(entry.flag)) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "SalonLayout.h"
 #include "engine/base/Geometry.h"
@@ -18,6 +19,8 @@ class ToolDispatch {
   void clearFlags() { flags_.fill(false); }
   bool isSet(salon::Tool tool) const { return flags_[index(tool)]; }
   bool anySet() const;
+  // The active tool, if any.
+  std::optional<salon::Tool> active() const;
 
   // Runs the active tool on `p` in the table's order; the first move of a touch starts its
   // effect. Returns whether a tool acted during this touch so far.

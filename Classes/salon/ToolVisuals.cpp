@@ -1,5 +1,9 @@
 #include "ToolVisuals.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "DesignSpace.h"
 #include "SalonLayout.h"
 #include "engine/scene/ParticleSystem.h"
@@ -43,6 +47,13 @@ std::shared_ptr<ParticleSystem> loadShowerSpray() {
   return ParticleSystem::createWithDescription(description, "shower2.plist");
 }
 
+// The spray falls (down, before its turn) from the head towards the rinse.
+float showerSprayTurn() {
+  const float dx = salon::kShowerSprayOffset.x - salon::kShowerRinseOffset.x;
+  const float dy = salon::kShowerSprayOffset.y - salon::kShowerRinseOffset.y;
+  return std::atan2(dx, dy) * 180 / std::numbers::pi_v<float>;
+}
+
 }  // namespace
 
 void ToolVisuals::buildBatches(Node* layer) {
@@ -61,7 +72,7 @@ void ToolVisuals::buildProbeAndVisuals(Node* layer) {
   towel_ = addVisual(layer, "Towel_On_Face.png");
   if (auto spray = loadShowerSpray()) {
     spray->setScale(S());
-    spray->setRotation(salon::kShowerSprayRotation);
+    spray->setRotation(showerSprayTurn());
     spray->setPosition(kParked);
     showerSpray_ = layer->addChild(std::move(spray), salon::z::kPanel);
   }
@@ -69,13 +80,25 @@ void ToolVisuals::buildProbeAndVisuals(Node* layer) {
   showerHead_->setAnchorPoint({salon::kShowerHeadAnchor.x, salon::kShowerHeadAnchor.y});
   dryerStream_ = addParticles(layer, ParticleSystem::create("drier.plist"));
   oilSparkle_ = addParticles(layer, ParticleSystem::create("magic.plist"));
+  hand_.build(layer);
+}
+
+std::array<Node*, 6> ToolVisuals::followers() const {
+  return {shampooHand_, towel_, showerSpray_, showerHead_, dryerStream_, oilSparkle_};
 }
 
 void ToolVisuals::park() {
-  for (Node* n :
-       std::initializer_list<Node*>{shampooHand_, towel_, showerSpray_, showerHead_, dryerStream_, oilSparkle_}) {
+  for (Node* n : followers()) {
     if (n) n->setPosition(kParked);
   }
+  hand_.park();
+}
+
+bool ToolVisuals::inHand() const {
+  for (Node* n : followers()) {
+    if (n && n->position() != kParked) return true;
+  }
+  return hand_.shown();
 }
 
 void ToolVisuals::clearBubblesAndDrops() {

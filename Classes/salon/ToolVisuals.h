@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "HandTool.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -10,7 +13,8 @@ class SpriteBatch;
 }  // namespace engine
 
 // What the salon's tools move about: the bubble and drop batches, the probe whose box the
-// tools test strands against, and the six tool visuals that follow the finger.
+// tools test strands against, the six tool visuals that follow the finger and the tool in the
+// hand.
 class ToolVisuals {
  public:
   static constexpr int kFirstBubbleTag = 5000;
@@ -20,8 +24,10 @@ class ToolVisuals {
   void buildBatches(engine::Node* layer);
   // The probe and the six visuals, parked.
   void buildProbeAndVisuals(engine::Node* layer);
-  // The six visuals leave the screen.
+  // The six visuals and the tool in the hand leave the screen.
   void park();
+  // Something of a tool is on the screen, following a finger.
+  bool inHand() const;
   // Every bubble and every drop goes at once.
   void clearBubblesAndDrops();
 
@@ -34,10 +40,13 @@ class ToolVisuals {
   engine::ParticleSystem* showerSpray() const { return showerSpray_; }
   engine::ParticleSystem* dryerStream() const { return dryerStream_; }
   engine::ParticleSystem* oilSparkle() const { return oilSparkle_; }
+  HandTool& hand() { return hand_; }
   int& bubbleTag() { return bubbleTag_; }
   int& dropTag() { return dropTag_; }
 
  private:
+  std::array<engine::Node*, 6> followers() const;
+
   engine::SpriteBatch* bubbles_ = nullptr;
   engine::SpriteBatch* drops_ = nullptr;
   engine::Sprite* probe_ = nullptr;
@@ -47,6 +56,7 @@ class ToolVisuals {
   engine::ParticleSystem* showerSpray_ = nullptr;
   engine::ParticleSystem* dryerStream_ = nullptr;
   engine::ParticleSystem* oilSparkle_ = nullptr;
+  HandTool hand_;
   int bubbleTag_ = kFirstBubbleTag;
   int dropTag_ = kFirstDropTag;
 };

@@ -79,9 +79,11 @@ void Washing::Shampoo_Method(Vec2 p) {
 void Washing::Shower_Method(Vec2 p) {
   c_.visuals->showerHead()->setPosition(p);
   Sprite* probe = c_.visuals->probe();
-  probe->setPosition(p.x - 120 * sy(), p.y + 51 * sy());
+  probe->setPosition(p.x + salon::kShowerRinseOffset.x * sy(), p.y + salon::kShowerRinseOffset.y * sy());
   probe->setScale(2 * S());
-  if (Node* spray = c_.visuals->showerSpray()) spray->setPosition(p.x - 70 * sy(), p.y + 145 * sy());
+  if (Node* spray = c_.visuals->showerSpray()) {
+    spray->setPosition(p.x + salon::kShowerSprayOffset.x * sy(), p.y + salon::kShowerSprayOffset.y * sy());
+  }
   wipe(c_.visuals->bubbles(), probe->boundingBox(), true);
   wetOne(c_.hair->front(), c_);
   wetOne(c_.hair->back(), c_);

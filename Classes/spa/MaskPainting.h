@@ -1,8 +1,7 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -11,7 +10,7 @@ namespace spa {
 class MaskPainting {
  public:
   MaskPainting() = default;
-  explicit MaskPainting(halloween_spa* spa) : spa_(spa) {}
+  explicit MaskPainting(SpaContext context) : ctx_(context) {}
 
   // The brush has just left the panel: the overlay goes under the canvas and, unless a
   // finished mask is still on the face, painting starts afresh.
@@ -25,7 +24,7 @@ class MaskPainting {
   void complete(const MaskEntry& mask) const;
   void stamp(const MaskEntry& mask) const;
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
 };
 
 }  // namespace spa

@@ -8,8 +8,11 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "halloween_spa.h"
 #include "spa/Placement.h"
+#include "spa/SpaState.h"
+#include "spa/ToolInHand.h"
+#include "spa/ToolPanel.h"
+#include "spa/WaterDrops.h"
 
 using namespace engine;
 
@@ -17,7 +20,8 @@ namespace spa {
 
 namespace {
 
-constexpr int kPadShower = 15, kSteamer = 16, kPadsPage = 4, kSteamPage = 5;
+constexpr Tool kPadShower = Tool::PadShower, kSteamer = Tool::Steamer;
+constexpr Tool kCucumbers[] = {Tool::LeftCucumber, Tool::RightCucumber};
 constexpr const char* kPanelPads = "showCucumberOnPannel";
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
@@ -28,168 +32,162 @@ void enable(Node* menu, bool on) {
 
 }  // namespace
 
-void PadsAndSteam::cucumber(int tag) {
-  SpaState& st = spa_->state();
-  if (spa_->isRunningAction()) return;
-  spa_->toolMoved();
-  Node* item = spa_->panel().itemOf(tag);
-  Sprite* carried = spa_->hand().sprite(tag);
+void PadsAndSteam::cucumber(Tool tool) {
+  SpaState& st = *ctx_.state;
+  if (ctx_.scene->isBusy()) return;
+  ctx_.scene->toolMoved();
+  Node* item = ctx_.panel->itemOf(tool);
+  Sprite* carried = ctx_.hand->sprite(tool);
   if (item && item->isVisible()) {
     carried->setVisible(true);
     carried->parent()->reorderChild(carried, kCarriedPadZ);
     item->setVisible(false);
-    if (Node* towel = spa_->panel().towelMenu(kPadsPage)) towel->setOpacity(kGateReset);
+    if (Node* towel = ctx_.panel->towelMenu(kPadsPage)) towel->setOpacity(kGateReset);
     audio().playEffect("Tap sound.mp3");
   }
   if (st.touchPoint.y < 0) {
-    spa_->settingShow();
-    spa_->putBackAtEnd(tag);
+    ctx_.scene->settingShow();
+    ctx_.scene->putBackAtEnd(tool);
     return;
   }
-  spa_->followTool(tag);
+  ctx_.scene->followTool(tool);
   const Rect pad = carried->boundingBox();
-  if (pad.intersects(spa_->sprite(Role::OrangeMask)->boundingBox())) spa_->drops().hideAll();
+  if (pad.intersects(ctx_.sprite(Role::OrangeMask)->boundingBox())) ctx_.drops->hideAll();
   for (const PadSide& side : kPadSides) {
-    if (pad.intersects(spa_->sprite(side.eyeArea)->boundingBox())) spa_->eyeClose();
+    if (pad.intersects(ctx_.sprite(side.eyeArea)->boundingBox())) ctx_.scene->eyeClose();
   }
   for (int s = 0; s < 2; ++s) {
     const PadSide& side = kPadSides[s];
-    if (spa_->sprite(side.pad)->isVisible() || !pad.intersects(spa_->sprite(side.target)->boundingBox())) continue;
-    place(tag, s);
+    if (ctx_.sprite(side.pad)->isVisible() || !pad.intersects(ctx_.sprite(side.target)->boundingBox())) continue;
+    place(tool, s);
     return;
   }
 }
 
-void PadsAndSteam::place(int tag, int s) {
-  SpaState& st = spa_->state();
+void PadsAndSteam::place(Tool tool, int s) {
+  SpaState& st = *ctx_.state;
   const PadSide& side = kPadSides[s];
   st.padsPlaced += 1;
-  if (tag == 18) audio().playEffect("Cucumber put.mp3");
-  spa_->eyeClose();
-  spa_->sprite(side.pad)->setVisible(true);
-  Sprite* carried = spa_->hand().sprite(tag);
+  if (tool == Tool::RightCucumber) audio().playEffect("Cucumber put.mp3");
+  ctx_.scene->eyeClose();
+  ctx_.sprite(side.pad)->setVisible(true);
+  Sprite* carried = ctx_.hand->sprite(tool);
   carried->setVisible(false);
-  carried->setPosition(place::at(ToolInHand::entry(tag)->putBack));
+  carried->setPosition(place::at(ToolInHand::entry(tool)->putBack));
   if (!sparkled_[s]) {
-    spa_->sparkleAt(spa_->sprite(side.darkCircle)->position(), kSparkleZ);
+    ctx_.scene->sparkleAt(ctx_.sprite(side.darkCircle)->position(), kSparkleZ);
     sparkled_[s] = true;
   }
-  if (tag == 13 && st.padsPlaced == 2) {
+  if (tool == Tool::LeftCucumber && st.padsPlaced == 2) {
     st.stages[PadsPlaced] = true;
-    spa_->requestVoiceLine(17, 0.01f);
+    ctx_.scene->requestVoiceLine(VoiceLine::EyeMaskIsAwesome, 0.01f);
   }
-  if (tag == 18 && st.padsPlaced == 1) audio().playEffect("AW EYE MASK .mp3");
-  if (tag == 18 && st.padsPlaced == 2) st.stages[PadsPlaced] = true;
+  if (tool == Tool::RightCucumber && st.padsPlaced == 1) audio().playEffect("AW EYE MASK .mp3");
+  if (tool == Tool::RightCucumber && st.padsPlaced == 2) st.stages[PadsPlaced] = true;
   st.toolTag = 0;
 }
 
 void PadsAndSteam::padShower() {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   if (!st.padShowerArmed) return;
-  spa_->toolMoved();
-  if (!spa_->hand().inHand(kPadShower)) spa_->takeOutTool(kPadShower);
-  spa_->startToolSound("shower.mp3", st.showerSoundId);
+  ctx_.scene->toolMoved();
+  if (!ctx_.hand->inHand(kPadShower)) ctx_.scene->takeOutTool(kPadShower);
+  ctx_.scene->startToolSound("shower.mp3", st.showerSoundId);
   const Pt finger = place::toDesign(st.touchPoint);
   if (finger.y < kShowerWindowTop && finger.x > kShowerWindowLeft) {
     if (finger.y < 0) {
-      st.toolSoundBusy = 0;
-      if (st.showerSoundId) audio().stopEffect(st.showerSoundId);
-      audio().stopAllEffects();
-      spa_->putBackTool(kPadShower);
-      spa_->checkCucumber();
+      ctx_.scene->silenceTools();
+      ctx_.scene->putBackTool(kPadShower);
+      ctx_.scene->checkCucumber();
       return;
     }
-    spa_->followTool(kPadShower);
+    ctx_.scene->followTool(kPadShower);
   }
-  const bool onFace = spa_->sprite(Role::OrangeMask)->boundingBox().contains(st.touchPoint) ||
-                      spa_->sprite(Role::Towel)->boundingBox().contains(st.touchPoint);
+  const bool onFace = ctx_.sprite(Role::OrangeMask)->boundingBox().contains(st.touchPoint) ||
+                      ctx_.sprite(Role::Towel)->boundingBox().contains(st.touchPoint);
   if (onFace && finger.y >= kRinseBottom && finger.x >= kRinseLeft) {
-    spa_->eyeClose();
-    spa_->openTowel(kPadsPage);
-    spa_->drops().start(WaterDrops::Look::Fade, 0);
+    ctx_.scene->eyeClose();
+    ctx_.scene->openTowel(kPadsPage);
+    ctx_.drops->start(WaterDrops::Look::Fade, 0);
   }
   if (finger.y < kPadShowerBottom) return;
   for (int s = 0; s < 2; ++s) {
     const PadSide& side = kPadSides[s];
-    Sprite* pad = spa_->sprite(side.pad);
+    Sprite* pad = ctx_.sprite(side.pad);
     if (!pad->isVisible()) continue;
-    enable(spa_->panel().menuOf(13), false);
-    enable(spa_->panel().towelMenu(kPadsPage), false);
+    enable(ctx_.panel->menuOf(Tool::LeftCucumber), false);
+    enable(ctx_.panel->towelMenu(kPadsPage), false);
     if (slid_[s]) continue;
     slid_[s] = true;
     pad->runAction(Sequence::create(DelayTime::create(kPadsSlideAfter),
                                     MoveTo::create(kPadsSlideSeconds, place::at(side.slideTo)), Hide::create(),
-                                    MoveTo::create(0.000001, place::at(side.backAt))));
-    spa_->scheduleOnce(
-        kPanelPads, [this](float) { showCucumberOnPannel(); }, side.panelAfter);
+                                    MoveTo::create(0.000001, place::at(kSprites[static_cast<int>(side.pad)].at))));
+    ctx_.scene->after(kPanelPads, side.panelAfter, [this] { showCucumberOnPannel(); });
   }
 }
 
 void PadsAndSteam::showCucumberOnPannel() {
-  SpaState& st = spa_->state();
-  enable(spa_->panel().menuOf(13), true);
-  enable(spa_->panel().towelMenu(kPadsPage), true);
-  st.toolSoundBusy = 0;
-  if (st.showerSoundId) audio().stopEffect(st.showerSoundId);
-  audio().stopAllEffects();
-  spa_->eyeOpen();
+  SpaState& st = *ctx_.state;
+  enable(ctx_.panel->menuOf(Tool::LeftCucumber), true);
+  enable(ctx_.panel->towelMenu(kPadsPage), true);
+  ctx_.scene->silenceTools();
+  ctx_.scene->eyeOpen();
   st.padShowerArmed = false;
-  spa_->openTowel(kPadsPage);
-  spa_->drops().start(WaterDrops::Look::Fade, 0);
+  ctx_.scene->openTowel(kPadsPage);
+  ctx_.drops->start(WaterDrops::Look::Fade, 0);
   if (!st.stages[PadsRinsed]) {
-    spa_->tool_finish_prtcl();
-    spa_->requestVoiceLine(13, 0);
+    ctx_.scene->tool_finish_prtcl();
+    ctx_.scene->requestVoiceLine(VoiceLine::CoolShower, 0);
     st.stages[PadsRinsed] = true;
   }
-  if (spa_->hand().inHand(kPadShower)) spa_->putBackTool(kPadShower);
-  spa_->settingShow();
-  for (int tag : {13, 18}) {
-    if (Node* item = spa_->panel().itemOf(tag)) item->setVisible(true);
+  if (ctx_.hand->inHand(kPadShower)) ctx_.scene->putBackTool(kPadShower);
+  ctx_.scene->settingShow();
+  for (Tool cucumber : kCucumbers) {
+    if (Node* item = ctx_.panel->itemOf(cucumber)) item->setVisible(true);
   }
   audio().playEffect("pumpkin pick out.mp3");
   clearSlides();
 }
 
 void PadsAndSteam::steamer() {
-  SpaState& st = spa_->state();
-  spa_->toolMoved();
-  if (!spa_->hand().inHand(kSteamer)) spa_->takeOutTool(kSteamer);
-  if (Node* towel = spa_->panel().towelMenu(kSteamPage)) towel->setOpacity(kGateReset);
-  spa_->drops().hideAll();
+  SpaState& st = *ctx_.state;
+  ctx_.scene->toolMoved();
+  if (!ctx_.hand->inHand(kSteamer)) ctx_.scene->takeOutTool(kSteamer);
+  if (Node* towel = ctx_.panel->towelMenu(kSteamPage)) towel->setOpacity(kGateReset);
+  ctx_.drops->hideAll();
   if (st.touchPoint.y < 0) {
-    spa_->putBackTool(kSteamer);
-    spa_->openTowel(kSteamPage);
-    spa_->parkSteam();
+    ctx_.scene->putBackTool(kSteamer);
+    ctx_.scene->openTowel(kSteamPage);
+    ctx_.scene->parkSteam();
     return;
   }
-  spa_->followTool(kSteamer);
-  spa_->eyeClose();
-  spa_->startToolSound("steam machine.mp3", st.steamSoundId);
-  const Sprite* tool = spa_->hand().sprite(kSteamer);
+  ctx_.scene->followTool(kSteamer);
+  ctx_.scene->eyeClose();
+  ctx_.scene->startToolSound("steam machine.mp3", st.steamSoundId);
+  const Sprite* tool = ctx_.hand->sprite(kSteamer);
   if (place::toDesign(st.touchPoint).y >= kSteamBottom &&
-      tool->boundingBox().intersects(spa_->sprite(Role::BlueMask)->boundingBox())) {
-    // One pending request: steaming on restarts the wait.
-    spa_->scheduleOnce(
-        kSteamDropsTimer, [this](float) { displaySteamDrops(); }, kSteamSeconds);
+      tool->boundingBox().intersects(ctx_.sprite(Role::BlueMask)->boundingBox())) {
+    // The face is steamed a fixed time after the steam first reached it, however it moves.
+    if (!ctx_.scene->isPending(kSteamDropsTimer)) {
+      ctx_.scene->after(kSteamDropsTimer, kSteamSeconds, [this] { displaySteamDrops(); });
+    }
   }
 }
 
 void PadsAndSteam::displaySteamDrops() {
-  SpaState& st = spa_->state();
-  audio().stopAllEffects();
-  spa_->settingShow();
-  spa_->eyeOpen();
+  SpaState& st = *ctx_.state;
+  ctx_.scene->silenceTools();
+  ctx_.scene->settingShow();
+  ctx_.scene->eyeOpen();
   if (!st.stages[SteamDone]) {
-    spa_->tool_finish_prtcl();
-    spa_->requestVoiceLine(15, 0);
+    ctx_.scene->tool_finish_prtcl();
+    ctx_.scene->requestVoiceLine(VoiceLine::FaceIsGlowing, 0);
   }
   st.stages[SteamDone] = true;
-  if (spa_->hand().inHand(kSteamer)) spa_->putBackTool(kSteamer);
-  spa_->openTowel(kSteamPage);
-  spa_->parkSteam();
-  st.toolSoundBusy = 0;
-  if (st.steamSoundId) audio().stopEffect(st.steamSoundId);
-  spa_->drops().start(WaterDrops::Look::Hide, 0);
+  if (ctx_.hand->inHand(kSteamer)) ctx_.scene->putBackTool(kSteamer);
+  ctx_.scene->openTowel(kSteamPage);
+  ctx_.scene->parkSteam();
+  ctx_.drops->start(WaterDrops::Look::Hide, 0);
 }
 
 }  // namespace spa

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -11,9 +10,9 @@ namespace spa {
 class PadsAndSteam {
  public:
   PadsAndSteam() = default;
-  explicit PadsAndSteam(halloween_spa* spa) : spa_(spa) {}
+  explicit PadsAndSteam(SpaContext context) : ctx_(context) {}
 
-  void cucumber(int tag);
+  void cucumber(Tool tool);
   void padShower();
   void steamer();
   // The pads have slid off: back on the plate, the drops for the towel.
@@ -23,9 +22,9 @@ class PadsAndSteam {
   void clearSlides() { slid_[0] = slid_[1] = false; }
 
  private:
-  void place(int tag, int side);
+  void place(Tool tool, int side);
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
   bool sparkled_[2] = {false, false};
   bool slid_[2] = {false, false};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class halloween_spa;
+#include "spa/SpaContext.h"
 
 namespace spa {
 
@@ -9,7 +9,7 @@ namespace spa {
 class Page4Tools {
  public:
   Page4Tools() = default;
-  explicit Page4Tools(halloween_spa* spa) : spa_(spa) {}
+  explicit Page4Tools(SpaContext context) : ctx_(context) {}
 
   void tweezers() const;
   void pimpleRemover() const;
@@ -19,7 +19,7 @@ class Page4Tools {
   // Plucks the first hair of a side under the tweezers' tip; returns whether one was.
   bool pluck(bool left) const;
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
 };
 
 }  // namespace spa

@@ -56,6 +56,13 @@ void PaintCanvas::drawTexture() {
   canvas_->setAlphaOnly(false);
 }
 
+void PaintCanvas::stampAt(Vec2 at, float turn) {
+  if (!eraser_) return;
+  eraser_->setPosition(at);
+  eraser_->setRotation(turn);
+  drawTexture();
+}
+
 bool PaintCanvas::stampStroke(Vec2 from, Vec2 to, const std::function<float()>& turn) {
   const float dx = to.x - from.x, dy = to.y - from.y;
   const float d = std::sqrt(dx * dx + dy * dy);

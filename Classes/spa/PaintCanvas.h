@@ -31,6 +31,8 @@ class PaintCanvas {
   // Stamps one eraser per point of travel from `from` towards `to`, each at a random turn,
   // then leaves the eraser at `to`. Returns false (and stamps nothing) for a travel of a
   // point or less.
+  // One stamp at `at`, at a turn of `turn` degrees; the eraser stays there.
+  void stampAt(engine::Vec2 at, float turn);
   bool stampStroke(engine::Vec2 from, engine::Vec2 to, const std::function<float()>& turn);
 
   // After a loss of the drawing context the canvas comes back empty; `repaint` paints it again.

@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Sprite.h"
-#include "halloween_spa.h"
 #include "spa/Placement.h"
+#include "spa/SpaState.h"
+#include "spa/ToolInHand.h"
+#include "spa/WaterDrops.h"
 
 using namespace engine;
 
@@ -22,38 +24,38 @@ bool faded(const Sprite* s) { return s->opacity() >= 1 && s->opacity() <= kGone;
 
 }  // namespace
 
-const RinsePage* Rinse::pageOf(int showerTag) {
+const RinsePage* Rinse::pageOf(Tool shower) {
   for (const RinsePage& p : kRinsePages) {
-    if (p.shower == showerTag) return &p;
+    if (p.shower == shower) return &p;
   }
   return nullptr;
 }
 
-int Rinse::index(const RinsePage& page) const { return static_cast<int>(&page - kRinsePages.data()); }
+int Rinse::index(const RinsePage& page) { return static_cast<int>(&page - kRinsePages.data()); }
 
 void Rinse::move(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const int p = index(page);
-  spa_->toolMoved();
-  if (!spa_->hand().inHand(page.shower)) {
-    spa_->takeOutTool(page.shower);
+  ctx_.scene->toolMoved();
+  if (!ctx_.hand->inHand(page.shower)) {
+    ctx_.scene->takeOutTool(page.shower);
   }
-  spa_->startToolSound(kShowerSound, st.showerSoundId);
-  spa_->startRinseCheck(p);
+  ctx_.scene->startToolSound(kShowerSound, st.showerSoundId);
+  ctx_.scene->startRinseCheck(p);
   const Pt finger = place::toDesign(st.touchPoint);
   if (finger.y < kShowerWindowTop && finger.x > kShowerWindowLeft) {
     if (finger.y < 0) {
-      spa_->putBackTool(page.shower);
+      ctx_.scene->putBackTool(page.shower);
       return;
     }
-    spa_->followTool(page.shower);
+    ctx_.scene->followTool(page.shower);
   }
-  const Sprite* overlay = spa_->sprite(page.overlay);
-  const bool onFace = overlay->boundingBox().contains(st.touchPoint) ||
-                      spa_->sprite(Role::Towel)->boundingBox().contains(st.touchPoint);
+  const Sprite* overlay = ctx_.sprite(page.overlay);
+  const bool onFace =
+      overlay->boundingBox().contains(st.touchPoint) || ctx_.sprite(Role::Towel)->boundingBox().contains(st.touchPoint);
   if (!onFace || finger.y < kRinseBottom || finger.x < kRinseLeft) return;
-  if (p != 2 || !st.masks[p].stroke) spa_->eyeClose();
-  if (!st.masks[p].stroke && !st.dropsShown) spa_->drops().start(WaterDrops::Look::Fade, page.oddDropsAfter);
+  if (p != 2 || !st.masks[p].stroke) ctx_.scene->eyeClose();
+  if (!st.masks[p].stroke && !st.dropsShown) ctx_.drops->start(WaterDrops::Look::Fade, page.oddDropsAfter);
   // The first page clears the mask before the dirt; the others the dirt first.
   if (p == 0) {
     fadeOverlay(page);
@@ -65,87 +67,86 @@ void Rinse::move(const RinsePage& page) const {
 }
 
 void Rinse::check(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const Pt finger = place::toDesign(st.touchPoint);
   if (finger.x < kRinseLeft || finger.y < kCheckBottom) return;
-  spa_->eyeClose();
+  ctx_.scene->eyeClose();
   if (finger.y > kRinseBottom) fadeDirt(page);
   if (st.toolTag) fadeOverlay(page);
 }
 
 void Rinse::fadeOverlay(const RinsePage& page) const {
-  Sprite* overlay = spa_->sprite(page.overlay);
+  Sprite* overlay = ctx_.sprite(page.overlay);
   fadeStep(overlay);
   if (faded(overlay)) overlayRinsed(page);
 }
 
 void Rinse::fadeDirt(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const int p = index(page);
-  Sprite* dirt = spa_->sprite(page.dirt);
+  Sprite* dirt = ctx_.sprite(page.dirt);
   // The dirt comes off only under a mask finished in this visit to the page.
   if (st.maskHits < kMaskDone || !st.masks[p].stroke || dirt->opacity() == 0) return;
-  spa_->eyeClose();
+  ctx_.scene->eyeClose();
   fadeStep(dirt);
   if (faded(dirt)) dirtRinsed(page);
 }
 
 void Rinse::overlayRinsed(const RinsePage& page) const {
-  SpaState& st = spa_->state();
-  spa_->sprite(page.overlay)->setOpacity(0);
-  if (st.stages[BluePainted + index(page)]) spa_->sprite(page.dirt)->setOpacity(0);
-  spa_->reset();
+  SpaState& st = *ctx_.state;
+  ctx_.sprite(page.overlay)->setOpacity(0);
+  if (st.stages[BluePainted + index(page)]) ctx_.sprite(page.dirt)->setOpacity(0);
+  ctx_.scene->reset();
   putAway(page);
-  AudioPlayer::instance().stopAllEffects();
+  ctx_.scene->silenceTools();
   rinsed(page);
 }
 
 void Rinse::dirtRinsed(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const int p = index(page);
-  spa_->sprite(page.dirt)->setOpacity(0);
-  spa_->sprite(page.overlay)->setOpacity(0);
-  spa_->reset();
+  ctx_.sprite(page.dirt)->setOpacity(0);
+  ctx_.sprite(page.overlay)->setOpacity(0);
+  ctx_.scene->reset();
   putAway(page);
   rinsed(page);
   if (p == 0 && st.rinseVoiceDue) {
     st.rinseVoiceDue = false;
-    spa_->requestVoiceLine(page.rinsedLine, 0);
+    ctx_.scene->requestVoiceLine(page.rinsedLine, 0);
   }
 }
 
 void Rinse::putAway(const RinsePage& page) const {
-  SpaState& st = spa_->state();
-  spa_->stopRinseCheck(index(page));
-  if (st.showerSoundId) AudioPlayer::instance().stopEffect(st.showerSoundId);
-  st.toolSoundBusy = 0;
-  spa_->putBackTool(page.shower);
+  SpaState& st = *ctx_.state;
+  ctx_.scene->stopRinseCheck(index(page));
+  ctx_.scene->stopToolSound(st.showerSoundId);
+  ctx_.scene->putBackTool(page.shower);
 }
 
 // The page's rinse is done: praise once, open the towel and keep the drops trickling for it
 // (however the rinse ended, so that the towel always has drops to dry).
 void Rinse::rinsed(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const int p = index(page);
   const bool painted = st.stages[BluePainted + p] && (p != 1 || st.masks[p].voiced);
   if (!st.stages[BlueRinsed + p] && painted) {
-    spa_->requestVoiceLine(page.rinsedLine, 0);
-    spa_->tool_finish_prtcl();
+    ctx_.scene->requestVoiceLine(page.rinsedLine, 0);
+    ctx_.scene->tool_finish_prtcl();
     st.stages[BlueRinsed + p] = true;
   }
-  spa_->openTowel(p);
-  if (!st.dropsShown) spa_->drops().start(WaterDrops::Look::Fade, 0);
+  ctx_.scene->openTowel(p);
+  if (!st.dropsShown) ctx_.drops->start(WaterDrops::Look::Fade, 0);
 }
 
 void Rinse::touchEnded(const RinsePage& page) const {
-  SpaState& st = spa_->state();
+  SpaState& st = *ctx_.state;
   const int p = index(page);
-  if (st.dropsShown) spa_->openTowel(p);
-  Sprite* overlay = spa_->sprite(page.overlay);
+  if (st.dropsShown) ctx_.scene->openTowel(p);
+  Sprite* overlay = ctx_.sprite(page.overlay);
   if (place::toDesign(st.touchPoint).y >= kDropsOnLiftBottom && overlay->opacity() < 5) {
     overlay->setOpacity(0);
-    spa_->drops().start(WaterDrops::Look::Hide, 0);
-    spa_->openTowel(p);
+    ctx_.drops->start(WaterDrops::Look::Hide, 0);
+    ctx_.scene->openTowel(p);
   }
 }
 

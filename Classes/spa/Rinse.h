@@ -1,8 +1,7 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -12,9 +11,11 @@ namespace spa {
 class Rinse {
  public:
   Rinse() = default;
-  explicit Rinse(halloween_spa* spa) : spa_(spa) {}
+  explicit Rinse(SpaContext context) : ctx_(context) {}
 
-  static const RinsePage* pageOf(int showerTag);
+  static const RinsePage* pageOf(Tool shower);
+  // The page's index among the rinse pages (its panel page).
+  static int index(const RinsePage& page);
   void move(const RinsePage& page) const;
   // The per-frame check while the shower is in hand.
   void check(const RinsePage& page) const;
@@ -22,7 +23,6 @@ class Rinse {
   void touchEnded(const RinsePage& page) const;
 
  private:
-  int index(const RinsePage& page) const;
   void fadeOverlay(const RinsePage& page) const;
   void fadeDirt(const RinsePage& page) const;
   void overlayRinsed(const RinsePage& page) const;
@@ -30,7 +30,7 @@ class Rinse {
   void putAway(const RinsePage& page) const;
   void rinsed(const RinsePage& page) const;
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
 };
 
 }  // namespace spa

@@ -127,8 +127,9 @@ inline constexpr std::array<SpriteEntry, kRoleCount> kSprites{{
     {"halloween__pimple.png", Parent::Scene, 3000, {200000, 200000}, axes(0.7f, 0.7f), true, 255, true},
     {"Brush.png", Parent::Scene, 3000, {2077000, 2077000}, axes(), true, 255, true},
     {"Phase1_water-drop.png", Parent::Scene, 3000, {207000, 207000}, axes(2.5f, 2.5f), true, 255, true},
-    {"halloween_use_cucumber_left.png", Parent::Scene, 150, {295, 551}, uniformS(), true},
-    {"halloween_use_cucumber_right.png", Parent::Scene, 150, {490, 551}, uniformS(), true},
+    // Centred on the eyeballs.
+    {"halloween_use_cucumber_left.png", Parent::Scene, 150, {280, 538}, uniformS(), true},
+    {"halloween_use_cucumber_right.png", Parent::Scene, 150, {505, 538}, uniformS(), true},
 }};
 
 // The face layer sits on the scene at this z-order, the paint canvas at kCanvasZ.
@@ -204,6 +205,45 @@ inline constexpr int kSprayZ = 300, kPimpleBurstZ = 33300, kSparkleZ = 33301, kS
 inline constexpr Pt kParked{20000, 20000};           // raw: where idle particle systems wait
 inline constexpr Pt kSprayParked{2000000, 2000000};  // raw
 
+// ---- Tools -------------------------------------------------------------------------------
+
+// The spa's tools; each one's number is the tag of its panel button.
+enum class Tool : uint8_t {
+  None,
+  BlueBrush,
+  Page1Towel,
+  Page1Shower,
+  PinkBrush,
+  Page2Towel,
+  Page2Shower,
+  Tweezers,
+  PimpleRemover,
+  Roller,
+  OrangeBrush,
+  Page3Towel,
+  Page3Shower,
+  LeftCucumber,
+  Page5Towel,
+  PadShower,
+  Steamer,
+  Page6Towel,
+  RightCucumber,
+};
+inline constexpr int kMaxTag = 18;
+constexpr int tagOf(Tool t) { return static_cast<int>(t); }
+constexpr Tool toolOf(int tag) { return tag > 0 && tag <= kMaxTag ? static_cast<Tool>(tag) : Tool::None; }
+
+// What a tool is decides how it leaves the panel, works and goes back.
+enum class ToolKind : uint8_t { Brush, Towel, Shower, PadShower, Tweezers, PimpleRemover, Roller, Cucumber, Steamer };
+inline constexpr int kToolKinds = 9;
+// A mask's brush and a cucumber leave their menu behind; other tools take the whole menu.
+constexpr bool carriesItemOnly(ToolKind k) { return k == ToolKind::Brush || k == ToolKind::Cucumber; }
+// The showers carry the spray along.
+constexpr bool sprays(ToolKind k) { return k == ToolKind::Shower || k == ToolKind::PadShower; }
+
+// The pages of the pads and of the steamer.
+inline constexpr int kPadsPage = 4, kSteamPage = 5;
+
 // ---- Tool panel -------------------------------------------------------------------------
 
 inline constexpr int kPages = 6;
@@ -221,7 +261,7 @@ enum class MenuKind : uint8_t { Mask, Towel, Shower, Tweezers, PimpleRemover, Ro
 
 struct PanelItem {
   const char* image = nullptr;
-  int tag = 0;  // 0: a disabled decoration
+  Tool tool = Tool::None;  // none: a disabled decoration
   Pt at;
   Scale scale;
 };
@@ -244,51 +284,52 @@ struct Page {
 
 inline constexpr std::array<Page, kPages> kPanel{{
     {{{{MenuKind::Mask,
-        {{{"halloween_pannel_blue_mask.png", 1, {150, 76}, uniformS()},
-          {"halloween_pannel_blue_brush.png", 1, {210, 90}, uniformS()}}},
+        {{{"halloween_pannel_blue_mask.png", Tool::BlueBrush, {150, 76}, uniformS()},
+          {"halloween_pannel_blue_brush.png", Tool::BlueBrush, {210, 90}, uniformS()}}},
         255},
-       {MenuKind::Towel, {{{"halloween_pannel_towel.png", 2, {390, 70}, uniformS()}}}, kGateClosed},
-       {MenuKind::Shower, {{{"halloween_pannel_shower.png", 3, {630, 70}, uniformS()}}}, 255}}},
+       {MenuKind::Towel, {{{"halloween_pannel_towel.png", Tool::Page1Towel, {390, 70}, uniformS()}}}, kGateClosed},
+       {MenuKind::Shower, {{{"halloween_pannel_shower.png", Tool::Page1Shower, {630, 70}, uniformS()}}}, 255}}},
      3},
     {{{{MenuKind::Mask,
-        {{{"halloween_pannel_pink_mask.png", 4, {150, 76}, uniformS()},
-          {"halloween_pannel_pink_brush.png", 4, {210, 90}, uniformS()}}},
+        {{{"halloween_pannel_pink_mask.png", Tool::PinkBrush, {150, 76}, uniformS()},
+          {"halloween_pannel_pink_brush.png", Tool::PinkBrush, {210, 90}, uniformS()}}},
         255},
-       {MenuKind::Towel, {{{"halloween_pannel_towel.png", 5, {390, 70}, uniformS()}}}, kGateClosed},
-       {MenuKind::Shower, {{{"halloween_pannel_shower.png", 6, {630, 70}, uniformS()}}}, 255}}},
+       {MenuKind::Towel, {{{"halloween_pannel_towel.png", Tool::Page2Towel, {390, 70}, uniformS()}}}, kGateClosed},
+       {MenuKind::Shower, {{{"halloween_pannel_shower.png", Tool::Page2Shower, {630, 70}, uniformS()}}}, 255}}},
      3},
     {{{{MenuKind::Mask,
-        {{{"halloween_pannel_orange_mask.png", 10, {150, 76}, uniformS()},
-          {"halloween_pannel_orange_brush.png", 10, {200, 90}, uniformS()}}},
+        {{{"halloween_pannel_orange_mask.png", Tool::OrangeBrush, {150, 76}, uniformS()},
+          {"halloween_pannel_orange_brush.png", Tool::OrangeBrush, {200, 90}, uniformS()}}},
         255},
-       {MenuKind::Towel, {{{"halloween_pannel_towel.png", 11, {390, 70}, uniformS()}}}, kGateClosed},
-       {MenuKind::Shower, {{{"halloween_pannel_shower.png", 12, {630, 70}, uniformS()}}}, 255}}},
+       {MenuKind::Towel, {{{"halloween_pannel_towel.png", Tool::Page3Towel, {390, 70}, uniformS()}}}, kGateClosed},
+       {MenuKind::Shower, {{{"halloween_pannel_shower.png", Tool::Page3Shower, {630, 70}, uniformS()}}}, 255}}},
      3},
-    {{{{MenuKind::Tweezers, {{{"halloween_pannel_plucker.png", 7, {135, 70}, uniformS()}}}, 255},
-       {MenuKind::PimpleRemover, {{{"halloween_pannel_pimple-remover.png", 8, {352, 70}, uniformS()}}}, 255},
-       {MenuKind::Roller, {{{"halloween_pannel_roller.png", 9, {603, 70}, uniformS()}}}, 255}}},
+    {{{{MenuKind::Tweezers, {{{"halloween_pannel_plucker.png", Tool::Tweezers, {135, 70}, uniformS()}}}, 255},
+       {MenuKind::PimpleRemover,
+        {{{"halloween_pannel_pimple-remover.png", Tool::PimpleRemover, {352, 70}, uniformS()}}},
+        255},
+       {MenuKind::Roller, {{{"halloween_pannel_roller.png", Tool::Roller, {603, 70}, uniformS()}}}, 255}}},
      3},
     {{{{MenuKind::Cucumbers,
-        {{{"halloween_cucumber_plate.png", 0, {150, 72}, uniformS()},
-          {"halloween_pannel_cucumber.png", 18, {170, 72}, axes()},
-          {"halloween_pannel_cucumber.png", 13, {120, 72}, axes()}}},
+        {{{"halloween_cucumber_plate.png", Tool::None, {150, 72}, uniformS()},
+          {"halloween_pannel_cucumber.png", Tool::RightCucumber, {170, 72}, axes()},
+          {"halloween_pannel_cucumber.png", Tool::LeftCucumber, {120, 72}, axes()}}},
         255},
-       {MenuKind::Towel, {{{"halloween_pannel_towel.png", 14, {390, 70}, uniformS(0.9f)}}}, kGateClosed},
-       {MenuKind::Shower, {{{"halloween_pannel_shower.png", 15, {630, 70}, uniformS()}}}, 255}}},
+       {MenuKind::Towel, {{{"halloween_pannel_towel.png", Tool::Page5Towel, {390, 70}, uniformS(0.9f)}}}, kGateClosed},
+       {MenuKind::Shower, {{{"halloween_pannel_shower.png", Tool::PadShower, {630, 70}, uniformS()}}}, 255}}},
      3},
-    {{{{MenuKind::Steamer, {{{"halloween_pannel_steamer.png", 16, {225, 109}, uniformS()}}}, 255},
-       {MenuKind::Towel, {{{"halloween_pannel_towel.png", 17, {532, 70}, uniformS()}}}, kGateClosed}}},
+    {{{{MenuKind::Steamer, {{{"halloween_pannel_steamer.png", Tool::Steamer, {225, 109}, uniformS()}}}, 255},
+       {MenuKind::Towel, {{{"halloween_pannel_towel.png", Tool::Page6Towel, {532, 70}, uniformS()}}}, kGateClosed}}},
      2},
 }};
 
 // ---- Tools in hand ----------------------------------------------------------------------
 
-inline constexpr int kMaxTag = 18;
-
 enum class Probe : uint8_t { None, A, B, Towel };
 
 struct HandTool {
-  int tag;
+  Tool tool;
+  ToolKind kind;
   const char* image;
   int z;
   Pt rest;     // where it waits, hidden, at creation
@@ -296,8 +337,8 @@ struct HandTool {
   float rotation;
   bool flipX;
   Scale scale;
-  int sharesWith;  // tag whose sprite this tool carries too (0: its own)
-  Pt follow;       // offset from the finger
+  Tool sharesWith;  // the tool whose sprite this one carries too (none: its own)
+  Pt follow;        // offset from the finger
   Probe probe;
   Pt probeOffset;    // from the finger
   float probeScale;  // x S (0: the probe keeps its scale)
@@ -305,66 +346,97 @@ struct HandTool {
 
 // clang-format off
 inline constexpr std::array<HandTool, kMaxTag> kHandTools{{
-    // tag, picture, z, rest, put back, rotation, mirrored, scale, shares, follow, probe, probe offset, probe scale
-    {1, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 260, false, axes(), 0, {-80, -100}, Probe::A, {-175, -145}, 1.2f},
-    {2, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {3, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
-    {4, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 200, true, axes(), 0, {-80, -100}, Probe::A, {-175, -145}, 1.2f},
-    {5, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {6, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
+    // tool, kind, picture, z, rest, put back, rotation, mirrored, scale, shares, follow, probe, probe offset, probe scale
+    // A tool follows the finger so that its picture's working end (bristles, tips, loop, drum,
+    // shower head, steam cone) stands on its probe or its spray.
+    {Tool::BlueBrush, ToolKind::Brush, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 260, false, axes(), Tool::None, {-97, -136}, Probe::A, {-175, -145}, 1.2f},
+    {Tool::Page1Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
+    {Tool::Page1Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
+    {Tool::PinkBrush, ToolKind::Brush, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 200, true, axes(), Tool::None, {-143, -95}, Probe::A, {-175, -145}, 1.2f},
+    {Tool::Page2Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
+    {Tool::Page2Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
     // The tweezers' tip lags a move behind the finger (kTweezersProbeLag), so it is placed by hand.
-    {7, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 0, false, axes(), 0, {-90, 20}, Probe::None, {}, 0},
-    {8, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 0, true, axes(), 0, {60, 130}, Probe::B, {145, 195}, 0.5f},
-    {9, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), 0, {0, 40}, Probe::A, {20, 130}, 1},
-    {10, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 300, false, axes(), 0, {-150, -30}, Probe::A, {-250, -30}, 1.2f},
-    {11, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {12, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
-    {13, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), 0, {0, 130}, Probe::None, {}, 0},
-    {14, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {15, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), 0, {-100, -670}, Probe::None, {}, 0},
-    {16, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), 0, {0, 100}, Probe::None, {}, 0},
-    {17, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), 0, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {18, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), 13, {0, 130}, Probe::None, {}, 0},
+    {Tool::Tweezers, ToolKind::Tweezers, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 0, false, axes(), Tool::None, {-190, -21}, Probe::None, {}, 0},
+    {Tool::PimpleRemover, ToolKind::PimpleRemover, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 0, true, axes(), Tool::None, {145, 152}, Probe::B, {145, 195}, 0.5f},
+    {Tool::Roller, ToolKind::Roller, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), Tool::None, {41, 102}, Probe::A, {20, 130}, 1},
+    {Tool::OrangeBrush, ToolKind::Brush, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 300, false, axes(), Tool::None, {-178, -57}, Probe::A, {-250, -30}, 1.2f},
+    {Tool::Page3Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
+    {Tool::Page3Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
+    {Tool::LeftCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::None, {0, 130}, Probe::None, {}, 0},
+    {Tool::Page5Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
+    {Tool::PadShower, ToolKind::PadShower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
+    {Tool::Steamer, ToolKind::Steamer, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), Tool::None, {0, 93}, Probe::None, {}, 0},
+    {Tool::Page6Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
+    {Tool::RightCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::LeftCucumber, {0, 130}, Probe::None, {}, 0},
 }};
 // clang-format on
 // The shower spray and the steam stand this far from the finger.
 inline constexpr Pt kSprayFollow{-100, 120}, kSteamFollow{0, 120};
 
-// A touch's first stamp point is this far from where it began.
-inline constexpr Pt kStampStart{2, 91};
+// ---- Voice lines ------------------------------------------------------------------------
+
+// The girl's lines, by what she says; each one's number is its voice line.
+enum class VoiceLine : uint8_t {
+  None = 0,
+  FeelingGood = 2,
+  LoveThisMask = 3,
+  FeelingFresh = 4,
+  HmmWonderful = 5,
+  ThatMaskIsGood = 6,
+  VeryGood = 7,
+  NoMoreUnwantedHair = 8,
+  ThatHurts = 9,
+  LoveShower = 10,
+  Wonderful = 11,
+  LookingBeautiful = 12,
+  CoolShower = 13,
+  FaceIsGlowing = 15,
+  MuchBetter = 16,
+  EyeMaskIsAwesome = 17,
+  BeautifulAfterTheTreatment = 18,
+  LoveThisOrangeMask = 19,
+};
 
 // ---- Masks ------------------------------------------------------------------------------
 
 struct MaskEntry {
-  int tag;
+  Tool tool;
   int page;
   Role overlay;
   Pt stampOffset;
   const char* sound;
   bool closesEyes;
-  int voiceLine;
+  VoiceLine voiceLine;
   float voiceDelay;
 };
 
 inline constexpr std::array<MaskEntry, 3> kMasks{{
-    {1, 0, Role::BlueMask, {-160, -145}, "blue mask.mp3", false, 3, 0.00001f},
-    {4, 1, Role::PinkMask, {-160, -145}, "pink mask.mp3", false, 6, 0},
-    {10, 2, Role::OrangeMask, {-230, -30}, "orange mask.mp3", true, 19, 0.00001f},
+    {Tool::BlueBrush, 0, Role::BlueMask, {-160, -145}, "blue mask.mp3", false, VoiceLine::LoveThisMask, 0.00001f},
+    {Tool::PinkBrush, 1, Role::PinkMask, {-160, -145}, "pink mask.mp3", false, VoiceLine::ThatMaskIsGood, 0},
+    {Tool::OrangeBrush,
+     2,
+     Role::OrangeMask,
+     {-230, -30},
+     "orange mask.mp3",
+     true,
+     VoiceLine::LoveThisOrangeMask,
+     0.00001f},
 }};
 
 // ---- Rinse and drying (pages 1 to 3) -------------------------------------------------------
 
 struct RinsePage {
-  int shower, towel;
+  Tool shower, towel;
   Role overlay, dirt;
-  int rinsedLine, driedLine;
+  VoiceLine rinsedLine;
+  float silenceAfter;   // the shower's lift leaves the other sounds this long (0: stops them at once)
   float oddDropsAfter;  // the shower's first touch of the face shows the odd drops this much later
 };
 
 inline constexpr std::array<RinsePage, 3> kRinsePages{{
-    {3, 2, Role::BlueMask, Role::Grime, 4, 5, 1.0f},
-    {6, 5, Role::PinkMask, Role::Spots, 4, 7, 0.3f},
-    {12, 11, Role::OrangeMask, Role::Dirt, 10, 12, 0},
+    {Tool::Page1Shower, Tool::Page1Towel, Role::BlueMask, Role::Grime, VoiceLine::FeelingFresh, 0.5f, 1.0f},
+    {Tool::Page2Shower, Tool::Page2Towel, Role::PinkMask, Role::Spots, VoiceLine::FeelingFresh, 0, 0.3f},
+    {Tool::Page3Shower, Tool::Page3Towel, Role::OrangeMask, Role::Dirt, VoiceLine::LoveShower, 0, 0},
 }};
 // How far a drop runs down its trickle, design units.
 inline constexpr float kDropRun = 30;
@@ -375,7 +447,7 @@ inline constexpr float kDropsOnLiftBottom = 400;
 
 // ---- Page 4: tweezers, pimple remover, roller ---------------------------------------------
 
-inline constexpr Pt kTweezersProbeLag{-100, 10};  // from where the tweezers stood before the move
+inline constexpr Pt kTweezersProbeLag{0, 54};  // the tips, from where the tweezers stood before the move
 inline constexpr float kTweezersProbeScale = 0.2f;
 inline constexpr float kHairJump = 50, kHairFall = -500;
 inline constexpr uint8_t kCircleStep = 3;
@@ -388,12 +460,12 @@ inline constexpr int kPimpleHurtsAt = 3;
 inline constexpr int kCarriedPadZ = 4000;
 struct PadSide {
   Role pad, target, darkCircle, eyeArea;
-  Pt slideTo, backAt;  // where it slides off to, and where it waits afterwards
-  float panelAfter;    // the pads return to the plate this long after the slide starts
+  Pt slideTo;        // where it slides off to; it waits on its eye afterwards
+  float panelAfter;  // the pads return to the plate this long after the slide starts
 };
 inline constexpr std::array<PadSide, 2> kPadSides{{
-    {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, {295, 551}, 1.5f},
-    {Role::RightPad, Role::RightPadTarget, Role::RightDarkCircle, Role::RightEyeArea, {470, -20}, {515, 550}, 1.7f},
+    {Role::LeftPad, Role::LeftPadTarget, Role::LeftDarkCircle, Role::LeftEyeArea, {325, -20}, 1.5f},
+    {Role::RightPad, Role::RightPadTarget, Role::RightDarkCircle, Role::RightEyeArea, {470, -20}, 1.7f},
 }};
 inline constexpr float kPadsSlideAfter = 1.0f, kPadsSlideSeconds = 0.5f;
 inline constexpr float kPadShowerBottom = 600;
@@ -404,20 +476,20 @@ inline constexpr const char* kSteamDropsTimer = "displaySteamDrops";
 
 // Every towel: its tag, the page whose gate it is, the drops that dry the face, its praise.
 struct TowelEntry {
-  int tag;
+  Tool tool;
   int page;
   int wipesToDry;
-  int driedLine;
+  VoiceLine driedLine;
 };
 inline constexpr std::array<TowelEntry, 5> kTowels{{
-    {2, 0, 17, 5},
-    {5, 1, 17, 7},
-    {11, 2, 17, 12},
-    {14, 4, 17, 2},
-    {17, 5, 12, 18},
+    {Tool::Page1Towel, 0, 17, VoiceLine::HmmWonderful},
+    {Tool::Page2Towel, 1, 17, VoiceLine::VeryGood},
+    {Tool::Page3Towel, 2, 17, VoiceLine::LookingBeautiful},
+    {Tool::Page5Towel, kPadsPage, 17, VoiceLine::FeelingGood},
+    {Tool::Page6Towel, kSteamPage, 12, VoiceLine::BeautifulAfterTheTreatment},
 }};
 
-// ---- Voice lines ------------------------------------------------------------------------
+// ---- Voice line files ---------------------------------------------------------------------
 
 inline constexpr int kVoiceLines = 20;
 inline constexpr std::array<const char*, kVoiceLines> kVoiceLineFiles{{
@@ -442,14 +514,65 @@ inline constexpr std::array<const char*, kVoiceLines> kVoiceLineFiles{{
     "I LOOK BEAUTIFUL AFTER THE TREATMENT.mp3",
     "HMM LOVE THIS MASK .mp3",
 }};
-inline constexpr int kNoSparkleLine = 9;
-inline constexpr int kPhaseSparkleLine = 18;
-inline constexpr int kFinishedLine = 16;
+inline constexpr VoiceLine kNoSparkleLine = VoiceLine::ThatHurts;
+inline constexpr VoiceLine kPhaseSparkleLine = VoiceLine::BeautifulAfterTheTreatment;
+inline constexpr VoiceLine kFinishedLine = VoiceLine::MuchBetter;
 
 // The tool-complete sparkle and the phase-complete burst.
 inline constexpr Pt kToolSparkleAt{384, 400};
 inline constexpr int kToolSparkleZ = 1000;
 inline constexpr Pt kPhaseBurstAt{384, 512};
 inline constexpr int kPhaseBurstZ = 100;
+
+// ---- Checks -------------------------------------------------------------------------------
+
+namespace check {
+
+constexpr bool handToolsInTagOrder() {
+  for (int i = 0; i < kMaxTag; ++i) {
+    if (tagOf(kHandTools[i].tool) != i + 1) return false;
+  }
+  return true;
+}
+constexpr ToolKind kindOf(Tool t) { return kHandTools[tagOf(t) - 1].kind; }
+constexpr bool tablesNameTheirKinds() {
+  for (const MaskEntry& m : kMasks) {
+    if (kindOf(m.tool) != ToolKind::Brush) return false;
+  }
+  for (const RinsePage& r : kRinsePages) {
+    if (kindOf(r.shower) != ToolKind::Shower || kindOf(r.towel) != ToolKind::Towel) return false;
+  }
+  for (const TowelEntry& t : kTowels) {
+    if (kindOf(t.tool) != ToolKind::Towel) return false;
+  }
+  for (const Page& page : kPanel) {
+    for (int m = 0; m < page.menuCount; ++m) {
+      for (const PanelItem& item : page.menus[m].items) {
+        if (item.tool != Tool::None && page.menus[m].kind == MenuKind::Towel && kindOf(item.tool) != ToolKind::Towel) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+constexpr bool everyNamedLineHasAFile() {
+  for (VoiceLine line :
+       {VoiceLine::FeelingGood, VoiceLine::LoveThisMask, VoiceLine::FeelingFresh, VoiceLine::HmmWonderful,
+        VoiceLine::ThatMaskIsGood, VoiceLine::VeryGood, VoiceLine::NoMoreUnwantedHair, VoiceLine::ThatHurts,
+        VoiceLine::LoveShower, VoiceLine::Wonderful, VoiceLine::LookingBeautiful, VoiceLine::CoolShower,
+        VoiceLine::FaceIsGlowing, VoiceLine::MuchBetter, VoiceLine::EyeMaskIsAwesome,
+        VoiceLine::BeautifulAfterTheTreatment, VoiceLine::LoveThisOrangeMask}) {
+    const int i = static_cast<int>(line);
+    if (i >= kVoiceLines || kVoiceLineFiles[i][0] == '\0') return false;
+  }
+  return true;
+}
+
+}  // namespace check
+
+static_assert(check::handToolsInTagOrder(), "kHandTools is indexed by tag - 1");
+static_assert(check::tablesNameTheirKinds(), "a mask names a brush, a rinse a shower and a towel, a towel a towel");
+static_assert(check::everyNamedLineHasAFile(), "every VoiceLine has its file in kVoiceLineFiles");
 
 }  // namespace spa

@@ -40,10 +40,10 @@ struct SpaState {
   int toolTag = 0;
   int which_page = 0;
   engine::Vec2 stampPrev, stampNext;
+  bool strokeStarts = false;  // the next stamp begins a stroke, where the bristles are
   int maskHits = 0;
   int dropsShown = 0;
   int dropsWiped = 0;
-  int toolSoundBusy = 0;
   unsigned maskSoundId = 0, showerSoundId = 0, towelSoundId = 0, steamSoundId = 0;
   int voiceLine = 0;
   int completedTools = 0;

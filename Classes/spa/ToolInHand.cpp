@@ -12,8 +12,8 @@ namespace spa {
 
 ToolInHand::ToolInHand(Node* scene, const ToolPanel* panel, Probes probes) : panel_(panel), probes_(probes) {
   for (const HandTool& t : kHandTools) {
-    if (t.sharesWith) {
-      sprites_[t.tag] = sprites_[t.sharesWith];
+    if (t.sharesWith != Tool::None) {
+      sprites_[tagOf(t.tool)] = sprites_[tagOf(t.sharesWith)];
       continue;
     }
     auto s = Sprite::create(t.image);
@@ -21,16 +21,16 @@ ToolInHand::ToolInHand(Node* scene, const ToolPanel* panel, Probes probes) : pan
     s->setRotation(t.rotation);
     s->setFlipX(t.flipX);
     s->setVisible(false);
-    sprites_[t.tag] = scene->addChild(std::move(s), t.z);
+    sprites_[tagOf(t.tool)] = scene->addChild(std::move(s), t.z);
   }
 }
 
-const HandTool* ToolInHand::entry(int tag) { return tag > 0 && tag <= kMaxTag ? &kHandTools[tag - 1] : nullptr; }
+const HandTool* ToolInHand::entry(Tool tool) { return tool == Tool::None ? nullptr : &kHandTools[tagOf(tool) - 1]; }
 
-Sprite* ToolInHand::sprite(int tag) const { return tag > 0 && tag <= kMaxTag ? sprites_[tag] : nullptr; }
+Sprite* ToolInHand::sprite(Tool tool) const { return sprites_[tagOf(tool)]; }
 
-bool ToolInHand::inHand(int tag) const {
-  const Sprite* s = sprite(tag);
+bool ToolInHand::inHand(Tool tool) const {
+  const Sprite* s = sprite(tool);
   return s && s->isVisible();
 }
 
@@ -44,34 +44,33 @@ Sprite* ToolInHand::probe(Probe which) const {
   return nullptr;
 }
 
-void ToolInHand::takeOut(int tag) const {
-  if (ToolPanel::carriesItemOnly(tag)) {
-    if (Node* item = panel_->itemOf(tag)) item->setVisible(false);
-  } else if (Node* menu = panel_->menuOf(tag)) {
-    menu->setVisible(false);
-  }
-  if (Sprite* s = sprite(tag)) s->setVisible(true);
+void ToolInHand::showInPanel(const HandTool& t, bool shown) const {
+  Node* left = carriesItemOnly(t.kind) ? panel_->itemOf(t.tool) : panel_->menuOf(t.tool);
+  if (left) left->setVisible(shown);
 }
 
-void ToolInHand::follow(int tag, Vec2 finger) const {
-  const HandTool* t = entry(tag);
+void ToolInHand::takeOut(Tool tool) const {
+  const HandTool* t = entry(tool);
   if (!t) return;
-  if (Sprite* s = sprite(tag)) s->setPosition(place::offset(finger, t->follow));
+  showInPanel(*t, false);
+  if (Sprite* s = sprite(tool)) s->setVisible(true);
+}
+
+void ToolInHand::follow(Tool tool, Vec2 finger) const {
+  const HandTool* t = entry(tool);
+  if (!t) return;
+  if (Sprite* s = sprite(tool)) s->setPosition(place::offset(finger, t->follow));
   if (Sprite* p = probe(t->probe)) {
     p->setPosition(place::offset(finger, t->probeOffset));
     if (t->probeScale > 0) p->setScale(t->probeScale * DesignSpace::S());
   }
 }
 
-void ToolInHand::putBack(int tag) const {
-  const HandTool* t = entry(tag);
+void ToolInHand::putBack(Tool tool) const {
+  const HandTool* t = entry(tool);
   if (!t) return;
-  if (ToolPanel::carriesItemOnly(tag)) {
-    if (Node* item = panel_->itemOf(tag)) item->setVisible(true);
-  } else if (Node* menu = panel_->menuOf(tag)) {
-    menu->setVisible(true);
-  }
-  if (Sprite* s = sprite(tag)) {
+  showInPanel(*t, true);
+  if (Sprite* s = sprite(tool)) {
     s->setVisible(false);
     s->setPosition(place::at(t->putBack));
   }

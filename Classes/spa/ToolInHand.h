@@ -28,18 +28,21 @@ class ToolInHand {
   ToolInHand() = default;
   ToolInHand(engine::Node* scene, const ToolPanel* panel, Probes probes);
 
-  static const HandTool* entry(int tag);
-  engine::Sprite* sprite(int tag) const;
-  bool inHand(int tag) const;
+  static const HandTool* entry(Tool tool);
+  engine::Sprite* sprite(Tool tool) const;
+  bool inHand(Tool tool) const;
   // The tool leaves its panel button (or menu) and appears in the hand.
-  void takeOut(int tag) const;
+  void takeOut(Tool tool) const;
   // The tool and its probe stand at the finger.
-  void follow(int tag, engine::Vec2 finger) const;
+  void follow(Tool tool, engine::Vec2 finger) const;
   // The tool goes back to its panel button (or menu), hidden at its put-back place.
-  void putBack(int tag) const;
+  void putBack(Tool tool) const;
   engine::Sprite* probe(Probe which) const;
 
  private:
+  // Where the tool waits in the panel: its own button or its whole menu.
+  void showInPanel(const HandTool& t, bool shown) const;
+
   std::array<engine::Sprite*, kMaxTag + 1> sprites_{};
   const ToolPanel* panel_ = nullptr;
   Probes probes_;

@@ -37,16 +37,16 @@ void ToolPanel::build(Node* scene, Hooks hooks) {
       for (const PanelItem& item : entry.items) {
         if (!item.image) continue;
         auto b = button(item.image, hooks.toolPressed);
-        b->setTag(item.tag);
+        b->setTag(tagOf(item.tool));
         place::put(*b, item.at, item.scale);
-        if (item.tag == 0) b->setEnabled(false);
+        if (item.tool == Tool::None) b->setEnabled(false);
         MenuItemImage* added = menu->addChild(std::move(b));
-        if (item.tag != 0) items_[item.tag] = added;
+        if (item.tool != Tool::None) items_[tagOf(item.tool)] = added;
       }
       menu->setOpacity(entry.opacity);
       Node* added = page->addChild(std::move(menu), kToolMenuZ);
       for (const PanelItem& item : entry.items) {
-        if (item.tag != 0) menus_[item.tag] = added;
+        if (item.tool != Tool::None) menus_[tagOf(item.tool)] = added;
       }
       if (entry.kind == MenuKind::Towel) towels_[p] = added;
     }
@@ -72,12 +72,6 @@ void ToolPanel::showPage(int shown, int direction) {
   PagedTray::SlidePages(pages, shown, direction, {kPageFromNext.x, kPageFromNext.y},
                         {kPageFromPrevious.x, kPageFromPrevious.y}, {kParkedPage.x, kParkedPage.y}, kPageSlideSeconds);
 }
-
-Node* ToolPanel::menuOf(int tag) const { return tag > 0 && tag <= kMaxTag ? menus_[tag] : nullptr; }
-
-MenuItemImage* ToolPanel::itemOf(int tag) const { return tag > 0 && tag <= kMaxTag ? items_[tag] : nullptr; }
-
-bool ToolPanel::carriesItemOnly(int tag) { return tag == 1 || tag == 4 || tag == 10 || tag == 13 || tag == 18; }
 
 Node* ToolPanel::towelMenu(int page) const { return page >= 0 && page < kPages ? towels_[page] : nullptr; }
 

@@ -37,10 +37,8 @@ class ToolPanel {
 
   // The menu holding tool `tag`, and the button the tool is carried from (the brush of a
   // mask pot and brush, the touched cucumber).
-  engine::Node* menuOf(int tag) const;
-  engine::MenuItemImage* itemOf(int tag) const;
-  // Whether taking tool `tag` out hides only its button rather than its whole menu.
-  static bool carriesItemOnly(int tag);
+  engine::Node* menuOf(Tool tool) const { return menus_[tagOf(tool)]; }
+  engine::MenuItemImage* itemOf(Tool tool) const { return items_[tagOf(tool)]; }
   engine::Node* towelMenu(int page) const;
   engine::Node* pageLayer(int page) const { return pages_[page]; }
   engine::MenuItemImage* previousButton() const { return previous_; }

@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Sprite.h"
-#include "halloween_spa.h"
+#include "spa/SpaState.h"
+#include "spa/ToolInHand.h"
+#include "spa/WaterDrops.h"
 
 using namespace engine;
 
@@ -10,12 +12,11 @@ namespace spa {
 
 namespace {
 constexpr const char* kTowelSound = "towel.mp3";
-constexpr int kPadsPage = 4, kSteamPage = 5;
 }  // namespace
 
-const TowelEntry* TowelDrying::entryOf(int towelTag) {
+const TowelEntry* TowelDrying::entryOf(Tool towel) {
   for (const TowelEntry& t : kTowels) {
-    if (t.tag == towelTag) return &t;
+    if (t.tool == towel) return &t;
   }
   return nullptr;
 }
@@ -28,7 +29,7 @@ Stage TowelDrying::stage(const TowelEntry& towel) const {
 
 // What must have happened before a towel's drying counts.
 bool TowelDrying::ready(const TowelEntry& towel) const {
-  const SpaState& st = spa_->state();
+  const SpaState& st = *ctx_.state;
   switch (towel.page) {
     case 0: return st.stages[BluePainted];
     case 1: return st.masks[1].voiced;
@@ -39,48 +40,41 @@ bool TowelDrying::ready(const TowelEntry& towel) const {
 }
 
 void TowelDrying::move(const TowelEntry& towel) const {
-  SpaState& st = spa_->state();
-  auto& audio = AudioPlayer::instance();
-  spa_->toolMoved();
-  if (!spa_->hand().inHand(towel.tag)) spa_->takeOutTool(towel.tag);
+  SpaState& st = *ctx_.state;
+  ctx_.scene->toolMoved();
+  if (!ctx_.hand->inHand(towel.tool)) ctx_.scene->takeOutTool(towel.tool);
   if (st.touchPoint.y < 0) {
-    st.toolSoundBusy = 0;
-    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
-    audio.stopAllEffects();
-    spa_->putBackTool(towel.tag);
+    ctx_.scene->silenceTools();
+    ctx_.scene->putBackTool(towel.tool);
     return;
   }
-  spa_->followTool(towel.tag);
+  ctx_.scene->followTool(towel.tool);
   if (towel.page < 3) st.masks[towel.page].stroke = false;
   if (towel.page == kPadsPage) st.masks[2].stroke = false;
-  const Sprite* inHand = spa_->hand().sprite(towel.tag);
-  if (spa_->sprite(Role::FaceHitArea)->boundingBox().intersects(inHand->boundingBox())) {
-    spa_->eyeClose();
-    spa_->startToolSound(kTowelSound, st.towelSoundId);
+  const Sprite* inHand = ctx_.hand->sprite(towel.tool);
+  if (ctx_.sprite(Role::FaceHitArea)->boundingBox().intersects(inHand->boundingBox())) {
+    ctx_.scene->eyeClose();
+    ctx_.scene->startToolSound(kTowelSound, st.towelSoundId);
   } else {
-    st.toolSoundBusy = 0;
-    if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
+    ctx_.scene->stopToolSound(st.towelSoundId);
   }
-  spa_->drops().wipeOne(spa_->hand().probe(Probe::Towel)->boundingBox());
+  ctx_.drops->wipeOne(ctx_.hand->probe(Probe::Towel)->boundingBox());
   if (st.dropsWiped >= towel.wipesToDry) dried(towel);
 }
 
 void TowelDrying::dried(const TowelEntry& towel) const {
-  SpaState& st = spa_->state();
-  auto& audio = AudioPlayer::instance();
-  if (towel.page == kSteamPage) spa_->drops().stop();
-  st.toolSoundBusy = 0;
-  if (st.towelSoundId) audio.stopEffect(st.towelSoundId);
-  audio.stopAllEffects();
-  spa_->putBackTool(towel.tag);
+  SpaState& st = *ctx_.state;
+  if (towel.page == kSteamPage) ctx_.drops->stop();
+  ctx_.scene->silenceTools();
+  ctx_.scene->putBackTool(towel.tool);
   const Stage done = stage(towel);
   if (!st.stages[done] && ready(towel)) {
-    spa_->requestVoiceLine(towel.driedLine, 0);
-    spa_->tool_finish_prtcl();
+    ctx_.scene->requestVoiceLine(towel.driedLine, 0);
+    ctx_.scene->tool_finish_prtcl();
     st.stages[done] = true;
   }
   st.dropsShown = 0;
-  spa_->closeTowel(towel.page);
+  ctx_.scene->closeTowel(towel.page);
   st.dropsWiped = kDrops - 1;
 }
 

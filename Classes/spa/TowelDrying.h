@@ -1,9 +1,8 @@
 #pragma once
 
+#include "spa/SpaContext.h"
 #include "spa/SpaLayout.h"
 #include "spa/SpaState.h"
-
-class halloween_spa;
 
 namespace spa {
 
@@ -12,9 +11,9 @@ namespace spa {
 class TowelDrying {
  public:
   TowelDrying() = default;
-  explicit TowelDrying(halloween_spa* spa) : spa_(spa) {}
+  explicit TowelDrying(SpaContext context) : ctx_(context) {}
 
-  static const TowelEntry* entryOf(int towelTag);
+  static const TowelEntry* entryOf(Tool towel);
   void move(const TowelEntry& towel) const;
 
  private:
@@ -22,7 +21,7 @@ class TowelDrying {
   Stage stage(const TowelEntry& towel) const;
   bool ready(const TowelEntry& towel) const;
 
-  halloween_spa* spa_ = nullptr;
+  SpaContext ctx_;
 };
 
 }  // namespace spa

@@ -47,7 +47,7 @@ render melody lead
 render bass bass
 # A soft tick on every beat keeps it bouncy.
 beats=$(soxi -D "$work/melody.wav")
-sox -n -r 44100 -c 1 "$work/tick.wav" synth 0.03 whitenoise highpass 6000 gain -24 fade q 0.001 0.03 0.02 pad 0 \
+sox -n -r 44100 -c 1 "$work/tick.wav" synth 0.03 whitenoise gain -24 highpass 6000 fade q 0.001 0.03 0.02 pad 0 \
   "$(awk -v e="$eighth" 'BEGIN { printf "%.6f", 2 * e - 0.03 }')"
 n=$(awk -v d="$beats" -v e="$eighth" 'BEGIN { printf "%d", d / (2 * e) + 0.5 }')
 ticks=()

@@ -1,33 +1,101 @@
 #!/usr/bin/env bash
-# Makes every sound of the game into OUTDIR as MP3 at one loudness:
-#   voice lines with espeak-ng (a bright young voice, slowed and pitched up),
-#   effects and the two music loops synthesised with sox, all encoded with lame.
+# Makes every sound of the game into OUTDIR as MP3, each at the loudness of its kind:
+#   voice lines with festival's HTS voice (slt), mildly pitched up, levelled and peak-limited;
+#   effects, loops and the two music loops synthesised with sox; all encoded with lame.
+# Loudness is EBU R128 integrated loudness measured with ffmpeg's ebur128 (a sound shorter
+# than one 400 ms block is measured padded to one block). Every recipe starts with headroom
+# so that no filter clips; each sound's warnings are kept in OUTDIR/.recipes/NAME.log.
 # A sound is remade only when its recipe changed (kept in OUTDIR/.recipes).
 set -euo pipefail
 out=${1:?usage: make_sounds.sh OUTDIR}
 mkdir -p "$out" "$out/.recipes"
+rm -f "$out/.recipes/"*.new
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs_max=$(nproc)
 made=0
+# sox seeds its noise and dither the same every time, so that a build makes the same sounds
+# (and measures the same) on every machine.
+export SOX_OPTS=-R
 
-# encode WAV NAME: peak-normalise, trim to the sound, MP3 at 44.1 kHz mono.
-encode() {
+# Loudness (LUFS) and sample-peak ceiling (dBFS) of each kind. Speech leads; effects sit under
+# it; the music sits far under it (and the audio player ducks it further under a line). The
+# ceilings keep music + an effect + a line inside full scale when they play together.
+voice_lufs=-16 voice_peak=-4
+effect_lufs=-18 effect_peak=-11
+loop_lufs=-20 loop_peak=-11
+music_lufs=-28 music_peak=-16
+# Bumped whenever the steps below change what a recipe makes, so that every sound is remade.
+pipeline=6
+# Voice: festival's slt, pitched up this many cents (more than about 150 blurs the words).
+voice_cents=100
+# Loops: rendered this long before the loop starts (filters settle) and this long after it,
+# the overlap being crossfaded into the loop's start so that the seam matches.
+loop_preroll=0.5 loop_overlap=0.25
+
+# loudness FILE: prints "INTEGRATED-LUFS SAMPLE-PEAK-DBFS". An MP3 is named as one: a very short
+# one defeats ffmpeg's guess of the format.
+loudness() {
+  local format=()
+  [[ $1 == *.mp3 ]] && format=(-f mp3)
+  ffmpeg -nostdin -nostats -hide_banner "${format[@]}" -i "$1" -af apad=whole_dur=0.4,ebur128=peak=sample -f null - 2>&1 |
+    awk '/Integrated loudness/ { s = 1 } s == 1 && $1 == "I:" { i = $2; s = 0 }
+         /Sample peak/ { p = 1 } p == 1 && $1 == "Peak:" { pk = $2; p = 0 }
+         END { if (i == "" || pk == "") exit 1; print i, pk }'
+}
+
+# gain_for WAV LUFS PEAK: the gain (dB) to LUFS, lowered where the peak would pass PEAK.
+gain_for() {
+  local m
+  m=$(loudness "$1")
+  awk -v m="$m" -v t="$2" -v c="$3" 'BEGIN { split(m, v, " "); g = t - v[1]; if (v[2] + g > c) g = c - v[2]; printf "%.2f", g }'
+}
+
+# level WAV NAME LUFS PEAK: gain to LUFS (not past PEAK), MP3 at 44.1 kHz mono. The encoder
+# shifts the loudness a little (its low-pass), so the MP3 is measured and made once more with
+# the gain corrected by that shift.
+level() {
+  local wav=$1 name=$2 gain shift
+  gain=$(gain_for "$wav" "$3" "$4")
+  sox "$wav" "$work/$name.level.wav" gain "$gain"
+  encode "$work/$name.level.wav" "$name"
+  shift=$(gain_for "$out/$name" "$3" "$4")
+  awk -v c="$shift" 'BEGIN { exit !(c < 0.1 && c > -0.1) }' && return 0
+  sox "$wav" "$work/$name.level.wav" gain "$(awk -v g="$gain" -v c="$shift" 'BEGIN { printf "%.2f", g + c }')"
+  encode "$work/$name.level.wav" "$name"
+}
+
+# fit WAV OUT LUFS PEAK: OUT is WAV brought to LUFS with its peaks held under PEAK by a
+# look-ahead limiter; the later passes make up the loudness the limiter took.
+fit() {
+  local wav=$1 fitted=$2 lufs=$3 gain=0 limit measured=$1 pass short
+  limit=$(awk -v c="$4" 'BEGIN { printf "%.4f", 10 ^ ((c - 0.5) / 20) }')
+  for pass in 1 2 3; do
+    short=$(awk -v m="$(loudness "$measured")" -v t="$lufs" 'BEGIN { split(m, v, " "); printf "%.2f", t - v[1] }')
+    if [ "$pass" -gt 1 ] && awk -v s="$short" 'BEGIN { exit !(s < 0.2 && s > -0.2) }'; then break; fi
+    gain=$(awk -v g="$gain" -v s="$short" 'BEGIN { printf "%.2f", g + s }')
+    ffmpeg -nostdin -loglevel error -y -i "$wav" \
+      -af "volume=${gain}dB,alimiter=limit=$limit:attack=2:release=60:level=false:latency=true" -c:a pcm_s16le "$fitted"
+    measured=$fitted
+  done
+}
+
+encode() {  # encode WAV NAME
   local wav=$1 name=$2
-  sox "$wav" -r 44100 -c 1 "$work/$name.norm.wav" norm -3
-  lame --quiet -m m -b 96 --resample 44.1 "$work/$name.norm.wav" "$out/$name.tmp.mp3"
+  lame --quiet -m m -b 96 --resample 44.1 "$wav" "$out/$name.tmp.mp3"
   mv "$out/$name.tmp.mp3" "$out/$name"
 }
 
 # needs NAME RECIPE...: true when NAME is missing or was made from another recipe.
 needs() {
-  local name=$1; shift
+  local name=$1
+  shift
   local recipe="$*"
   if [ -f "$out/$name" ] && [ -f "$out/.recipes/$name" ] && [ "$(cat "$out/.recipes/$name")" = "$recipe" ]; then
     return 1
   fi
-  printf '%s' "$recipe" > "$out/.recipes/$name.new"
+  printf '%s' "$recipe" >"$out/.recipes/$name.new"
   return 0
 }
 
@@ -37,76 +105,135 @@ throttle() {
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
 }
 
-voice() {  # voice NAME "words"
-  local name=$1 words=$2
-  needs "$name" voice 3 "$words" || return 0
+# produce NAME RECIPE-WORDS -- COMMAND...: runs COMMAND in the background when NAME needs making,
+# its warnings shown and kept beside the recipe.
+produce() {
+  local name=$1 recipe=()
+  shift
+  while [ "$1" != -- ]; do
+    recipe+=("$1")
+    shift
+  done
+  shift
+  needs "$name" "${recipe[@]}" || return 0
   made=$((made + 1))
   throttle
   (
-    local base="$work/${name//[^A-Za-z0-9]/_}"
-    espeak-ng -v en-us+f4 -s 150 -p 70 -a 160 -w "$base.raw.wav" "$words"
-    sox "$base.raw.wav" "$base.wav" pitch 350 tempo -s 0.9 highpass 120 treble 3 fade 0.01 -0 0.03 silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1
-    encode "$base.wav" "$name"
+    "$@" 2> >(tee "$out/.recipes/$name.log" >&2)
     finish "$name"
   ) &
 }
 
-effect() {  # effect NAME SOX-ARGS... : sox -n OUT SOX-ARGS
-  local name=$1; shift
-  needs "$name" effect 2 "$@" || return 0
-  made=$((made + 1))
-  throttle
-  (
-    local base="$work/${name//[^A-Za-z0-9]/_}"
-    sox -n -r 44100 -c 1 "$base.wav" "$@"
-    encode "$base.wav" "$name"
-    finish "$name"
-  ) &
+base() { printf '%s' "$work/${1//[^A-Za-z0-9]/_}"; }
+
+speak() {  # speak NAME "words"
+  local name=$1 b
+  b=$(base "$name")
+  printf '%s\n' "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$b.raw.wav"
+  sox "$b.raw.wav" -r 44100 -c 1 "$b.wav" gain -6 pitch "$voice_cents" highpass 80 \
+    silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse pad 0.05 0.1
+  fit "$b.wav" "$b.fit.wav" "$voice_lufs" "$voice_peak"
+  level "$b.fit.wav" "$name" "$voice_lufs" "$voice_peak"
+}
+
+synthesise() {  # synthesise NAME SOX-ARGS... : sox -n OUT SOX-ARGS, then levelled as an effect
+  local name=$1 b
+  shift
+  b=$(base "$name")
+  sox -n -r 44100 -c 1 "$b.wav" "$@"
+  fit "$b.wav" "$b.fit.wav" "$effect_lufs" "$effect_peak"
+  level "$b.fit.wav" "$name" "$effect_lufs" "$effect_peak"
+}
+
+# render_loop NAME SECONDS FADE SOX-ARGS...: SOX-ARGS with every "D" standing for the length
+# rendered. The loop is the stretch after the pre-roll; the overlap after it is faded out over
+# the loop's faded-in start (FADE: q, equal power, for noise; t, linear, for a tone whose
+# cycles fit the loop exactly), so the end runs on into the start in level and phase.
+render_loop() {
+  local name=$1 seconds=$2 fade=$3 b total args=() a
+  shift 3
+  b=$(base "$name")
+  total=$(awk -v l="$seconds" -v p="$loop_preroll" -v x="$loop_overlap" 'BEGIN { print p + l + x }')
+  for a in "$@"; do [ "$a" = D ] && args+=("$total") || args+=("$a"); done
+  sox -n -r 44100 -c 1 "$b.rendered.wav" "${args[@]}"
+  fit "$b.rendered.wav" "$b.raw.wav" "$loop_lufs" "$loop_peak"
+  sox "$b.raw.wav" "$b.body.wav" trim "$loop_preroll" "$seconds"
+  sox "$b.raw.wav" "$b.tail.wav" trim "$(awk -v l="$seconds" -v p="$loop_preroll" 'BEGIN { print p + l }')" "$loop_overlap" \
+    fade "$fade" 0 "$loop_overlap" "$loop_overlap"
+  sox "$b.body.wav" "$b.head.wav" trim 0 "$loop_overlap" fade "$fade" "$loop_overlap"
+  sox "$b.body.wav" "$b.rest.wav" trim "$loop_overlap"
+  sox -m -v 1 "$b.head.wav" -v 1 "$b.tail.wav" "$b.seam.wav"
+  sox "$b.seam.wav" "$b.rest.wav" "$b.wav"
+  level "$b.wav" "$name" "$loop_lufs" "$loop_peak"
+}
+
+compose_music() {  # compose_music NAME SCORE
+  local b
+  b=$(base "$1")
+  "$here/compose.sh" "$2" "$b.wav"
+  level "$b.wav" "$1" "$music_lufs" "$music_peak"
+}
+
+voice() { produce "$1" voice "$pipeline" "$voice_cents" "$voice_lufs" "$voice_peak" "$2" -- speak "$1" "$2"; }
+effect() { produce "$1" effect "$pipeline" "$effect_lufs" "$effect_peak" "${@:2}" -- synthesise "$@"; }
+loop() {
+  produce "$1" loop "$pipeline" "$loop_lufs" "$loop_peak" "$loop_preroll" "$loop_overlap" "${@:2}" -- render_loop "$@"
+}
+music() {
+  local score="$here/$2"
+  produce "$1" music "$pipeline" "$music_lufs" "$music_peak" "$(cat "$here/compose.sh" "$score")" -- compose_music "$1" "$score"
 }
 
 # ---------------------------------------------------------------- voice lines
-while IFS='|' read -r file words; do
-  [ -n "$file" ] && voice "$file" "$words"
-done < "$here/voice-lines.txt"
+# FILE|TEXT[|SPOKEN]: SPOKEN respells what the voice would otherwise misread.
+while IFS='|' read -r file text spoken; do
+  [ -n "$file" ] && voice "$file" "${spoken:-$text}"
+done <"$here/voice-lines.txt"
 
 # ---------------------------------------------------------------- effects
-effect "Character window flip.mp3" synth 0.4 pinknoise synth 0.4 sine amod 3-40 band 2500 2000 fade q 0.03 0.4 0.25 gain -3
-effect "Cucumber put.mp3" synth 0.14 sine 420-140 fade q 0.005 0.14 0.1
-effect "Other button.mp3" synth 0.09 sine 880-520 fade q 0.003 0.09 0.06
-effect "other sound.mp3" synth 0.12 sine 300-900 fade h 0.005 0.12 0.08
-effect "Tap sound.mp3" synth 0.05 sine 1600 fade q 0.002 0.05 0.04
-effect "PARTICLE.mp3" synth 0.12 sine 1318 synth 0.12 sine mix 1760 : synth 0.12 sine 2093 : synth 0.3 sine 2637 fade q 0.005 0.3 0.25 echo 0.8 0.7 60 0.4 120 0.25
-effect "particle 1.mp3" synth 0.08 sine 1568 : synth 0.08 sine 2093 : synth 0.25 sine 2637 fade q 0.005 0.25 0.2 echo 0.8 0.7 50 0.4
-effect "dress up sparkle.mp3" synth 0.09 sine 1047 : synth 0.09 sine 1319 : synth 0.09 sine 1568 : synth 0.09 sine 2093 : synth 0.4 sine 2637 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
-effect "make up sparkle.mp3" synth 0.09 sine 1175 : synth 0.09 sine 1480 : synth 0.09 sine 1760 : synth 0.4 sine 2349 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
-effect "eyebrow hair pick.mp3" synth 0.12 pluck 1400 fade q 0.002 0.12 0.08
-effect "pimple remove.mp3" synth 0.16 sine 320-70 synth 0.16 brownnoise mix fade q 0.002 0.16 0.1
-effect "pumpkin pick out.mp3" synth 0.3 brownnoise synth 0.3 sine mix 200-60 lowpass 900 fade q 0.01 0.3 0.2
-effect "blower.mp3" synth 2.0 brownnoise synth 2.0 sine mix 170 lowpass 2500 tremolo 30 10 fade h 0.05 2.0 0.05
-effect "hair design machine sound.mp3" synth 2.0 sawtooth 110 lowpass 1200 tremolo 18 40 fade h 0.05 2.0 0.05
-effect "hair restoration.mp3" synth 1.4 sine 300-1500 tremolo 9 60 fade q 0.05 1.4 0.4 echo 0.8 0.8 90 0.4
-effect "hair straightener.mp3" synth 1.5 whitenoise highpass 3500 tremolo 12 30 fade q 0.05 1.5 0.3 gain -6
-effect "hair trimmer.mp3" synth 2.0 square 210 lowpass 2200 tremolo 45 35 fade h 0.05 2.0 0.05 gain -6
-effect "razer.mp3" synth 2.0 sawtooth 150 lowpass 1800 tremolo 60 25 fade h 0.05 2.0 0.05 gain -6
-effect "scissor cut.mp3" synth 0.06 whitenoise highpass 4000 pad 0 0.18 : synth 0.06 whitenoise highpass 3500 pad 0 0.2 fade h 0 0.5 0.02
-effect "shampoo rub.mp3" synth 2.0 pinknoise lowpass 700 tremolo 6 80 fade h 0.05 2.0 0.05
-effect "towel.mp3" synth 1.5 pinknoise band 1100 700 tremolo 4 90 fade h 0.05 1.5 0.05
-effect "shower.mp3" synth 2.5 whitenoise lowpass 6000 highpass 400 tremolo 14 15 fade h 0.1 2.5 0.1 gain -4
-effect "spray.mp3" synth 0.6 whitenoise highpass 2500 fade q 0.02 0.6 0.35 gain -4
-effect "steam machine.mp3" synth 2.0 brownnoise synth 2.0 whitenoise mix highpass 300 lowpass 5000 tremolo 3 20 fade h 0.1 2.0 0.1
-effect "comb.mp3" synth 0.7 square 28 highpass 1500 fade h 0.02 0.7 0.1 gain -8
-effect "dark circle Remove.mp3" synth 0.8 sine 650-950 tremolo 7 40 fade q 0.02 0.8 0.2 gain -4
+# Every recipe takes its headroom ("gain -12") straight after the synthesis, before a filter.
+effect "Character window flip.mp3" synth 0.4 pinknoise synth 0.4 sine amod 3-40 gain -12 band 2500 2000 fade q 0.03 0.4 0.25
+effect "Cucumber put.mp3" synth 0.14 sine 420-140 gain -12 fade q 0.005 0.14 0.1
+effect "Other button.mp3" synth 0.09 sine 880-520 gain -12 fade q 0.003 0.09 0.06
+effect "other sound.mp3" synth 0.12 sine 300-900 gain -12 fade h 0.005 0.12 0.08
+effect "Tap sound.mp3" synth 0.05 sine 1600 gain -12 fade q 0.002 0.05 0.04
+effect "PARTICLE.mp3" synth 0.12 sine 1318 synth 0.12 sine mix 1760 : synth 0.12 sine 2093 : synth 0.3 sine 2637 gain -12 fade q 0.005 0.3 0.25 echo 0.8 0.7 60 0.4 120 0.25
+effect "particle 1.mp3" synth 0.08 sine 1568 : synth 0.08 sine 2093 : synth 0.25 sine 2637 gain -12 fade q 0.005 0.25 0.2 echo 0.8 0.7 50 0.4
+effect "dress up sparkle.mp3" synth 0.09 sine 1047 : synth 0.09 sine 1319 : synth 0.09 sine 1568 : synth 0.09 sine 2093 : synth 0.4 sine 2637 gain -12 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
+effect "make up sparkle.mp3" synth 0.09 sine 1175 : synth 0.09 sine 1480 : synth 0.09 sine 1760 : synth 0.4 sine 2349 gain -12 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
+effect "eyebrow hair pick.mp3" synth 0.12 pluck 1400 gain -12 fade q 0.002 0.12 0.08
+effect "pimple remove.mp3" synth 0.16 sine 320-70 synth 0.16 brownnoise mix gain -12 fade q 0.002 0.16 0.1
+effect "pumpkin pick out.mp3" synth 0.3 brownnoise synth 0.3 sine mix 200-60 gain -12 lowpass 900 fade q 0.01 0.3 0.2
+effect "razer.mp3" synth 2.0 sawtooth 150 gain -12 lowpass 1800 tremolo 60 25 fade h 0.05 2.0 0.05
+effect "steam machine.mp3" synth 2.0 brownnoise synth 2.0 whitenoise mix gain -12 highpass 300 lowpass 5000 tremolo 3 20 fade h 0.1 2.0 0.1
+effect "dark circle Remove.mp3" synth 0.8 sine 650-950 gain -12 tremolo 7 40 fade q 0.02 0.8 0.2
+
+# ---------------------------------------------------------------- loops
+# The tools' sounds while the finger moves. Each tone's frequencies and tremolo make whole
+# cycles in the loop's length, so its seam is exact; noise is crossfaded.
+loop "blower.mp3" 2 q synth D brownnoise synth D sine mix 170 gain -12 lowpass 2500 tremolo 30 10
+loop "hair design machine sound.mp3" 2 t synth D sawtooth 110 gain -12 lowpass 1200 tremolo 18 40
+loop "hair restoration.mp3" 2 t synth D sine 660 synth D sine mix 990 synth D sine mix 1320 gain -12 tremolo 8 45 echo 0.8 0.8 90 0.4
+loop "hair straightener.mp3" 1.5 q synth D whitenoise gain -12 highpass 3500 tremolo 12 30
+loop "hair trimmer.mp3" 2 t synth D square 210 gain -12 lowpass 2200 tremolo 45 35
+loop "shampoo rub.mp3" 2 q synth D pinknoise gain -12 lowpass 700 tremolo 6 50
+loop "towel.mp3" 2 q synth D pinknoise gain -12 band 1100 700 tremolo 4 50
+loop "shower.mp3" 2.5 q synth D whitenoise gain -12 lowpass 6000 highpass 400 tremolo 14 15
+loop "spray.mp3" 1 q synth D whitenoise gain -12 highpass 2500 tremolo 8 15
+loop "comb.mp3" 1 q synth D pinknoise gain -12 band 3200 1600 tremolo 28 70 tremolo 3 30
+# Four snips a second: the snips are the sound, and the pause after the last one is the
+# pause between the others.
+loop "scissor cut.mp3" 1 q synth D whitenoise gain -12 highpass 3800 tremolo 4 100 tremolo 4 100 tremolo 4 100
 
 # ---------------------------------------------------------------- music
-music() {  # music NAME SCORE-FILE
-  local name=$1 score="$here/$2"
-  needs "$name" music 2 "$(cat "$score")" || return 0
-  made=$((made + 1))
-  throttle
-  ( "$here/compose.sh" "$score" "$work/${name// /_}.wav" && encode "$work/${name// /_}.wav" "$name" && finish "$name" ) &
-}
 music "MAIN SCREEN MUSIC.mp3" main-theme.score
 music "LEVEL SCREEN MUSIC.mp3" level-theme.score
 
 wait
+# A recipe left unfinished is a sound that could not be made: the build fails naming it.
+failed=$(find "$out/.recipes" -name '*.new' -printf '%f\n' | sed 's/\.new$//')
+if [ -n "$failed" ]; then
+  echo "sounds: could not make:" $failed >&2
+  exit 1
+fi
 echo "sounds: $made made, the rest up to date"

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "Palette.h"
+#include "girls/GirlLook.h"
 
 namespace art {
 
@@ -12,17 +13,14 @@ namespace art {
 struct GirlPose {
   int kind = 1;             // 1, 2 or 3
   bool eyesClosed = false;  // the blink frame
-  bool wave = false;        // one arm raised
 };
 
-// Each girl's colours, shared by every picture of her.
-struct GirlLook {
-  Rgb skin, hair, dress, dressTrim, eyes;
-};
-GirlLook girlLook(int kind);
-
-// Draws the girl with her head centred on (cx, headY); r is the head radius. She spans
-// about 1.35 r above headY to 4.75 r below it and 1.7 r to either side.
+// Draws the girl whole, as the dress-up room shows her in her own dress, with her head centred
+// on (cx, headY); r is the head's half width. She spans about 1.5 r above headY to 8.6 r below
+// it and 2 r to either side.
 void drawGirl(cairo_t* cr, double cx, double headY, double r, const GirlPose& pose);
+
+// The girl standing in the box (x, y, w, h), her feet on its bottom edge, as large as fits.
+void drawGirlStanding(cairo_t* cr, double x, double y, double w, double h, const GirlPose& pose);
 
 }  // namespace art

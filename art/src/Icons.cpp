@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
@@ -141,6 +142,43 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
       cairo_close_path(cr);
       glyph(cr, lw);
       break;
+    case Icon::DoorOut:
+    case Icon::DoorBack: {
+      // An open door, light beyond it, and an arrow leaving through it: out of this room.
+      const double d = icon == Icon::DoorOut ? 1 : -1;
+      const double fx = cx - d * s * 0.2;
+      cairo_move_to(cr, fx - s * 0.42, cy + s * 0.7);
+      cairo_line_to(cr, fx - s * 0.42, cy - s * 0.45);
+      cairo_curve_to(cr, fx - s * 0.42, cy - s * 0.8, fx + s * 0.42, cy - s * 0.8, fx + s * 0.42, cy - s * 0.45);
+      cairo_line_to(cr, fx + s * 0.42, cy + s * 0.7);
+      cairo_close_path(cr);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, lw * 2.2);
+      cairo_stroke_preserve(cr);
+      setColor(cr, pal::moon);
+      cairo_fill(cr);
+      // The door leaf swung open towards the viewer, on the side the arrow leaves by.
+      cairo_move_to(cr, fx - d * s * 0.42, cy + s * 0.7);
+      cairo_line_to(cr, fx - d * s * 0.42, cy - s * 0.5);
+      cairo_line_to(cr, fx - d * s * 0.78, cy - s * 0.62);
+      cairo_line_to(cr, fx - d * s * 0.78, cy + s * 0.85);
+      cairo_close_path(cr);
+      glyph(cr, lw);
+      ellipse(cr, fx - d * s * 0.68, cy + s * 0.12, s * 0.05, s * 0.05);
+      setColor(cr, pal::outline);
+      cairo_fill(cr);
+      cairo_new_path(cr);
+      cairo_move_to(cr, fx - d * s * 0.15, cy + s * 0.25);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.25);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.02);
+      cairo_line_to(cr, fx + d * s * 0.85, cy + s * 0.36);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.7);
+      cairo_line_to(cr, fx + d * s * 0.45, cy + s * 0.47);
+      cairo_line_to(cr, fx - d * s * 0.15, cy + s * 0.47);
+      cairo_close_path(cr);
+      glyph(cr, lw * 0.8);
+      break;
+    }
     case Icon::Close:
       cairo_move_to(cr, cx - s * 0.4, cy - s * 0.4);
       cairo_line_to(cr, cx + s * 0.4, cy + s * 0.4);
@@ -216,6 +254,22 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, bool of
     cairo_set_line_width(cr, lw * 2);
     cairo_stroke(cr);
   }
+}
+
+void pageArrow(cairo_t* cr, double w, double h, int dir) {
+  const double lw = std::min(w, h) * 0.08;
+  const double a = w / 2 - lw * 1.5, b = h / 2 - lw * 1.5;
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -dir * a * 0.7, -b);
+  cairo_line_to(cr, dir * a, 0);
+  cairo_line_to(cr, -dir * a * 0.7, b);
+  cairo_curve_to(cr, -dir * a * 0.35, b * 0.4, -dir * a * 0.35, -b * 0.4, -dir * a * 0.7, -b);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fillOutlined(cr, pal::cream, lw);
+  cairo_restore(cr);
 }
 
 void roundIconButton(cairo_t* cr, double d, Rgb body, Icon icon, bool off) {

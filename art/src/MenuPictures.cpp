@@ -6,6 +6,7 @@
 #include "Girl.h"
 #include "Icons.h"
 #include "Pictures.h"
+#include "dressup/DollFit.h"
 
 namespace art {
 namespace {
@@ -69,8 +70,10 @@ void boutique(cairo_t* cr, double w, double h) {
 }
 
 void characterGirl(cairo_t* cr, double w, double h, int kind) {
-  const double r = h / 6.2;
-  drawGirl(cr, w / 2, r * 1.4, r, {kind, false, kind == 2});
+  // Her feet at the picture's bottom edge, which the scene puts on the middle of the stage.
+  const doll_fit::Box b = doll_fit::kMenuBox;
+  drawGirlStanding(cr, b.x * w / doll_fit::kMenuW, b.y * h / doll_fit::kMenuH, b.w * w / doll_fit::kMenuW,
+                   b.h * h / doll_fit::kMenuH, {kind, false});
 }
 
 void tile(cairo_t* cr, double w, double h, int activity) {
@@ -85,26 +88,50 @@ void tile(cairo_t* cr, double w, double h, int activity) {
   glow(cr, w / 2, h * 0.38, w * 0.45, frame, 0.35);
   const double cx = w / 2, cy = h * 0.37, u = w / 10;
   switch (activity) {
-    case 1: {  // a hair dryer, a comb and scissors
+    case 1: {  // a pair of open scissors beside a comb
       cairo_new_path(cr);
-      roundRect(cr, cx - 3.2 * u, cy - 1.6 * u, 4.2 * u, 2 * u, u);
-      fillOutlined(cr, pal::pinkLight, lw);
-      cairo_new_path(cr);
-      roundRect(cr, cx - 1.9 * u, cy, 1 * u, 2.6 * u, 0.4 * u);
-      fillOutlined(cr, pal::pinkLight.darker(0.1), lw);
-      cairo_arc(cr, cx - 3.2 * u, cy - 0.6 * u, 0.9 * u, 0, 2 * kPi);
-      fillOutlined(cr, pal::stone, lw);
+      roundRect(cr, cx - 3.6 * u, cy - 2.6 * u, 1.1 * u, 5.2 * u, 0.3 * u);
+      fillOutlined(cr, pal::teal, lw);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, lw);
+      for (int i = 0; i < 8; ++i) {
+        const double y = cy - 2.2 * u + i * 0.6 * u;
+        cairo_move_to(cr, cx - 2.5 * u, y);
+        cairo_line_to(cr, cx - 2.0 * u, y);
+      }
+      cairo_stroke(cr);
+      const double px = cx + 0.9 * u, py = cy + 0.2 * u;  // the pivot
       for (int side : {-1, 1}) {
         cairo_save(cr);
-        cairo_translate(cr, cx + 2 * u, cy + 0.4 * u);
-        cairo_rotate(cr, side * 0.35);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, side * 0.38);
+        // The blade: long and pointed, above the pivot.
         cairo_new_path(cr);
-        roundRect(cr, -0.2 * u, -2.6 * u, 0.4 * u, 2.4 * u, 0.2 * u);
-        fillOutlined(cr, pal::bone, lw);
-        cairo_arc(cr, side * 0.1 * u, 0.7 * u, 0.55 * u, 0, 2 * kPi);
-        fillOutlined(cr, pal::vampireHair, lw);
+        cairo_move_to(cr, -0.42 * u, 0.3 * u);
+        cairo_curve_to(cr, -0.5 * u, -1.2 * u, -0.25 * u, -2.6 * u, 0, -3.2 * u);
+        cairo_curve_to(cr, 0.2 * u, -2.4 * u, 0.35 * u, -1.2 * u, 0.32 * u, 0.3 * u);
+        cairo_close_path(cr);
+        fillOutlined(cr, pal::bone.mix(pal::stone, 0.2), lw);
+        // The ring of its handle, below the pivot on the other side.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0.2 * u);
+        cairo_line_to(cr, -side * 0.2 * u, 1.2 * u);
+        cairo_set_line_width(cr, 0.5 * u);
+        setColor(cr, pal::outline);
+        cairo_stroke(cr);
         cairo_restore(cr);
       }
+      for (int side : {-1, 1}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, px - side * 1.0 * u, py + 1.9 * u, 0.75 * u, 0, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, px - side * 1.0 * u, py + 1.9 * u, 0.4 * u, 0, -2 * kPi);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        fillOutlined(cr, pal::pink, lw);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      }
+      cairo_arc(cr, px, py, 0.22 * u, 0, 2 * kPi);
+      fillOutlined(cr, pal::gold, lw * 0.8);
       break;
     }
     case 2: {  // a face mask with cucumber slices
@@ -153,24 +180,53 @@ void tile(cairo_t* cr, double w, double h, int activity) {
       break;
     }
     default: {  // a dress on a hanger
-      cairo_move_to(cr, cx, cy - 3 * u);
-      cairo_line_to(cr, cx - 1.6 * u, cy - 1.9 * u);
-      cairo_line_to(cr, cx + 1.6 * u, cy - 1.9 * u);
-      cairo_close_path(cr);
+      // The hook and the hanger's shoulders.
       setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw);
+      cairo_set_line_width(cr, lw * 1.4);
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy - 3.55 * u, 0.45 * u, kPi * 1.0, kPi * 2.3);
+      cairo_line_to(cr, cx, cy - 2.9 * u);
       cairo_stroke(cr);
       cairo_new_path(cr);
-      cairo_move_to(cr, cx - 0.8 * u, cy - 2 * u);
-      cairo_line_to(cr, cx + 0.8 * u, cy - 2 * u);
-      cairo_line_to(cr, cx + 0.9 * u, cy - 0.4 * u);
-      cairo_curve_to(cr, cx + 2.6 * u, cy + 1.5 * u, cx + 2.8 * u, cy + 2.4 * u, cx + 2.8 * u, cy + 2.8 * u);
-      cairo_curve_to(cr, cx + u, cy + 3.2 * u, cx - u, cy + 3.2 * u, cx - 2.8 * u, cy + 2.8 * u);
-      cairo_curve_to(cr, cx - 2.8 * u, cy + 2.4 * u, cx - 2.6 * u, cy + 1.5 * u, cx - 0.9 * u, cy - 0.4 * u);
+      cairo_move_to(cr, cx, cy - 2.9 * u);
+      cairo_line_to(cr, cx - 2.9 * u, cy - 1.9 * u);
+      cairo_line_to(cr, cx + 2.9 * u, cy - 1.9 * u);
+      cairo_close_path(cr);
+      cairo_set_line_width(cr, lw * 1.6);
+      cairo_stroke_preserve(cr);
+      setColor(cr, pal::gold);
+      cairo_set_line_width(cr, lw * 0.7);
+      cairo_stroke(cr);
+      // The dress: straps, a fitted bodice, a wide skirt with a scalloped hem.
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 1.5 * u, cy - 2.0 * u);
+      cairo_line_to(cr, cx - 0.7 * u, cy - 2.0 * u);
+      cairo_curve_to(cr, cx - 0.5 * u, cy - 1.5 * u, cx + 0.5 * u, cy - 1.5 * u, cx + 0.7 * u, cy - 2.0 * u);
+      cairo_line_to(cr, cx + 1.5 * u, cy - 2.0 * u);
+      cairo_curve_to(cr, cx + 1.4 * u, cy - 1.0 * u, cx + 1.0 * u, cy - 0.4 * u, cx + 1.0 * u, cy + 0.1 * u);
+      cairo_curve_to(cr, cx + 2.2 * u, cy + 1.0 * u, cx + 3.2 * u, cy + 2.3 * u, cx + 3.3 * u, cy + 3.0 * u);
+      for (int i = 0; i < 6; ++i) {
+        const double x0 = cx + 3.3 * u - i * 1.1 * u, x1 = x0 - 1.1 * u;
+        cairo_curve_to(cr, x0 - 0.2 * u, cy + 3.6 * u, x1 + 0.2 * u, cy + 3.6 * u, x1, cy + 3.0 * u);
+      }
+      cairo_curve_to(cr, cx - 3.2 * u, cy + 2.3 * u, cx - 2.2 * u, cy + 1.0 * u, cx - 1.0 * u, cy + 0.1 * u);
+      cairo_curve_to(cr, cx - 1.0 * u, cy - 0.4 * u, cx - 1.4 * u, cy - 1.0 * u, cx - 1.5 * u, cy - 2.0 * u);
       cairo_close_path(cr);
       fillOutlined(cr, pal::violet, lw);
+      // A sash with a bow at the waist, stars on the skirt.
+      cairo_new_path(cr);
+      roundRect(cr, cx - 1.1 * u, cy - 0.2 * u, 2.2 * u, 0.5 * u, 0.2 * u);
+      fillOutlined(cr, pal::pink, lw * 0.8);
+      for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy + 0.05 * u);
+        cairo_line_to(cr, cx + side * 0.8 * u, cy - 0.45 * u);
+        cairo_line_to(cr, cx + side * 0.8 * u, cy + 0.55 * u);
+        cairo_close_path(cr);
+        fillOutlined(cr, pal::pink, lw * 0.8);
+      }
       for (int i = 0; i < 5; ++i) {
-        starPath(cr, cx - 1.8 * u + i * 0.9 * u, cy + 2.2 * u - (i % 2) * 0.5 * u, 0.35 * u, 0.15 * u, 5);
+        starPath(cr, cx - 2.0 * u + i * 1.0 * u, cy + 2.3 * u - (i % 2) * 0.7 * u, 0.35 * u, 0.15 * u, 5);
       }
       setColor(cr, pal::gold);
       cairo_fill(cr);
@@ -207,7 +263,8 @@ const char* const kLanguageCodes[11] = {"zh-cn", "fr", "de", "es", "ru", "ko", "
 void addMenuPictures(Pictures& out) {
   out.push_back(plain("Character_bg_i-phone.png", 320, 568, boutique));
   for (int kind = 1; kind <= 3; ++kind) {
-    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", 170, 300,
+    // 428 points tall: her feet reach the stage's middle, 214 points below the sprite's centre.
+    out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", doll_fit::kMenuW, doll_fit::kMenuH,
                           [kind](cairo_t* cr, double w, double h) { characterGirl(cr, w, h, kind); }));
   }
   out.push_back(uniform("Character_next.png", 52, 52,

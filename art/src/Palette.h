@@ -39,12 +39,12 @@ inline constexpr Rgb white = hex(0xffffff);
 inline constexpr Rgb black = hex(0x000000);
 // Skins and hair of the three girls.
 inline constexpr Rgb vampireSkin = hex(0xf6e3ef);
-inline constexpr Rgb vampireHair = hex(0xf0457a);
+inline constexpr Rgb vampireHair = hex(0xfb465c);
 inline constexpr Rgb zombieSkin = hex(0xa9d9a0);
-inline constexpr Rgb zombieHair = hex(0x3ccf6e);
+inline constexpr Rgb zombieHair = hex(0x3ec106);
 inline constexpr Rgb wolfSkin = hex(0xf3d2b3);
 inline constexpr Rgb wolfFur = hex(0x9b7b6a);
-inline constexpr Rgb wolfHair = hex(0x8e4fd8);
+inline constexpr Rgb wolfHair = hex(0x9e4df1);
 }  // namespace pal
 
 }  // namespace art

@@ -20,8 +20,9 @@ void addPanelPictures(Pictures& out) {
       {"sound_on_button.png", pal::slime, Icon::Music, false},
       {"sound_off_button.png", pal::slime, Icon::Music, true},
       {"share_button.png", pal::teal, Icon::Share, false},
-      {"next_button.png", pal::pumpkin, Icon::Next, false},
-      {"previous_button.png", pal::pumpkin, Icon::Previous, false},
+      // Leaving the activity: a door, unlike the flat arrows that turn a panel's pages.
+      {"next_button.png", pal::pumpkin, Icon::DoorOut, false},
+      {"previous_button.png", pal::pumpkin, Icon::DoorBack, false},
   };
   for (const Button& b : buttons) {
     out.push_back(

@@ -35,9 +35,9 @@ void graveyard(cairo_t* cr, double w, double h, uint32_t seed) {
 void splash(cairo_t* cr, double w, double h) {
   graveyard(cr, w, h, 11);
   glow(cr, w / 2, h * 0.62, w * 0.6, pal::pink, 0.25);
-  drawGirl(cr, w * 0.22, h * 0.58, w * 0.075, {2, false, false});
-  drawGirl(cr, w * 0.78, h * 0.58, w * 0.075, {3, false, true});
-  drawGirl(cr, w * 0.5, h * 0.55, w * 0.09, {1, false, true});
+  drawGirlStanding(cr, w * 0.02, h * 0.5, w * 0.4, h * 0.4, {2, false});
+  drawGirlStanding(cr, w * 0.58, h * 0.5, w * 0.4, h * 0.4, {3, false});
+  drawGirlStanding(cr, w * 0.25, h * 0.46, w * 0.5, h * 0.48, {1, false});
   text(cr, "Ghoul Glam\nParlor", "Comic Neue Bold 60", w / 2, h * 0.3, pal::pumpkinLight, w * 0.012, w * 0.9);
   bat(cr, w * 0.2, h * 0.16, w * 0.14, 0.2, w * 0.006);
   bat(cr, w * 0.83, h * 0.33, w * 0.1, 0.7, w * 0.006);
@@ -73,9 +73,8 @@ void mainPanel(cairo_t* cr, double w, double h) {
 }
 
 void mainGirl(cairo_t* cr, double w, double h, int kind, bool closed) {
-  const double r = h / 6.2;
   glow(cr, w / 2, h * 0.55, w * 0.55, pal::lavender, 0.18);
-  drawGirl(cr, w / 2, r * 1.4, r, {kind, closed, false});
+  drawGirlStanding(cr, 0, 2, w, h - 4, {kind, closed});
 }
 
 const char* const kTitles[10][2] = {

@@ -6,7 +6,7 @@
 //   artgen --finish OUTDIR FAMILY...      the picture table and contact sheet of drawn families
 //   artgen --particles OUTDIR DIR [--density D]   the particle descriptions of DIR's files
 //   artgen --sheet OUT.png PICTURE...     a contact sheet of any pictures (screenshots, say)
-//   artgen --faces ASSETDIR DENSITY OUTDIR the girls' faces stacked as their scenes show them
+//   artgen --faces ASSETDIR DENSITY OUTDIR the girls stacked as their scenes show them
 
 #include <chrono>
 #include <cstdio>

@@ -39,8 +39,8 @@ bool AudioPlayer::ensureDevice() {
   }
   Mix_AllocateChannels(kChannels);
   Mix_Volume(-1, mixVolume(effectsVolume_));
-  Mix_VolumeMusic(mixVolume(musicVolume_));
   device_ = true;
+  applyMusicVolume();
   return true;
 }
 
@@ -57,6 +57,8 @@ void AudioPlayer::shutdown() {
   music_ = nullptr;
   musicFile_.clear();
   channelEffect_.clear();
+  duckFor_ = 0;
+  duck_ = MusicDuck();
   device_ = false;
   triedDevice_ = false;
 }
@@ -119,7 +121,20 @@ bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && Mix_Playi
 void AudioPlayer::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
   EventLog::emit({"volume", {{"kind", std::string("music")}, {"value", static_cast<double>(musicVolume_)}}});
-  if (device_) Mix_VolumeMusic(mixVolume(musicVolume_));
+  applyMusicVolume();
+}
+
+void AudioPlayer::applyMusicVolume() {
+  if (device_) Mix_VolumeMusic(mixVolume(musicVolume_ * duck_.gain()));
+}
+
+void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
+
+void AudioPlayer::advance(double dt) {
+  if (duckFor_ && !isEffectPlaying(duckFor_)) duckFor_ = 0;
+  if (!duckFor_ && !duck_.ducked()) return;
+  duck_.advance(duckFor_ != 0, dt);
+  applyMusicVolume();
 }
 
 void AudioPlayer::setEffectsVolume(float volume) {

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/MusicDuck.h"
+
 struct Mix_Chunk;
 struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name for its music type
 
@@ -35,6 +37,15 @@ class AudioPlayer {
   void stopEffectsButVoice();
   // Whether effect `id` is still sounding (false without a device).
   bool isEffectPlaying(unsigned id) const;
+  // Lowers the music (with short fades, see MusicDuck) for as long as effect `id` sounds, so
+  // that it is heard over the music; a later call moves the ducking to another effect.
+  void duckMusicWhile(unsigned id);
+  // The effect the music is ducked for, 0 when none.
+  unsigned musicDuckedFor() const { return duckFor_; }
+  // The music's gain from ducking now (1 when not ducked).
+  float musicDuckGain() const { return duck_.gain(); }
+  // Moves the ducking on by dt seconds of the game's clock.
+  void advance(double dt);
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
   void preloadEffect(const std::string& file);
@@ -45,6 +56,7 @@ class AudioPlayer {
   bool ensureDevice();
   Mix_Chunk* chunk(const std::string& file);
   void reportMissing(const std::string& file);
+  void applyMusicVolume();
 
   bool triedDevice_ = false;
   bool device_ = false;
@@ -55,6 +67,8 @@ class AudioPlayer {
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
   unsigned voiceId_ = 0;  // the spoken line playing, or 0
+  unsigned duckFor_ = 0;
+  MusicDuck duck_;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "engine/runtime/Director.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 
@@ -77,6 +78,7 @@ void Director::step(double dt) {
   ++frames_;
   scheduler_.update(dt);
   actions_.update(dt);
+  AudioPlayer::instance().advance(dt);
 }
 
 void Director::drawScene(Renderer& renderer) {

@@ -7,15 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PictureDensities.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "girls/FaceGeometry.h"
 
 namespace fs = std::filesystem;
@@ -27,29 +24,11 @@ namespace {
 
 const fs::path kAssets = GGP_ASSET_DIR;
 
-// Each picture's pixels per point across and down, from the table the pipeline writes
-// beside the pictures.
-std::map<std::string, std::pair<double, double>> densities() {
-  std::map<std::string, std::pair<double, double>> out;
-  std::ifstream in(kAssets / engine::TextureCache::kTableName);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string name;
-    double pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
-    if (std::getline(fields, name, '\t') && fields >> pointsW >> pointsH >> pixelsW >> pixelsH && pointsW > 0 &&
-        pointsH > 0) {
-      out[name] = {pixelsW / pointsW, pixelsH / pointsH};
-    }
-  }
-  return out;
-}
-
 // A picture as its scene places it, at its own density.
 class Shown {
  public:
   Shown(const std::string& name, const Placement& place) : name_(name), place_(place) {
-    static const auto table = densities();
+    static const auto table = asset_tests::densities(kAssets);
     image_ = Image::loadFile((kAssets / name).string());
     if (const auto it = table.find(name); it != table.end()) density_ = it->second;
   }

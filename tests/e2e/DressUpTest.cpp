@@ -32,8 +32,12 @@ const std::string kDone = "tap 713 939\n";
 const std::string kShare = "tap 155 969\n";
 const std::string kMenu = "tap 55 969\n";
 
-std::string outfit(int category, int item) {
-  return "P4_CharDressup_Use_" + std::to_string(category) + "_" + std::to_string(item) + ".png";
+// The outfit picture the room shows girl `girl`: her own dress and hair as the plain looks, what
+// she carries in her own hand; the shared picture otherwise.
+std::string outfit(int category, int item, int girl) {
+  const bool own = (category == 5 && item > 0) || ((category == 1 || category == 3) && item == 0);
+  return "P4_CharDressup_Use_" + std::to_string(category) + "_" + std::to_string(item) +
+         (own ? "_girl" + std::to_string(girl) : "") + ".png";
 }
 
 // The items of `category` the panel shows in a dump (those at full item scale).
@@ -72,7 +76,9 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
   const std::string dump = slurp(run.out / "dressed.json");
-  for (int c = 1; c <= 6; ++c) EXPECT_NE(dump.find(outfit(c, 2)), std::string::npos) << "girl " << girl << " " << c;
+  for (int c = 1; c <= 6; ++c) {
+    EXPECT_NE(dump.find(outfit(c, 2, girl)), std::string::npos) << "girl " << girl << " " << c;
+  }
   EXPECT_NE(dump.find("P4_Char" + std::to_string(girl) + "_body.png"), std::string::npos);
   EXPECT_EQ(countOf(run.log, "Image Captured Successfully"), 1u) << "the second share came within 0.5 s";
   EXPECT_EQ(countOf(run.log, R"("method":"SaveImageAndroidJNI")"), 1u);
@@ -127,8 +133,8 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
             std::string::npos)
       << "back on the first page";
 
-  EXPECT_NE(slurp(run.out / "off.json").find(outfit(3, 0)), std::string::npos) << "taken off";
-  EXPECT_NE(slurp(run.out / "on.json").find(outfit(3, 1)), std::string::npos);
+  EXPECT_NE(slurp(run.out / "off.json").find(outfit(3, 0, 1)), std::string::npos) << "taken off: her own hair";
+  EXPECT_NE(slurp(run.out / "on.json").find(outfit(3, 1, 1)), std::string::npos);
   const auto putOns = linesWith(run.log, {R"("file":"dress up sparkle.mp3")"});
   ASSERT_EQ(putOns.size(), 6u);
   std::vector<double> praised;
@@ -142,7 +148,7 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
   EXPECT_DOUBLE_EQ(praised[1], timeOf(putOns[5]));
 
   // A finger over her: both eyes look its way by the same small step, and come back.
-  const std::string eye = R"("texture":"P4_CharMakeup_3_0.png","pos":)";
+  const std::string eye = R"("texture":"P4_CharMakeup_3_0_girl1.png","pos":)";  // her own eye colour
   const std::string glance = slurp(run.out / "glance.json");
   EXPECT_NE(glance.find(eye + "[156.1"), std::string::npos);
   EXPECT_NE(glance.find(eye + "[215.1"), std::string::npos);
@@ -175,8 +181,8 @@ TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(linesWith(run.log, {"missing_asset", "P4_"}).empty());
   const std::string dressUp = slurp(run.out / "dressup.json");
-  EXPECT_NE(dressUp.find(outfit(3, 2)), std::string::npos) << "make-up hair 3 is hairdo 2 here";
-  EXPECT_NE(dressUp.find(outfit(4, 1)), std::string::npos);
+  EXPECT_NE(dressUp.find(outfit(3, 2, 1)), std::string::npos) << "make-up hair 3 is hairdo 2 here";
+  EXPECT_NE(dressUp.find(outfit(4, 1, 1)), std::string::npos);
   const std::string makeUp = slurp(run.out / "makeup.json");
   EXPECT_NE(makeUp.find(R"("texture":"makeup_Hair6.png")"), std::string::npos) << "hairdo 5 is make-up hair 6";
   EXPECT_NE(makeUp.find(R"("texture":"makeup_earing_1.png","pos":[140,240.17969],"scale":[0.41666666,0.44375],)"

@@ -213,8 +213,9 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
     EXPECT_GT(timeOf(line), timeOf(firstTap)) << "a press on the chosen category's button";
   }
   // A finger over the face draws the eyes 1.2 % of the way; lifting it sends them back.
-  const Node glance = nodeShowing(slurp(run.out / "glance.json"), "makeup_eyeball_0.png");
-  const Node rest = nodeShowing(slurp(run.out / "rest.json"), "makeup_eyeball_0.png");
+  // Her own eye colour: the vampire's.
+  const Node glance = nodeShowing(slurp(run.out / "glance.json"), "makeup_eyeball_0_girl1.png");
+  const Node rest = nodeShowing(slurp(run.out / "rest.json"), "makeup_eyeball_0_girl1.png");
   const double restX = 436 * 320.0 / 768, restY = 565 * 568.0 / 1024;
   EXPECT_NEAR(glance.x, restX + (560 * 320.0 / 768 - restX) * 0.012, 0.01);
   EXPECT_NEAR(glance.y, restY + (800 * 568.0 / 1024 - restY) * 0.012, 0.01);
@@ -316,11 +317,26 @@ TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
   EXPECT_TRUE(nodeShowing(again, "makeup_blush_2.png").visible);
   const std::string cleared = slurp(run.out / "cleared.json");
   EXPECT_EQ(linesWith(run.log, {R"("scene","name":"Main_Screen")"}).size(), 1u) << "reached by the back keys";
-  EXPECT_TRUE(nodeShowing(cleared, "makeup_Hair1.png").found);
+  EXPECT_TRUE(nodeShowing(cleared, "makeup_Hair1_girl1.png").found) << "her own hair";
   EXPECT_FALSE(nodeShowing(cleared, "hairPart_1.png").visible);
   EXPECT_TRUE(nodeShowing(cleared, "character_lips.png").found);
   EXPECT_FALSE(nodeShowing(cleared, "makeup_earing_1.png").visible);
   EXPECT_FALSE(nodeShowing(cleared, "makeup_blush_1.png").visible);
+  expectNoMissingAssets(run);
+}
+
+TEST(MakeUp, TheZombieComesAsSheIsAndHairOneChangesHer) {
+  // Girl 2 at the make-up table: her own hair, eyes and tooth; then hair 1.
+  const RunResult run = runScript(kToMakeUp + "dump plain.json\ntap 697 708\nwait 0.5\ndump one.json\n", inMakeUp(2));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string plain = slurp(run.out / "plain.json");
+  for (const char* own : {"makeup_Hair1_girl2.png", "makeup_eyeball_0_girl2.png", "P3_teeth_girl2.png"}) {
+    EXPECT_TRUE(nodeShowing(plain, own).visible) << own;
+  }
+  EXPECT_FALSE(nodeShowing(plain, "P3_teeth.png").found) << "no vampire fangs";
+  const std::string one = slurp(run.out / "one.json");
+  EXPECT_TRUE(nodeShowing(one, "makeup_Hair1.png").visible) << "hair 1 is another hairdo";
+  EXPECT_FALSE(nodeShowing(one, "makeup_Hair1_girl2.png").found);
   expectNoMissingAssets(run);
 }
 
@@ -359,13 +375,13 @@ TEST(MakeUp, HerEyesKeepOneSizeWhateverIsPickedAndTakenOffShowThePlainEye) {
   script += "tap 701 746\nwait 0.3\nback\nwait 3\ntap 225 275\nwait 4\ndump again.json\n";  // 1, again
   const RunResult run = runScript(script, kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
-  const auto plain = boxesOf(slurp(run.out / "plain.json"), "makeup_eyeball_0.png");
+  const auto plain = boxesOf(slurp(run.out / "plain.json"), "makeup_eyeball_0_girl1.png");  // her own eyes
   ASSERT_EQ(plain.size(), 2u);
   const struct {
     const char* dump;
     const char* picture;
   } shown[] = {{"picked.json", "makeup_eyeball_2.png"},
-               {"off.json", "makeup_eyeball_0.png"},
+               {"off.json", "makeup_eyeball_0_girl1.png"},
                {"again.json", "makeup_eyeball_1.png"}};
   for (const auto& s : shown) {
     const auto eyes = boxesOf(slurp(run.out / s.dump), s.picture);
@@ -389,7 +405,7 @@ TEST(MakeUp, ACancelledTouchEndsAndNothingStartsAfterTheBackKey) {
   script += "wait 2\nup 565 275\nwait 2\n";
   const RunResult run = runScript(script, kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
-  const Node eye = nodeShowing(slurp(run.out / "cancelled.json"), "makeup_eyeball_0.png");
+  const Node eye = nodeShowing(slurp(run.out / "cancelled.json"), "makeup_eyeball_0_girl1.png");
   EXPECT_NEAR(eye.x, design(436, 565).first, 0.01) << "back at rest";
   EXPECT_NEAR(eye.y, design(436, 565).second, 0.01);
 

@@ -80,7 +80,8 @@ const char* const kToolImages[] = {"Panel_ShampooBottle.png", "Panel_Towel.png",
 
 TEST(Salon, EachPageShowsItsToolsAndChoosesItsFirst) {
   std::string script = visit();
-  for (int page = 1; page <= 6; ++page) script += "dump page" + std::to_string(page) + ".json\n" + kHairDrag + kNext;
+  // Each page dumped after its drag, which also sends the hint hand away.
+  for (int page = 1; page <= 6; ++page) script += kHairDrag + "dump page" + std::to_string(page) + ".json\n" + kNext;
   script += "dump after-last.json\n";
   for (int page = 6; page > 1; --page) script += kPrev;
   script += kPrev + "dump back.json\n";
@@ -97,9 +98,9 @@ TEST(Salon, EachPageShowsItsToolsAndChoosesItsFirst) {
                {{9, 10, 11}, 0, "hair design machine sound.mp3"},
                {{}, 6, "spray.mp3"},
                {{}, 6, "spray.mp3"}};
-  // Page 1's shampoo was put down by the opening reset: its drag plays nothing.
+  // The opening reset leaves the shampoo chosen: page 1's drag rubs it in.
   const auto played = toolEffects(run.log);
-  ASSERT_EQ(played.size(), 5u) << run.log;
+  ASSERT_EQ(played.size(), 6u) << run.log;
   for (int page = 1; page <= 6; ++page) {
     const std::string dump = slurp(run.out / ("page" + std::to_string(page) + ".json"));
     for (int tool = 1; tool <= 12; ++tool) {
@@ -109,9 +110,7 @@ TEST(Salon, EachPageShowsItsToolsAndChoosesItsFirst) {
     EXPECT_EQ(visibleCount(dump, "Color_Bottle_Part2.png"), pages[page - 1].bottles) << "page " << page;
     EXPECT_EQ(visibleCount(dump, "Nxt_Button.png"), page < 6 ? 1 : 0) << "page " << page;
     EXPECT_EQ(visibleCount(dump, "Prev_Button.png"), page > 1 ? 1 : 0) << "page " << page;
-    if (page > 1) {
-      EXPECT_EQ(played[page - 2], pages[page - 1].effect) << "page " << page;
-    }
+    EXPECT_EQ(played[page - 1], pages[page - 1].effect) << "page " << page;
   }
   // Next on page 6 and Prev on page 1 are hidden: the extra presses did nothing.
   EXPECT_EQ(linesWith(run.log, {R"("file":"other sound.mp3")"}).size(), 10u);
@@ -126,7 +125,7 @@ TEST(Salon, EveryToolAndBottleStartsItsSoundOnTheFirstMove) {
     const char* effect = "spray.mp3";  // every bottle's
   };
   const Item page[6][6] = {
-      {{1, "shampoo rub.mp3"}, {2, "towel.mp3"}, {3, "shower.mp3"}},
+      {{2, "towel.mp3"}, {3, "shower.mp3"}, {1, "shampoo rub.mp3"}},
       {{4, "hair restoration.mp3"}, {5, "comb.mp3"}, {6, "blower.mp3"}},
       {{8, "hair trimmer.mp3"}, {12, "razer.mp3"}, {7, "scissor cut.mp3"}},
       {{9, "hair straightener.mp3"}, {11, "hair design machine sound.mp3"}, {10, "hair design machine sound.mp3"}},
@@ -163,27 +162,28 @@ TEST(Salon, EveryToolAndBottleStartsItsSoundOnTheFirstMove) {
 TEST(Salon, OnlyAMoveOfTenUnitsWorksAToolAndTheTouchEndRearmsItsSound) {
   // 10 layer units are 24 canvas units across: a step of 20 is too short, of 30 enough.
   const std::string down = "down " + at(300, 800) + "\n";
+  // The towel first, so that the shampoo (chosen at the opening) can be chosen again by a tap.
   const RunResult run =
-      runScript(visit() + kHairDrag + tap(140, 177) + "wait 0.2\n" + down + "move " + at(320, 800) + "\nmove " +
-                    at(330, 800) + "\nmove " + at(334, 800) + "\nmove " + at(380, 800) + "\nup " + at(380, 800) +
-                    "\nwait 0.1\n" + kHairDrag + tap(140, 177) + "wait 0.1\n",
+      runScript(visit() + tap(397, 109) + "wait 0.2\n" + tap(140, 177) + "wait 0.2\n" + down + "move " + at(320, 800) +
+                    "\nmove " + at(330, 800) + "\nmove " + at(334, 800) + "\nmove " + at(380, 800) + "\nup " +
+                    at(380, 800) + "\nwait 0.1\n" + kHairDrag + tap(140, 177) + "wait 0.1\n",
                 kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto rubs = linesWith(run.log, {R"("file":"shampoo rub.mp3","loop":true)"});
-  ASSERT_EQ(rubs.size(), 2u) << "no tool before the tap; one start per drag after it";
+  ASSERT_EQ(rubs.size(), 2u) << "one start per drag";
   const auto taps = linesWith(run.log, {R"("file":"Tap sound.mp3")"});
-  ASSERT_EQ(taps.size(), 1u) << "a tap on the wobbling tool chooses nothing";
+  ASSERT_EQ(taps.size(), 2u) << "a tap on the wobbling tool chooses nothing";
   // The first start waited for the move 30 units away, two frames after the touch began.
-  const double down_t = timeOf(taps[0]) + 0.2 + 1 / 60.0;
+  const double down_t = timeOf(taps[1]) + 0.2 + 1 / 60.0;
   EXPECT_NEAR(timeOf(rubs[0]) - down_t, 2 / 60.0, 0.02);
 }
 
 TEST(Salon, ADragEndingOnThePanelChoosesNothing) {
   const RunResult run = runScript(
-      visit() + tap(140, 177) + "wait 0.2\ndrag " + at(300, 800) + " " + at(397, 109) + " 0.3\nwait 0.1\n" + kHairDrag,
+      visit() + tap(397, 109) + "wait 0.2\ndrag " + at(300, 800) + " " + at(140, 177) + " 0.3\nwait 0.1\n" + kHairDrag,
       kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(toolEffects(run.log), (std::vector<std::string>{"shampoo rub.mp3", "shampoo rub.mp3"}));
+  EXPECT_EQ(toolEffects(run.log), (std::vector<std::string>{"towel.mp3", "towel.mp3"}));
   EXPECT_EQ(linesWith(run.log, {R"("file":"Tap sound.mp3")"}).size(), 1u);
 }
 
@@ -196,11 +196,9 @@ TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
   const auto dryer = posOf(dump, "Panel_Dryer.png");  // made outside the screen at x 830
   EXPECT_NEAR(dryer.first, 158 * sx, 0.01);
   EXPECT_NEAR(dryer.second, 97 * sy, 0.01);
-  EXPECT_NE(
-      dump.find(R"("texture":"Panel_ShampooBottle.png","pos":[58.333332,98.17969],"scale":[0.41666666,0.5546875],)"
-                R"("rotation":0,"opacity":255,"visible":true)"),
-      std::string::npos)
-      << "the shampoo stopped its wobble and lies straight on the panel";
+  const auto shampoo = posOf(dump, "Panel_ShampooBottle.png");
+  EXPECT_NEAR(shampoo.first, 140 * sx, 0.01);
+  EXPECT_NEAR(shampoo.second, 177 * sy, 0.01);
   const auto stopped = linesWith(run.log, {"effects_stopped"});
   ASSERT_FALSE(stopped.empty());
   EXPECT_NEAR(timeOf(stopped.back()), 1.5, 0.02);
@@ -211,7 +209,7 @@ TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
 TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
   const int colours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
   for (int girl = 1; girl <= 3; ++girl) {
-    const RunResult run = runScript(visit() + "shot rest.png\n", inSalon(girl));
+    const RunResult run = runScript(visit() + "wait 1\nshot rest.png\n", inSalon(girl));  // the first hint is over
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto shot = engine::Image::loadFile((run.out / "rest.png").string());
     ASSERT_TRUE(shot.has_value());
@@ -267,6 +265,80 @@ TEST(Salon, ALongRandomSessionWithEveryTool) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(fs::exists(run.out / "end.png"));
   expectNoMissingAssets(run);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Into the salon without waiting: the script goes on as the salon is made (at launch), when a
+// fade into it would start.
+const std::string kEnter;
+
+TEST(Salon, ATouchEndStopsTheToolsSoundAndLeavesTheVoiceLineToBeHeardWhole) {
+  // The opening line starts 1.5 s in; a shampoo drag ends while she is still speaking.
+  const RunResult run = runScript(kEnter + "wait 1.7\n" + kHairDrag + "wait 2\n", kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto line = linesWith(run.log, {R"("file":"time to visit the hair salon.mp3")"});
+  const auto rub = linesWith(run.log, {R"("file":"shampoo rub.mp3","loop":true)"});
+  ASSERT_EQ(line.size(), 1u);
+  ASSERT_EQ(rub.size(), 1u);
+  bool rubStopped = false;
+  for (const std::string& stop : linesWith(run.log, {"effects_stopped"})) {
+    const double t = timeOf(stop);
+    if (t > timeOf(rub[0]) && t < timeOf(rub[0]) + 0.4) rubStopped = true;
+    if (t > timeOf(line[0]) && t < timeOf(line[0]) + 2.4) {
+      EXPECT_NE(stop.find(R"("except":"voice")"), std::string::npos) << "the opening line was cut: " << stop;
+    }
+  }
+  EXPECT_TRUE(rubStopped) << "the rub played on after the finger lifted";
+}
+
+TEST(Salon, TheDryerBlowsTowardsTheHair) {
+  // Held left of her head, moved up and down on the spot (12 layer units a move).
+  std::string script = kEnter + "wait 2\n" + kNext + "down " + at(100, 640) + "\n";
+  for (int i = 0; i < 30; ++i) script += "move " + at(100, i % 2 ? 614 : 640) + "\n";
+  script += "shot blowing.png\nup " + at(100, 640) + "\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto shot = engine::Image::loadFile((run.out / "blowing.png").string());
+  ASSERT_TRUE(shot.has_value());
+  // Pale blue-white air, on either side of the dryer.
+  auto air = [&](double x0, double x1) {
+    int n = 0;
+    for (double x = x0; x <= x1; x += 2) {
+      for (double y = 600; y <= 660; y += 2) {
+        const double sy = 568.0 / 1024, screenY = 0.84 * y * sy + 568 * 0.16 - 80;
+        const uint8_t* p =
+            shot->at(static_cast<int>(x * shot->width / 768), static_cast<int>((568 - screenY) * shot->height / 568));
+        n += p[1] > 200 && p[2] > 200 && p[1] > p[0] + 8;
+      }
+    }
+    return n;
+  };
+  const int towards = air(140, 200), away = air(0, 60);
+  EXPECT_GT(towards, 20) << "no air between the dryer and her head";
+  EXPECT_LT(away * 4, towards) << "the air goes away from her head";
+}
+
+TEST(Salon, TheHintSweepsTheChosenToolOverTheHairWhereCopyingItWorks) {
+  const double sx = 320.0 / 768, sy = 568.0 / 1024;
+  // The fade ends 1.5 s in; the hand sweeps from 2.4 s to 3.4 s.
+  const RunResult run = runScript(
+      kEnter + "wait 2.9\ndump hint.json\nwait 1\ndrag " + at(290, 800) + " " + at(480, 880) + " 1\ndump copied.json\n",
+      kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string hint = slurp(run.out / "hint.json");
+  EXPECT_EQ(visibleCount(hint, "HairSalonHand.png"), 1) << "the first showing is over before the fade ends";
+  EXPECT_EQ(visibleCount(hint, "Panel_ShampooBottle.png"), 2) << "the hand holds the shampoo (and the panel its own)";
+  const auto hand = posOf(hint, "HairSalonHand.png");
+  EXPECT_GE(hand.first, 290 * sx);
+  EXPECT_LE(hand.first, 480 * sx);
+  EXPECT_GE(hand.second, 800 * sy);
+  EXPECT_LE(hand.second, 880 * sy) << "the hand sweeps over the front hair";
+  EXPECT_GE(visibleCount(slurp(run.out / "copied.json"), "ShampooBubble.png"), 5) << "copying the hint makes foam";
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ move 760 1000    # the probe above the mask: nothing painted, nothing counted
 move 700 1000
 dump off.json
 shot off.png
-move 460 615     # stamps from (300, 470) ...
+move 460 615     # stamps from (300, 470), under the bristles ...
 move 480 615
 move 500 615
 move 520 615     # ... to (360, 470) on the left cheek
@@ -219,7 +219,8 @@ dump back.json
   auto stroke = engine::Image::loadFile((run.out / "stroke.png").string());
   auto back = engine::Image::loadFile((run.out / "back.png").string());
   ASSERT_TRUE(before && off && stroke && back);
-  const spa::Pt painted{330, 470}, rightCheek{500, 450};
+  // The touch began on the panel; a stroke from there to the first stamp would cross the chin.
+  const spa::Pt painted{330, 470}, rightCheek{500, 450}, band{278, 398};
   auto same = [](const uint8_t* a, const uint8_t* b) {
     return std::abs(a[0] - b[0]) < 12 && std::abs(a[1] - b[1]) < 12 && std::abs(a[2] - b[2]) < 12;
   };
@@ -227,6 +228,7 @@ dump back.json
   const uint8_t* mask = pixel(*stroke, painted);
   EXPECT_GT(mask[2], mask[0] + 40) << "the blue mask shows where the brush went";
   EXPECT_TRUE(same(pixel(*stroke, rightCheek), pixel(*before, rightCheek))) << "the face elsewhere";
+  EXPECT_TRUE(same(pixel(*stroke, band), pixel(*before, band))) << "the first stamp is under the bristles";
   EXPECT_TRUE(same(pixel(*back, painted), pixel(*before, painted))) << "leaving the page wipes the paint";
 
   // Path markers are hidden brushes at z 1000; a touched one has scale 0.

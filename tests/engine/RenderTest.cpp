@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -386,6 +387,40 @@ TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
   EXPECT_TRUE(audio.isEffectPlaying(next));
   audio.stopAllEffects();
   EXPECT_FALSE(audio.isEffectPlaying(next));
+  audio.shutdown();
+}
+
+TEST(MusicDuck, FadesDownWhileHeldAndBackUpAfter) {
+  MusicDuck duck({-8, 0.1, 0.4});
+  const float depth = std::pow(10.0f, -8 / 20.0f);
+  EXPECT_FLOAT_EQ(duck.gain(), 1);
+  duck.advance(true, 0.05);
+  EXPECT_NEAR(duck.gain(), std::pow(10.0f, -4 / 20.0f), 1e-4) << "halfway down in decibels";
+  for (int frame = 0; frame < 60; ++frame) duck.advance(true, 1 / 60.0);
+  EXPECT_NEAR(duck.gain(), depth, 1e-4) << "holds at its depth";
+  duck.advance(false, 0.2);
+  EXPECT_NEAR(duck.gain(), std::pow(10.0f, -4 / 20.0f), 1e-4) << "comes back up more slowly";
+  duck.advance(true, 0.02);
+  EXPECT_LT(duck.gain(), std::pow(10.0f, -4 / 20.0f)) << "a new line turns it down again from where it is";
+  duck.advance(false, 1);
+  EXPECT_FLOAT_EQ(duck.gain(), 1);
+  EXPECT_FALSE(duck.ducked());
+}
+
+TEST_F(RenderTest, TheMusicIsDuckedForAsLongAsTheChosenEffectSounds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto& audio = AudioPlayer::instance();
+  const std::string wav = silentWav("ggp-duck-test.wav");
+  const unsigned voice = audio.playVoice(wav);
+  if (!audio.isEffectPlaying(voice)) GTEST_SKIP() << "no audio device here";
+  audio.duckMusicWhile(voice);
+  for (int frame = 0; frame < 30; ++frame) audio.advance(1 / 60.0);
+  EXPECT_NEAR(audio.musicDuckGain(), std::pow(10.0f, -8 / 20.0f), 1e-3);
+  EXPECT_EQ(audio.musicDuckedFor(), voice);
+  audio.stopEffect(voice);
+  for (int frame = 0; frame < 60; ++frame) audio.advance(1 / 60.0);
+  EXPECT_EQ(audio.musicDuckedFor(), 0u);
+  EXPECT_FLOAT_EQ(audio.musicDuckGain(), 1) << "back to full once the line is over";
   audio.shutdown();
 }
 

@@ -11,7 +11,9 @@
 #include "activity/ActivityLayer.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/PagedTray.h"
+#include "activity/VoiceLinePlayer.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/MenuItemImage.h"
 
 using namespace engine;
@@ -154,6 +156,13 @@ TEST_F(ActivityTest, TheRegistryRefusesNumbersOutOfRangeAndSaysWhereOnce) {
   ActivityRegistry::Register(ActivityRegistry::kSpa, [] { return Scene::create(); });
   EXPECT_NE(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr);
   ActivityRegistry::Clear();
+}
+
+TEST(VoiceLinePlayerTest, ALineAsksForTheMusicToBeDuckedUnderIt) {
+  VoiceLinePlayer voices({"", "wonderful.mp3"});
+  ASSERT_TRUE(voices.Play(1, "particle 1.mp3"));
+  EXPECT_EQ(AudioPlayer::instance().musicDuckedFor(), voices.currentId()) << "the line, not its sparkle";
+  voices.StopAll();
 }
 
 }  // namespace

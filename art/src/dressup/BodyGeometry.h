@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Classes/dressup/DressUpLayout.h"
+#include "DollFit.h"
 #include "Palette.h"
 #include "Pictures.h"
 
@@ -28,7 +29,7 @@ constexpr P at(::dressup::Point p) { return {p.x, down(p.y)}; }
 
 // Head and face.
 inline constexpr P kHead = at(::dressup::kFace.at);
-inline constexpr double kHeadRx = 76, kHeadRy = 72;
+inline constexpr double kHeadRx = doll_fit::kHeadRx, kHeadRy = 72;
 inline constexpr P kEyeL = at(::dressup::kEyeBallLeft.at);
 inline constexpr P kEyeR = at(::dressup::kEyeBallRight.at);
 inline constexpr double kSocketRx = 13, kSocketRy = 15;
@@ -49,12 +50,12 @@ inline constexpr double kHipY = 430, kHipHalf = 44;
 inline constexpr P kShoulderL = {148, 278}, kElbowL = {124, 350}, kWristL = {110, 424};
 inline constexpr P kShoulderR = {228, 278}, kElbowR = {252, 350}, kWristR = {266, 424};
 inline constexpr P kHandL = {107, 437}, kHandR = {269, 437};
-inline constexpr double kArmHalf = 11, kHandR_ = 13;
+inline constexpr double kArmHalf = 12, kHandR_ = 14;
 
 // Legs and feet.
 inline constexpr double kLegTop = 420, kKneeY = 620, kAnkleY = 795;
 inline constexpr double kLegLX = 169, kLegRX = 207;
-inline constexpr double kThighHalf = 18, kKneeHalf = 14, kAnkleHalf = 10;
+inline constexpr double kThighHalf = 21, kKneeHalf = 17, kAnkleHalf = 12.5;
 inline constexpr P kFootL = {163, 806}, kFootR = {213, 806};
 inline constexpr double kFootRx = 20, kFootRy = 11;
 

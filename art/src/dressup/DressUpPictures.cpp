@@ -9,6 +9,7 @@
 #include "Draw.h"
 #include "DressUpArt.h"
 #include "Pictures.h"
+#include "girls/GirlLook.h"
 
 namespace art {
 namespace {
@@ -32,7 +33,10 @@ void addGirls(Pictures& out) {
   }
   out.push_back(bodyPicture(layout::kEyeBackPicture, layout::kEyeBack.at, 110, 50, da::eyeBack));
   out.push_back(bodyPicture(layout::kEyeLinePicture, layout::kEyeLine.at, 120, 50, da::eyeLine));
-  out.push_back(bodyPicture(layout::kTeethPicture, layout::kTeeth.at, 50, 30, da::teeth));
+  // The shared fangs, and the zombie's own tooth.
+  out.push_back(bodyPicture(layout::kTeethPicture, layout::kTeeth.at, 50, 30, [](cairo_t* cr) { da::teeth(cr, 1); }));
+  out.push_back(bodyPicture(ownPictureName(layout::kTeethPicture, 2), layout::kTeeth.at, 50, 30,
+                            [](cairo_t* cr) { da::teeth(cr, 2); }));
   out.push_back(bodyPicture(layout::kEyeBrowPicture, layout::kEyeBrows.at, 130, 50, da::eyeBrows));
 }
 
@@ -48,6 +52,12 @@ void addMakeUp(Pictures& out) {
           cairo_translate(cr, d / 2, d / 2);
           da::makeUp(cr, layout::kEyeBallLayer, value);
         }));
+        for (int girl = 1; girl <= 3 && value == 0; ++girl) {  // her own eye colour
+          out.push_back(plain(ownPictureName(name, girl), d, d, [girl, d](cairo_t* cr, double, double) {
+            cairo_translate(cr, d / 2, d / 2);
+            da::ownEyeBall(cr, girl);
+          }));
+        }
       } else {
         out.push_back(bodyPicture(name, parts[layer]->at, 140, 70,
                                   [layer, value](cairo_t* cr) { da::makeUp(cr, layer, value); }));
@@ -62,6 +72,24 @@ void addOutfits(Pictures& out) {
     for (int item = 0; item <= cat.items; ++item) {
       out.push_back(bodyPicture(layout::pictureName(layout::kOutfitPicture, c, item), cat.layer, cat.layerW, cat.layerH,
                                 [c, item](cairo_t* cr) { da::outfit(cr, c, item); }));
+      // What she carries, held in her own hand.
+      for (int girl = 1; girl <= 3 && c == 5 && item > 0; ++girl) {
+        out.push_back(bodyPicture(ownPictureName(layout::pictureName(layout::kOutfitPicture, c, item), girl), cat.layer,
+                                  cat.layerW, cat.layerH,
+                                  [girl, item](cairo_t* cr) { da::carriedBy(cr, item, girl); }));
+      }
+      // Her own hair and dress are the plain looks, as the menus show her.
+      const bool own = item == 0 && (c == layout::kHairCategory || c == 1);
+      for (int girl = 1; girl <= 3 && own; ++girl) {
+        out.push_back(bodyPicture(ownPictureName(layout::pictureName(layout::kOutfitPicture, c, 0), girl), cat.layer,
+                                  cat.layerW, cat.layerH, [girl, c](cairo_t* cr) {
+                                    if (c == 1) {
+                                      da::ownDress(cr, girl);
+                                    } else {
+                                      da::ownHair(cr, girl);
+                                    }
+                                  }));
+      }
       if (item == 0) continue;
       out.push_back(fittedPicture(layout::pictureName(layout::kPanelItemPicture, c, item), layout::kItemW,
                                   layout::kItemH, 12, [c, item](cairo_t* cr) {

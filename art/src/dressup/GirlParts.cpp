@@ -5,6 +5,7 @@
 #include "BodyGeometry.h"
 #include "Draw.h"
 #include "DressUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::dressup_art {
 namespace {
@@ -96,20 +97,23 @@ void limbs(cairo_t* cr, Rgb skin) {
 
 }  // namespace
 
-Rgb skinOf(int girl) {
-  switch (girl) {
-    case 2: return pal::zombieSkin;
-    case 3: return pal::wolfSkin;
-    default: return pal::vampireSkin;
-  }
-}
+Rgb skinOf(int girl) { return girlLook(girl).skin; }
 
 void body(cairo_t* cr, int girl) {
   const Rgb skin = skinOf(girl);
   if (girl == 1) cape(cr);
   if (girl == 3) tail(cr);
   limbs(cr, skin);
-  if (girl == 2) {  // stitches on a knee and an arm, a bandage on the other wrist
+  if (girlLook(girl).neckBolts) {  // a stitched seam round the neck, a bolt either side
+    // Below the chin, which hides the neck's top.
+    stitches(cr, kCx - kNeckHalf, kNeckTop + 40, kCx + kNeckHalf, kNeckTop + 38, 3);
+    for (int side : {-1, 1}) {
+      cairo_new_path(cr);
+      roundRect(cr, kCx + side * (kNeckHalf + 4) - 6, kNeckTop + 24, 12, 14, 3);
+      fillOutlined(cr, pal::stone, 3);
+    }
+  }
+  if (girlLook(girl).stitches) {  // stitches on a knee and an arm, a bandage on the other wrist
     stitches(cr, kLegRX - 10, kKneeY - 6, kLegRX + 9, kKneeY + 4, 3);
     stitches(cr, kShoulderR.x + 6, kShoulderR.y + 16, kElbowR.x - 1, kElbowR.y - 22, 3);
     armPath(cr, -1, 1.5, 1);
@@ -122,7 +126,7 @@ void body(cairo_t* cr, int girl) {
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   }
-  if (girl == 3) {  // furry tufts at the wrists
+  if (girlLook(girl).fur) {  // furry tufts at the wrists
     for (const P& w : {kWristL, kWristR}) {
       for (int i = -1; i <= 1; ++i) {
         ellipse(cr, w.x + i * 6, w.y - 4, 6, 5);
@@ -134,7 +138,7 @@ void body(cairo_t* cr, int girl) {
 
 void face(cairo_t* cr, int girl) {
   const Rgb skin = skinOf(girl);
-  if (girl == 3) {  // cheek fur below the jaw line
+  if (girlLook(girl).fur) {  // cheek fur below the jaw line
     for (int side : {-1, 1}) {
       cairo_new_path(cr);
       cairo_move_to(cr, kHead.x + side * (kHeadRx - 8), kHead.y + 10);
@@ -186,14 +190,9 @@ void face(cairo_t* cr, int girl) {
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
   }
-  if (girl == 2) {
+  if (girlLook(girl).stitches) {
     stitches(cr, kHead.x + 28, kHead.y - 50, kHead.x + 58, kHead.y - 22, 4);
     stitches(cr, kHead.x - 62, kHead.y + 22, kHead.x - 42, kHead.y + 44, 3);
-  }
-  if (girl == 1) {  // a beauty mark
-    ellipse(cr, kHead.x + 34, kHead.y + 42, 2.2, 2.2);
-    setColor(cr, pal::outline);
-    cairo_fill(cr);
   }
 }
 
@@ -201,8 +200,9 @@ void ear(cairo_t* cr, int girl, int side) {
   const P e0 = side < 0 ? kEarL : kEarR;
   const P e = {e0.x + side * kEarOut, e0.y};
   const Rgb skin = skinOf(girl);
+  const EarShape shape = girlLook(girl).ears;
   cairo_new_path(cr);
-  if (girl == 1) {  // pointed, sweeping up and out
+  if (shape == EarShape::Pointed) {  // pointed, sweeping up and out
     cairo_move_to(cr, e.x - side * 4, e.y - 14);
     cairo_curve_to(cr, e.x + side * 10, e.y - 26, e.x + side * 26, e.y - 34, e.x + side * 38, e.y - 42);
     cairo_curve_to(cr, e.x + side * 30, e.y - 14, e.x + side * 20, e.y + 14, e.x + side * 4, e.y + 22);
@@ -214,13 +214,7 @@ void ear(cairo_t* cr, int girl, int side) {
     setColor(cr, skin.darker(0.3));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-  } else if (girl == 2) {  // round, with a bolt below
-    cairo_new_path(cr);
-    roundRect(cr, e.x + side * 6 - 10, e.y + 30, 20, 12, 4);
-    fillOutlined(cr, pal::stone, 3);
-    cairo_new_path(cr);
-    roundRect(cr, e.x + side * 14 - 6, e.y + 27, 12, 18, 3);
-    fillOutlined(cr, pal::stoneDark, 3);
+  } else if (shape == EarShape::Round) {  // round (her bolts are on her neck)
     ellipse(cr, e.x + side * 3, e.y + 2, 15, 20);
     fillOutlined(cr, skin, kLine);
     cairo_new_path(cr);
@@ -228,18 +222,21 @@ void ear(cairo_t* cr, int girl, int side) {
     setColor(cr, skin.darker(0.3));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-  } else {  // a wolf's ear, standing up beside the head
-    const double bx = e.x - side * 6, by = e.y - 40;
+  } else {  // a wolf's ear: furry and pointed, from the side of the head up past the temple
     cairo_new_path(cr);
-    cairo_move_to(cr, bx - side * 16, by + 14);
-    cairo_curve_to(cr, bx - side * 10, by - 40, bx + side * 4, by - 80, bx + side * 14, by - 96);
-    cairo_curve_to(cr, bx + side * 30, by - 70, bx + side * 34, by - 30, bx + side * 26, by + 16);
+    cairo_move_to(cr, e.x - side * 8, e.y - 16);
+    cairo_curve_to(cr, e.x + side * 2, e.y - 40, e.x + side * 10, e.y - 56, e.x + side * 22, e.y - 70);
+    for (const P& p : {P{16, -52}, P{26, -44}, P{18, -32}, P{27, -20}, P{17, -10}}) {
+      cairo_line_to(cr, e.x + side * p.x, e.y + p.y);
+    }
+    cairo_curve_to(cr, e.x + side * 14, e.y + 8, e.x + side * 8, e.y + 22, e.x, e.y + 22);
+    cairo_curve_to(cr, e.x - side * 8, e.y + 22, e.x - side * 10, e.y + 4, e.x - side * 8, e.y - 16);
     cairo_close_path(cr);
     fillOutlined(cr, pal::wolfFur, kLine);
     cairo_new_path(cr);
-    cairo_move_to(cr, bx - side * 6, by + 6);
-    cairo_curve_to(cr, bx - side * 2, by - 30, bx + side * 6, by - 60, bx + side * 13, by - 74);
-    cairo_curve_to(cr, bx + side * 24, by - 54, bx + side * 24, by - 24, bx + side * 18, by + 6);
+    cairo_move_to(cr, e.x - side * 2, e.y - 10);
+    cairo_curve_to(cr, e.x + side * 4, e.y - 30, e.x + side * 10, e.y - 46, e.x + side * 17, e.y - 56);
+    cairo_curve_to(cr, e.x + side * 14, e.y - 30, e.x + side * 10, e.y - 8, e.x + side * 4, e.y + 8);
     cairo_close_path(cr);
     setColor(cr, pal::pinkLight);
     cairo_fill(cr);
@@ -276,7 +273,13 @@ void eyeLine(cairo_t* cr) {
   }
 }
 
-void teeth(cairo_t* cr) {
+void teeth(cairo_t* cr, int girl) {
+  if (!girlLook(girl).fangs) {  // one square tooth a little off the middle
+    cairo_new_path(cr);
+    roundRect(cr, kMouth.x + 1, kMouth.y - 2, 6, 6, 1);
+    fillOutlined(cr, pal::bone, 1.4, false);
+    return;
+  }
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     const double x = kMouth.x + side * 7, y = kMouth.y - 2;

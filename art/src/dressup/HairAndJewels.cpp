@@ -6,6 +6,7 @@
 #include "BodyGeometry.h"
 #include "Draw.h"
 #include "DressUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::dressup_art {
 namespace {
@@ -31,6 +32,15 @@ void cutHidden(cairo_t* cr, bool body) {
   cairo_fill(cr);
   torsoPath(cr, 6);
   cairo_fill(cr);
+  // Her arms and hands stay in front of long hair.
+  for (int side : {-1, 1}) {
+    armPath(cr, side, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    const P hand = side < 0 ? kHandL : kHandR;
+    ellipse(cr, hand.x, hand.y, kHandR_ + 3, kHandR_ * 1.1 + 3);
+    cairo_fill(cr);
+  }
 }
 
 // Draws `fn` into a layer of its own and cuts the hidden parts out of it.
@@ -423,8 +433,8 @@ void charm(cairo_t* cr, int item, double x, double y) {
 
 void carry(cairo_t* cr, int item) {
   switch (item) {
-    case 1: {  // a pumpkin candy bucket
-      const double x = kHandR.x + 6, y = kHandR.y + 44;
+    case 1: {  // a pumpkin candy bucket, its handle's top in her hand
+      const double x = kHandR.x + 6, y = kHandR.y + 36;
       cairo_new_path(cr);
       cairo_arc(cr, x, y - 6, 24, kPi * 1.05, kPi * 1.95);
       setColor(cr, pal::outline);
@@ -585,6 +595,26 @@ void carry(cairo_t* cr, int item) {
 
 }  // namespace
 
+void ownHair(cairo_t* cr, int girl, const Rgb* colour) {
+  hairTone = colour ? *colour : kPaleHair;
+  switch (girlLook(girl).hairStyle) {
+    case HairStyle::TwinTails:
+      tails(cr);
+      backHair(cr, 230, 84, Ends::Round);
+      bangs(cr, Fringe::Blunt);
+      break;
+    case HairStyle::ShortBob:
+      backHair(cr, 206, 92, Ends::Spiky);  // above the bolts on her neck
+      bangs(cr, Fringe::Swept);
+      break;
+    case HairStyle::LongWaves:
+      backHair(cr, 380, 100, Ends::Wavy);
+      bangs(cr, Fringe::Parted);
+      break;
+  }
+  hairTone = kPaleHair;
+}
+
 void hair(cairo_t* cr, int item, const Rgb* colour) {
   hairTone = colour ? *colour : kHairColours[item];
   drawHair(cr, item);
@@ -610,6 +640,25 @@ void earrings(cairo_t* cr, int item, bool bothSides) {
   constexpr int kCharm[11] = {0, 4, 1, 3, 2, 5, 8, 11, 7, 6, 9};
   charm(cr, kCharm[item], kLobeL.x, kLobeL.y);
   if (bothSides) charm(cr, kCharm[item], kLobeR.x, kLobeR.y);
+}
+
+void carriedBy(cairo_t* cr, int item, int girl) {
+  carry(cr, item);
+  // Her fingers closed over the handle, so that the thing is held, not floating by the hand.
+  constexpr bool kLeftHand[9] = {false, false, true, false, true, false, true, false, true};
+  if (item < 1 || item > 8) return;
+  const P hand = kLeftHand[item] ? kHandL : kHandR;
+  const Rgb skin = skinOf(girl);
+  ellipse(cr, hand.x, hand.y, kHandR_ * 0.95, kHandR_ * 0.85);
+  fillOutlined(cr, skin, 3);
+  setColor(cr, skin.darker(0.35));
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = -1; i <= 1; ++i) {
+    cairo_move_to(cr, hand.x - kHandR_ * 0.6, hand.y + i * 4.5);
+    cairo_line_to(cr, hand.x + kHandR_ * 0.3, hand.y + i * 4.5);
+  }
+  cairo_stroke(cr);
 }
 
 void carried(cairo_t* cr, int item) {

@@ -6,6 +6,7 @@
 #include "BodyGeometry.h"
 #include "Draw.h"
 #include "DressUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::dressup_art {
 namespace {
@@ -98,9 +99,8 @@ void shadow(int value, cairo_t* cr) {
   }
 }
 
-void eyeBall(int value, cairo_t* cr) {
+void irisBall(cairo_t* cr, Rgb iris, bool slit) {
   const double r = kEyeBallPicture / 2 - 1;
-  const Rgb iris = value == 0 ? hex(0x4a2a3a) : kEyeColours[value - 1];
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
   cairo_pattern_t* g = cairo_pattern_create_radial(0, 2, 1, 0, 0, r);
   cairo_pattern_add_color_stop_rgb(g, 0, iris.lighter(0.35).r, iris.lighter(0.35).g, iris.lighter(0.35).b);
@@ -111,7 +111,6 @@ void eyeBall(int value, cairo_t* cr) {
   setColor(cr, pal::outline);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  const bool slit = value > 0 && kSlitPupil[value - 1];
   ellipse(cr, 0, 1, slit ? r * 0.16 : r * 0.42, r * (slit ? 0.62 : 0.5));
   setColor(cr, pal::outline);
   cairo_fill(cr);
@@ -214,7 +213,13 @@ void blushLayer(int value, cairo_t* cr) {
   }
 }
 
+void eyeBall(int value, cairo_t* cr) {
+  irisBall(cr, value == 0 ? hex(0x4a2a3a) : kEyeColours[value - 1], value > 0 && kSlitPupil[value - 1]);
+}
+
 }  // namespace
+
+void ownEyeBall(cairo_t* cr, int girl) { irisBall(cr, girlLook(girl).eyes, false); }
 
 void makeUp(cairo_t* cr, int layer, int value) {
   switch (layer) {

@@ -5,6 +5,7 @@
 #include "BodyGeometry.h"
 #include "Draw.h"
 #include "DressUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::dressup_art {
 namespace {
@@ -130,14 +131,14 @@ void dress(cairo_t* cr, int item) {
       {hex(0xb7a6d9), hex(0x8e7bbf), 520, 58, Hem::Curve, Sleeves::None},    // plain slip
       {hex(0x7b3fc4), pal::pumpkin, 560, 78, Hem::Zigzag, Sleeves::Puff},    // witch
       {pal::pumpkin, hex(0x3f9e3a), 500, 86, Hem::Scallop, Sleeves::None},   // pumpkin tutu
-      {hex(0xc41e3a), hex(0x1c0f1f), 780, 100, Hem::Curve, Sleeves::Long},   // vampire gown
+      {hex(0xc41e3a), hex(0x1c0f1f), 660, 92, Hem::Curve, Sleeves::Long},    // vampire gown, to mid-calf
       {hex(0xf4f0ff), hex(0xc9b8f0), 600, 82, Hem::Wave, Sleeves::None},     // ghost
       {hex(0x2a2035), hex(0x9a5fd6), 580, 80, Hem::Zigzag, Sleeves::None},   // spider
       {pal::gold, pal::pumpkin, 540, 72, Hem::Curve, Sleeves::Puff},         // candy corn
       {hex(0x2c3f8a), hex(0x15183a), 560, 84, Hem::Scallop, Sleeves::None},  // bat
       {hex(0x26212e), pal::bone, 560, 70, Hem::Curve, Sleeves::Long},        // skeleton
       {hex(0xe6d9b8), hex(0xbfae88), 570, 66, Hem::Ragged, Sleeves::None},   // mummy
-      {hex(0x2b1a5a), pal::gold, 760, 96, Hem::Wave, Sleeves::None},         // starry gown
+      {hex(0x2b1a5a), pal::gold, 660, 92, Hem::Wave, Sleeves::None},         // starry gown, to mid-calf
   };
   const Dress& d = dresses[item];
   sleeves(cr, d);
@@ -510,6 +511,23 @@ void shoe(cairo_t* cr, int item, int side) {
 }
 
 }  // namespace
+
+void ownDress(cairo_t* cr, int girl) {
+  const GirlLook& look = girlLook(girl);
+  const Dress d{look.dress,
+                look.dressTrim,
+                540,
+                80,
+                girl == 1   ? Hem::Scallop
+                : girl == 2 ? Hem::Ragged
+                            : Hem::Zigzag,
+                girl == 1 ? Sleeves::Puff : Sleeves::None};
+  sleeves(cr, d);
+  dressPath(cr, d);
+  fillOutlined(cr, d.body, kLine);
+  hemTrim(cr, d, 12);
+  belt(cr, look.dressTrim, pal::gold);
+}
 
 void outfit(cairo_t* cr, int category, int item) {
   switch (category) {

@@ -44,7 +44,7 @@ void brows(cairo_t* cr, const FaceFrame& f, const girls::FaceLayout& l) {
 
 void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   using namespace draw;
-  const GirlLook look = girlLook(girl);
+  const GirlLook& look = girlLook(girl);
   // Drawn about the face's centre line.
   cairo_save(cr);
   cairo_translate(cr, girls::model::kCentreX * f.ax(), 0);
@@ -72,7 +72,7 @@ void outfit(cairo_t* cr, const FaceFrame& f, int girl) {
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_path_destroy(neck);
-  if (girl == 2) {  // a stitched seam round the neck and two bolts
+  if (look.neckBolts) {  // a stitched seam round the neck and two bolts
     face::stitches(cr, P(-50, -190), P(50, -200), 5, kLine * 0.55);
     for (double s : {-1.0, 1.0}) {
       cairo_new_path(cr);
@@ -153,17 +153,33 @@ void strayHair(cairo_t* cr, const FaceFrame& f, Pt at) {
   cairo_stroke(cr);
 }
 
+// A scene's teeth under her closed lips: the shared fangs, and the zombie's own square tooth.
+void addTeeth(Pictures& out, const girls::Placement& at, const girls::FaceLayout& layout, const char* shared, double w,
+              double h) {
+  for (const bool withFangs : {true, false}) {
+    out.push_back(frame(at, w, h).picture(
+        withFangs ? shared : ownPictureName(shared, 2), [&layout, withFangs](cairo_t* cr, const FaceFrame& f) {
+          const Pt m = f.scene(layout.mouth);
+          face::teethUnderLips(cr, m.x, m.y, f.lenX(layout.mouthHalfWidth), f.lenY(layout.mouthHalfHeight), kLine * 0.5,
+                               withFangs);
+        }));
+  }
+}
+
 void addSpaParts(Pictures& out) {
   out.push_back(frame(girls::spaSprites::kEyeSockets, 300, 120)
                     .picture("character_eye-back.png", [](cairo_t* cr, const FaceFrame& f) {
                       for (const auto& e : {kSpa.eyeL, kSpa.eyeR})
                         face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
                     }));
-  out.push_back(frame(girls::spaSprites::kEyeBallL, 80, 80)
-                    .picture("character_eyeBall_default.png", [](cairo_t* cr, const FaceFrame& f) {
-                      eyeballs(cr, f, kSpa, girls::spaSprites::kEyeBallL.at, girls::spaSprites::kEyeBallR.at,
-                               face::kIrisColor);
-                    }));
+  for (int girl = 0; girl <= girls::kGirls; ++girl) {  // the shared eyeball, then each girl's own
+    const Rgb iris = girl ? girlLook(girl).eyes : face::kIrisColor;
+    const std::string shared = "character_eyeBall_default.png";
+    out.push_back(frame(girls::spaSprites::kEyeBallL, 80, 80)
+                      .picture(girl ? ownPictureName(shared, girl) : shared, [iris](cairo_t* cr, const FaceFrame& f) {
+                        eyeballs(cr, f, kSpa, girls::spaSprites::kEyeBallL.at, girls::spaSprites::kEyeBallR.at, iris);
+                      }));
+  }
   out.push_back(
       frame(girls::spaSprites::kBrows, 280, 90).picture("character_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
         brows(cr, f, kSpa);
@@ -174,12 +190,7 @@ void addSpaParts(Pictures& out) {
         face::lips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), f.lenY(kSpa.mouthHalfHeight), Expression::Normal,
                    kLine * 0.8);
       }));
-  out.push_back(
-      frame(girls::spaSprites::kTeeth, 120, 60).picture("character_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-        const Pt m = f.scene(kSpa.mouth);
-        const double hh = f.lenY(kSpa.mouthHalfHeight);
-        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kSpa.mouthHalfWidth), hh, kLine * 0.5);
-      }));
+  addTeeth(out, girls::spaSprites::kTeeth, kSpa, "character_teeth.png", 120, 60);
   for (int i = 0; i < 8; ++i) {
     const Pt at = girls::spaSprites::kBrowHairsR[i];
     const double reach = std::abs(at.y - kSpa.browR.y) + 8;
@@ -196,6 +207,8 @@ void addMakeUpParts(Pictures& out) {
                         face::eyeWhite(cr, grown(face::sceneOval(f, e), 1.5), 0);
                     }));
   out.push_back(makeUpEyeballPicture("makeup_eyeball_0.png", face::kIrisColor));
+  for (int girl = 1; girl <= girls::kGirls; ++girl)
+    out.push_back(makeUpEyeballPicture(ownPictureName("makeup_eyeball_0.png", girl), girlLook(girl).eyes));
   out.push_back(
       frame(girls::makeUpSprites::kEyeLine, 320, 140).picture("P3_eye-line.png", [](cairo_t* cr, const FaceFrame& f) {
         face::lidLine(cr, face::sceneOval(f, kMakeUp.eyeL), true, kLine * 1.1, false);
@@ -210,12 +223,7 @@ void addMakeUpParts(Pictures& out) {
       frame(girls::makeUpSprites::kBrows, 300, 100).picture("P3_eye-bro.png", [](cairo_t* cr, const FaceFrame& f) {
         brows(cr, f, kMakeUp);
       }));
-  out.push_back(
-      frame(girls::makeUpSprites::kTeeth, 110, 70).picture("P3_teeth.png", [](cairo_t* cr, const FaceFrame& f) {
-        const Pt m = f.scene(kMakeUp.mouth);
-        const double hh = f.lenY(kMakeUp.mouthHalfHeight);
-        face::fangsUnderLips(cr, m.x, m.y, f.lenX(kMakeUp.mouthHalfWidth), hh, kLine * 0.5);
-      }));
+  addTeeth(out, girls::makeUpSprites::kTeeth, kMakeUp, "P3_teeth.png", 110, 70);
 }
 
 }  // namespace

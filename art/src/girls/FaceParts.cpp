@@ -272,8 +272,8 @@ void closedLips(cairo_t* cr, double x, double y, double hw, double hh, double lw
   cairo_fill(cr);
 }
 
-void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color) {
-  // Open smile with the upper teeth, two fangs and a tongue.
+void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rgb color, bool withFangs) {
+  // Open smile with the upper teeth, two fangs (where she has them) and a tongue.
   auto mouth = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, x - hw, y - hh * 0.4);
@@ -293,7 +293,7 @@ void openSmile(cairo_t* cr, double x, double y, double hw, double hh, double lw,
   cairo_rectangle(cr, x - hw, y - hh, hw * 2, hh * 1.3);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
+  if (withFangs) fangs(cr, x, y + hh * 0.25, hw * 0.9, hh * 0.8, lw * 0.5);
   cairo_restore(cr);
   mouth();
   setColor(cr, color);
@@ -345,12 +345,12 @@ void pucker(cairo_t* cr, double x, double y, double hw, double hh, double lw, Rg
 
 }  // namespace
 
-void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color) {
+void lips(cairo_t* cr, double x, double y, double hw, double hh, Expression e, double lw, Rgb color, bool withFangs) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (e) {
     case Expression::Normal: return closedLips(cr, x, y, hw, hh, lw, color);
-    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color);
+    case Expression::Happy: return openSmile(cr, x, y, hw, hh, lw, color, withFangs);
     case Expression::Sad: return frown(cr, x, y, hw, hh, lw, color);
     case Expression::Angry: return grimace(cr, x, y, hw, hh, lw, color);
     case Expression::Blow1: return pucker(cr, x, y, hw, hh, lw, color, false);
@@ -373,6 +373,14 @@ void fangs(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
 
 void fangsUnderLips(cairo_t* cr, double x, double y, double hw, double hh, double lw) {
   fangs(cr, x, y + hh * 0.22, hw, hh * 1.3, lw);
+}
+
+void teethUnderLips(cairo_t* cr, double x, double y, double hw, double hh, double lw, bool withFangs) {
+  if (withFangs) return fangsUnderLips(cr, x, y, hw, hh, lw);
+  // One square tooth a little off the middle, a zombie's goofy smile.
+  cairo_new_path(cr);
+  roundRect(cr, x + hw * 0.08, y + hh * 0.25, hw * 0.26, hh * 0.62, hw * 0.05);
+  fillOutlined(cr, pal::bone, lw, false);
 }
 
 void nose(cairo_t* cr, double x, double y, double s, int girl, double lw) {
@@ -420,7 +428,8 @@ void stitches(cairo_t* cr, Pt a, Pt b, int ticks, double lw) {
 }
 
 void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
-  const GirlLook look = girlLook(girl);
+  const GirlLook& look = girlLook(girl);
+  const EarShape shape = look.ears;
   const double lw = 2.4;
   // Drawn as the right ear (the face lies towards -x); the left one is its mirror image.
   cairo_save(cr);
@@ -433,12 +442,12 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   // The outer contour, from the root's top round to its bottom; the root edge stays open.
   auto contour = [&] {
     f.moveTo(cr, {root, 28});
-    if (girl == 1) {  // pointed, elfin
+    if (shape == EarShape::Pointed) {  // pointed, elfin
       f.curveTo(cr, {-12, 44}, {14, 58}, {34, 70});
       f.curveTo(cr, {30, 30}, {24, 6}, {18, -18});
       f.curveTo(cr, {14, -38}, {8, -54}, {-4, -54});
       f.curveTo(cr, {-18, -54}, {-26, -40}, {root, -36});
-    } else if (girl == 2) {  // round, stitched
+    } else if (shape == EarShape::Round) {  // round, stitched
       f.curveTo(cr, {-14, 56}, {34, 50}, {34, 10});
       f.curveTo(cr, {34, -20}, {20, -54}, {-2, -54});
       f.curveTo(cr, {-16, -54}, {-26, -40}, {root, -36});
@@ -456,13 +465,13 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_new_path(cr);
   contour();
   cairo_close_path(cr);
-  const Rgb body = girl == 3 ? pal::wolfFur : look.skin;
+  const Rgb body = shape == EarShape::Wolf ? pal::wolfFur : look.skin;
   setColor(cr, body);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   glow(cr, P(20, 20).x, P(20, 20).y, f.lenX(40), body.darker(0.4), 0.3);
-  if (girl == 3) {  // skin where the ear grows out of the head, so that it fades into the face
+  if (shape == EarShape::Wolf) {  // skin where the ear grows out of the head, so that it fades into the face
     const Pt a = P(root + 12, 0), b = P(-12, 0);
     cairo_pattern_t* g = cairo_pattern_create_linear(a.x, 0, b.x, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, look.skin.r, look.skin.g, look.skin.b, 1);
@@ -474,11 +483,11 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   // The inside of the ear.
   cairo_new_path(cr);
   f.moveTo(cr, {-14, 24});
-  if (girl == 1) {
+  if (shape == EarShape::Pointed) {
     f.curveTo(cr, {0, 38}, {14, 48}, {24, 56});
     f.curveTo(cr, {18, 16}, {12, -14}, {2, -30});
     f.curveTo(cr, {-6, -16}, {-12, 6}, {-14, 24});
-  } else if (girl == 2) {
+  } else if (shape == EarShape::Round) {
     f.curveTo(cr, {0, 40}, {22, 34}, {22, 8});
     f.curveTo(cr, {22, -16}, {10, -34}, {-2, -34});
     f.curveTo(cr, {-10, -20}, {-14, 4}, {-14, 24});
@@ -488,9 +497,9 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
     f.curveTo(cr, {-4, -8}, {-12, 8}, {-14, 24});
   }
   cairo_close_path(cr);
-  setColor(cr, girl == 3 ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
+  setColor(cr, shape == EarShape::Wolf ? pal::pinkLight : look.skin.mix(pal::pink, 0.25).darker(0.08));
   cairo_fill(cr);
-  if (girl == 3) {  // tufts of pale fur curling out of the inside
+  if (shape == EarShape::Wolf) {  // tufts of pale fur curling out of the inside
     setColor(cr, pal::bone);
     cairo_set_line_width(cr, lw * 0.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -508,7 +517,7 @@ void ear(cairo_t* cr, const FaceFrame& f, int girl, bool left) {
   cairo_set_line_width(cr, lw);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  if (girl == 2) stitches(cr, P(2, 44), P(26, 18), 3, lw * 0.6);
+  if (shape == EarShape::Round) stitches(cr, P(2, 44), P(26, 18), 3, lw * 0.6);
   cairo_pattern_t* bodyGroup = cairo_pop_group(cr);
   const Pt fadeFrom = P(root + 16, 0), fadeTo = P(root, 0);
   cairo_pattern_t* fade = cairo_pattern_create_linear(fadeFrom.x, 0, fadeTo.x, 0);
@@ -540,9 +549,9 @@ girls::FaceLayout drawingLayout(const FaceFrame& f, const girls::FaceLayout& l, 
 void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
   using draw::fillOutlined;
   using draw::setColor;
-  const GirlLook look = girlLook(girl);
+  const GirlLook& look = girlLook(girl);
   const girls::Pt c = d.face.c;
-  if (girl == 3) {  // fluffy sideburns at the jaw, under the face's edge
+  if (look.fur) {  // fluffy sideburns at the jaw, under the face's edge
     cairo_new_path(cr);
     // Three on each side, between the chin's corner and the cheeks (the outline runs from the
     // chin up the right side, three points to each of its profile's steps).
@@ -565,7 +574,7 @@ void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
   skin(cr, look.skin, lw);
   cheeks(cr, {d.cheekL.c.x, d.cheekL.c.y, d.cheekL.rx, d.cheekL.ry});
   cheeks(cr, {d.cheekR.c.x, d.cheekR.c.y, d.cheekR.rx, d.cheekR.ry});
-  if (girl == 2) {
+  if (look.stitches) {
     // A stitched scar across the forehead, clear of the brow however high it is raised, and
     // one at the jaw.
     const double yScar = std::min(d.browR.y + (d.hairline - d.browR.y) * 0.5, d.browR.y - d.eyeR.ry * 0.95);

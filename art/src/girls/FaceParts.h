@@ -55,11 +55,14 @@ void squintLid(cairo_t* cr, const Oval& eye, Rgb skinColor, bool leftEye, bool t
 // The brow's centre line height at x (drawing coordinates), and the tapered brow along it.
 double browLineY(double x, double cx, double cy, double halfW, Expression e, bool leftBrow);
 void brow(cairo_t* cr, double cx, double cy, double halfW, double thick, Expression e, bool leftBrow);
-void lips(cairo_t* cr, double x, double y, double halfW, double halfH, Expression e, double lw, Rgb color = kLipColor);
+void lips(cairo_t* cr, double x, double y, double halfW, double halfH, Expression e, double lw, Rgb color = kLipColor,
+          bool withFangs = true);
 // Two little fangs hanging from (x, y), halfW and halfH giving the mouth's size.
 void fangs(cairo_t* cr, double x, double y, double halfW, double halfH, double lw);
 // The fangs as they peep from under closed lips of that centre and size.
 void fangsUnderLips(cairo_t* cr, double x, double y, double halfW, double halfH, double lw);
+// What shows under her closed lips: the fangs, or the zombie's one square tooth.
+void teethUnderLips(cairo_t* cr, double x, double y, double halfW, double halfH, double lw, bool withFangs);
 void nose(cairo_t* cr, double x, double y, double size, int girl, double lw);
 void stitches(cairo_t* cr, girls::Pt a, girls::Pt b, int ticks, double lw);
 // A layout turned into a frame's drawing coordinates: a scene's layout, or the close-up

@@ -2,8 +2,10 @@
 // stacked on it, which change with the girl's expressions.
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "Draw.h"
 #include "Girl.h"
 #include "girls/FaceFrame.h"
 #include "girls/FaceParts.h"
@@ -55,10 +57,61 @@ void addLids(Pictures& out, int girl) {
                           })));
 }
 
+// Her scalp above the hairline in the colour of her hair's roots, so that washed, cut or
+// shaved hair shows her colour, never a bare dome.
+void scalp(cairo_t* cr, const girls::FaceLayout& d, Rgb hair) {
+  cairo_save(cr);
+  face::smoothClosed(cr, d.outline);
+  cairo_clip(cr);
+  const double cx = d.face.c.x, top = d.headTop - 40;
+  auto region = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, d.templeL.x - 60, d.templeL.y + 8);
+    cairo_line_to(cr, d.templeL.x, d.templeL.y);
+    cairo_curve_to(cr, d.templeL.x + 30, d.hairline + 4, cx - 60, d.hairline, cx, d.hairline);
+    cairo_curve_to(cr, cx + 60, d.hairline, d.templeR.x - 30, d.hairline + 4, d.templeR.x, d.templeR.y);
+    cairo_line_to(cr, d.templeR.x + 60, d.templeR.y + 8);
+    cairo_line_to(cr, d.templeR.x + 60, top);
+    cairo_line_to(cr, d.templeL.x - 60, top);
+    cairo_close_path(cr);
+  };
+  region();
+  draw::setColor(cr, hair.mix(pal::white, 0.1).darker(0.28));
+  cairo_fill(cr);
+  // Short hair combed back from the hairline, a shade lighter and darker.
+  region();
+  cairo_clip(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 1.2);
+  for (int i = 0; i < 40; ++i) {
+    const double u = (i + 0.5) / 40, x = d.templeL.x + (d.templeR.x - d.templeL.x) * u;
+    const double y0 = d.hairline + (d.templeL.y - d.hairline) * std::pow(2 * u - 1, 2) - 2;
+    draw::setColor(cr, i % 2 ? hair.darker(0.45) : hair.lighter(0.05), 0.6);
+    cairo_move_to(cr, x, y0);
+    cairo_curve_to(cr, x + (u - 0.5) * 20, y0 - 30, x + (u - 0.5) * 40, y0 - 60, x + (u - 0.5) * 50, top);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// The zombie's bolts, standing out either side of her neck just under the jaw: the cape's collar
+// hides the neck itself in the salon.
+void neckBolts(cairo_t* cr, const FaceFrame& f) {
+  for (const double side : {-1.0, 1.0}) {
+    const Pt c = f.scene({kSalon.chin.x + side * 50, kSalon.chin.y - 8});
+    cairo_new_path(cr);
+    draw::roundRect(cr, c.x - f.lenX(16), c.y - f.lenY(9), f.lenX(32), f.lenY(18), f.lenX(4));
+    draw::fillOutlined(cr, pal::stone, kLine);
+  }
+}
+
 void addGirl(Pictures& out, int girl) {
   out.push_back(salonFrame(girls::salonSprites::kFace, 400, 540)
                     .picture(girlName(girl, "Face.png"), [girl](cairo_t* cr, const FaceFrame& f) {
-                      face::head(cr, face::drawingLayout(f, kSalon, false), girl, kLine * 1.3);
+                      const girls::FaceLayout d = face::drawingLayout(f, kSalon, false);
+                      if (girlLook(girl).neckBolts) neckBolts(cr, f);
+                      face::head(cr, d, girl, kLine * 1.3);
+                      scalp(cr, d, girlLook(girl).hair);
                     }));
   const FaceFrame ear{girls::kSpaEarR, 1, 2 * (girls::kEarRoot + 4) * kSx,
                       2 * (girls::kEarUp + 6) * girls::kSpaEarR.ky * kSy};
@@ -111,28 +164,38 @@ void addExpressions(Pictures& out) {
                                                                 {Expression::Angry, "Angry"},
                                                                 {Expression::Blow1, "Blow_1"},
                                                                 {Expression::Blow2, "Blow_2"}}};
+  // The shared lips show fangs; the zombie has her own, with her one square tooth.
   for (const auto& [e, name] : lips) {
     const Expression ex = e;
-    out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
-                      .picture(std::string("Character1_Lips_") + name + ".png", [ex](cairo_t* cr, const FaceFrame& f) {
-                        const Pt m = f.scene(kSalon.mouth);
-                        const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
-                        face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8);
-                        // The spa and the make-up table show the fangs with her closed lips too.
-                        if (ex == Expression::Normal) face::fangsUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5);
-                      }));
+    const std::string shared = std::string("Character1_Lips_") + name + ".png";
+    for (const bool withFangs : {true, false}) {
+      if (!withFangs && ex != Expression::Normal && ex != Expression::Happy) continue;
+      out.push_back(salonFrame(girls::salonSprites::kLips, 110, 100)
+                        .picture(withFangs ? shared : ownPictureName(shared, 2),
+                                 [ex, withFangs](cairo_t* cr, const FaceFrame& f) {
+                                   const Pt m = f.scene(kSalon.mouth);
+                                   const double hw = f.lenX(kSalon.mouthHalfWidth), hh = f.lenY(kSalon.mouthHalfHeight);
+                                   face::lips(cr, m.x, m.y, hw, hh, ex, kLine * 0.8, face::kLipColor, withFangs);
+                                   // The spa and the make-up table show her teeth with her closed lips too.
+                                   if (ex == Expression::Normal)
+                                     face::teethUnderLips(cr, m.x, m.y, hw, hh, kLine * 0.5, withFangs);
+                                 }));
+    }
   }
-  // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them.
-  out.push_back(salonFrame(girls::salonSprites::kEyeBallL, 90, 90)
-                    .picture("Character1_EyeBall_L.png", [](cairo_t* cr, const FaceFrame& f) {
-                      const face::Oval e = face::sceneOval(f, kSalon.eyeL);
-                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-                    }));
-  out.push_back(salonFrame(girls::salonSprites::kEyeBallR, 90, 90)
-                    .picture("Character1_EyeBall_R.png", [](cairo_t* cr, const FaceFrame& f) {
-                      const face::Oval e = face::sceneOval(f, kSalon.eyeR);
-                      face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, face::kIrisColor);
-                    }));
+  // The eyeballs' sprites rest a little off the eyes' centres; the irises are drawn on them:
+  // the shared pictures in the plain violet, each girl's own in her colour.
+  for (int girl = 0; girl <= girls::kGirls; ++girl) {
+    const Rgb iris = girl ? girlLook(girl).eyes : face::kIrisColor;
+    for (const bool left : {true, false}) {
+      const std::string shared = left ? "Character1_EyeBall_L.png" : "Character1_EyeBall_R.png";
+      out.push_back(
+          salonFrame(left ? girls::salonSprites::kEyeBallL : girls::salonSprites::kEyeBallR, 90, 90)
+              .picture(girl ? ownPictureName(shared, girl) : shared, [iris, left](cairo_t* cr, const FaceFrame& f) {
+                const face::Oval e = face::sceneOval(f, left ? kSalon.eyeL : kSalon.eyeR);
+                face::eyeball(cr, e.x, e.y, e.rx * 0.6, e.ry * 0.6, iris);
+              }));
+    }
+  }
 }
 
 }  // namespace

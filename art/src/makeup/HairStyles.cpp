@@ -7,6 +7,7 @@
 
 #include "Draw.h"
 #include "MakeUpArt.h"
+#include "girls/GirlLook.h"
 
 namespace art::makeup {
 namespace {
@@ -359,9 +360,27 @@ void inFront(cairo_t* cr, const Style& s) {
   if (s.bow) bow(cr, cx + 50, top + 14);
 }
 
+void drawStyle(cairo_t* cr, const Style& s);
+void drawPigtail(cairo_t* cr, double sign, Rgb colour);
+
 // The whole hairdo k (1..10), in screen points.
-void drawHair(cairo_t* cr, int k) {
-  const Style& s = kStyles[k - 1];
+void drawHair(cairo_t* cr, int k) { drawStyle(cr, kStyles[k - 1]); }
+
+// Her own hair, as the menus and the dress-up room show it, in her own colour.
+void drawOwnHair(cairo_t* cr, int girl) {
+  const GirlLook& look = girlLook(girl);
+  switch (look.hairStyle) {
+    case HairStyle::TwinTails:
+      drawStyle(cr, {look.hair, 300, 4, 0, Fringe::kBlunt, Extra::kNone, false});
+      drawPigtail(cr, -1, look.hair);
+      drawPigtail(cr, 1, look.hair);
+      break;
+    case HairStyle::ShortBob: drawStyle(cr, {look.hair, 290, 10, 3, Fringe::kSweep, Extra::kNone, false}); break;
+    case HairStyle::LongWaves: drawStyle(cr, {look.hair, 440, 26, 7, Fringe::kPart, Extra::kNone, false}); break;
+  }
+}
+
+void drawStyle(cairo_t* cr, const Style& s) {
   behind(cr, s);
   // The hair mass, with the face cut out of it.
   cairo_push_group(cr);
@@ -405,7 +424,11 @@ void drawHair(cairo_t* cr, int k) {
 
 // A pigtail hanging from the side of the head; sign -1 is the left one.
 void drawPigtail(cairo_t* cr, double sign) {
-  const Style& s = kStyles[MakeUpChoices::kHairWithPieces - 1];
+  drawPigtail(cr, sign, kStyles[MakeUpChoices::kHairWithPieces - 1].colour);
+}
+
+void drawPigtail(cairo_t* cr, double sign, Rgb colour) {
+  const Style s{colour, 0, 0, 0, Fringe::kNone, Extra::kNone, false};
   const Face& f = face();
   const double x = f.centreX + sign * 86, y = f.headTop + 72;
   const auto tail = [cr, x, y, sign] {
@@ -463,6 +486,11 @@ void addHairPictures(Pictures& out) {
                                 drawPigtail(cr, 1);
                               }
                             }));
+  }
+  // Her plain hair (the spec's name is hair 1): each girl's own hairdo in her own colour.
+  for (int girl = 1; girl <= 3; ++girl) {
+    out.push_back(overlay(ownPictureName("makeup_Hair1.png", girl), MakeUpLayout::hairPlacement(1), 1,
+                          MakeUpLayout::kOverlayScaleY, 300, 400, [girl](cairo_t* cr) { drawOwnHair(cr, girl); }));
   }
   const auto& piece1 = MakeUpLayout::faceSprite(MakeUpLayout::Role::kHairPiece1);
   const auto& piece2 = MakeUpLayout::faceSprite(MakeUpLayout::Role::kHairPiece2);

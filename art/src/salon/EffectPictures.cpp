@@ -2,6 +2,7 @@
 // shower head, the hint hand, the probe and the colour sparkle.
 
 #include <cmath>
+#include <utility>
 
 #include "SalonArt.h"
 
@@ -85,25 +86,51 @@ void towelOnFace(cairo_t* cr, double w, double h) {
   bat(cr, w * 0.5, h * 0.56, w * 0.18, 0.5, 1);
 }
 
+// Drawn around the salon's numbers: the head's face where the spray starts, turned towards
+// where it rinses, and the handle under the finger (the picture's anchor).
 void movingShower(cairo_t* cr, double w, double h) {
-  // the hose from the bottom right up to the head held near the top left
-  setColor(cr, pal::outline);
-  cairo_set_line_width(cr, 7);
-  cairo_move_to(cr, w * 0.98, h);
-  cairo_curve_to(cr, w * 0.8, h * 0.6, w * 0.85, h * 0.35, w * 0.62, h * 0.3);
-  cairo_stroke_preserve(cr);
-  setColor(cr, pal::stone);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  using namespace salon;
+  auto at = [&](double fx, double fy) { return std::pair{fx * w, (1 - fy) * h}; };
+  const auto [nx, ny] = at(kShowerNozzle.x, kShowerNozzle.y);
+  const auto [fx, fy] = at(kShowerHeadAnchor.x, kShowerHeadAnchor.y);
+  const auto [rx, ry] = at(kShowerHeadAnchor.x + kShowerRinseOffset.x * kSyOverSx / kShowerPicture.x,
+                           kShowerHeadAnchor.y + kShowerRinseOffset.y / kShowerPicture.y);
+  const double spray = std::atan2(ry - ny, rx - nx);  // the way the water leaves the face
+  const double r = w * 0.2;                           // the rose's radius
+  const double cx = nx - std::cos(spray) * r * 0.35, cy = ny - std::sin(spray) * r * 0.35;
+  const double hx = fx + (fx - cx) * 0.35, hy = fy + (fy - cy) * 0.35;  // the handle's end
+  // the hose, from the handle's end out of the picture's lower right corner
+  for (auto [width, colour] : {std::pair{7.0, pal::outline}, std::pair{4.0, pal::stone}}) {
+    setColor(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, hx, hy);
+    cairo_curve_to(cr, hx + w * 0.05, hy + h * 0.12, w * 0.92, h * 0.86, w * 0.98, h);
+    cairo_stroke(cr);
+  }
+  // the handle, from the rose's back to below the finger
   cairo_save(cr);
-  cairo_translate(cr, w * 0.48, h * 0.24);
-  cairo_rotate(cr, -0.9);
-  roundRect(cr, -w * 0.06, 0, w * 0.12, h * 0.28, 5);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, std::atan2(hy - cy, hx - cx));
+  const double length = std::hypot(hx - cx, hy - cy);
+  roundRect(cr, 0, -w * 0.055, length, w * 0.11, w * 0.05);
   fillOutlined(cr, pal::teal, kLine);
-  ellipse(cr, 0, 0, w * 0.24, h * 0.1);
+  roundRect(cr, length * 0.55, -w * 0.035, length * 0.3, w * 0.07, w * 0.03);
+  fillOutlined(cr, pal::slime, 1, false);
+  cairo_restore(cr);
+  // the rose, its face across the spray, holes on the face
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, spray - kPi / 2);  // local +y is the spray's way
+  ellipse(cr, 0, 0, r, r * 0.55);
   fillOutlined(cr, pal::teal, kLine);
-  ellipse(cr, 0, -h * 0.01, w * 0.19, h * 0.065);
-  fillOutlined(cr, pal::stone.lighter(0.2), 1);
+  ellipse(cr, 0, r * 0.2, r * 0.82, r * 0.32);
+  fillOutlined(cr, pal::stone.lighter(0.3), 1);
+  setColor(cr, pal::outline);
+  for (int i = -2; i <= 2; ++i) {
+    ellipse(cr, i * r * 0.28, r * 0.2 + (i % 2) * r * 0.06, 1.2, 1.2);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
 }
 
@@ -141,7 +168,7 @@ void addEffectPictures(Pictures& out) {
   out.push_back(uniform("HairParticleImage.png", 22, 22, hairSparkle));
   out.push_back(onSalon("ShampooHand.png", 170, 160, shampooHand));
   out.push_back(onSalon("Towel_On_Face.png", 240, 200, towelOnFace));
-  out.push_back(onSalon("Moving_Shower.png", 230, 280, movingShower));
+  out.push_back(onSalon("Moving_Shower.png", salon::kShowerPicture.x, salon::kShowerPicture.y, movingShower));
   out.push_back(onSalon("HairSalonHand.png", 110, 140, pointingHand, salon::kHintHandScale));
   out.push_back(onSalon("Black_Dot.png", 30, 30, dot));
 }

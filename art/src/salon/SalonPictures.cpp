@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Girl.h"
+#include "Icons.h"
 #include "SalonArt.h"
 
 namespace art {
@@ -15,23 +16,25 @@ using salonart::onSalon;
 
 namespace {
 
-// The salon at night: damask wall, a moonlit window, shelves of potions, a checked floor.
+// The salon at night: damask wall, a moonlit window, shelves of potions, a checked floor. The
+// wall is a dark slate, well away from every girl's hair (pink-red, green, purple) in tone.
 void room(cairo_t* cr, double w, double h) {
+  const Rgb top = hex(0x0e1626), bottom = hex(0x1c2c3c);
   cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(wall, 0, pal::nightDeep.r, pal::nightDeep.g, pal::nightDeep.b);
-  cairo_pattern_add_color_stop_rgb(wall, 0.7, pal::night.r, pal::night.g, pal::night.b);
+  cairo_pattern_add_color_stop_rgb(wall, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(wall, 0.7, bottom.r, bottom.g, bottom.b);
   cairo_set_source(cr, wall);
   cairo_paint(cr);
   cairo_pattern_destroy(wall);
   // wallpaper stripes with little diamonds
   for (int col = 0; col * 32 < w; ++col) {
     const double x = col * 32;
-    setColor(cr, pal::nightLight, 0.25);
+    setColor(cr, hex(0x2f4a5e), 0.35);
     cairo_rectangle(cr, x, 0, 12, h * 0.74);
     cairo_fill(cr);
     for (int row = 0; 20 + row * 40 < h * 0.72; ++row) {
       const double y = 20 + row * 40;
-      setColor(cr, pal::violet, 0.35);
+      setColor(cr, pal::pumpkinDark, 0.3);
       cairo_move_to(cr, x + 22, y - 6);
       cairo_line_to(cr, x + 27, y);
       cairo_line_to(cr, x + 22, y + 6);
@@ -132,7 +135,7 @@ void chair(cairo_t* cr, double w, double h) {
 
 // Neck and shoulders of each girl; the cape covers the rest.
 void body(cairo_t* cr, double w, double h, int girl) {
-  const GirlLook look = girlLook(girl);
+  const GirlLook& look = girlLook(girl);
   const double cx = w / 2;
   // shoulders and dress under the cape
   cairo_move_to(cr, cx - w * 0.46, h);
@@ -147,7 +150,11 @@ void body(cairo_t* cr, double w, double h, int girl) {
   setColor(cr, look.skin.darker(0.15), 0.7);
   ellipse(cr, cx, h * 0.08, w * 0.08, h * 0.05);
   cairo_fill(cr);
-  if (girl == 2) {  // a stitched seam round the neck
+  if (look.neckBolts) {  // a stitched seam round the neck, a bolt either side
+    for (int side : {-1, 1}) {
+      roundRect(cr, cx + side * w * 0.085 - 5, h * 0.22, 10, 12, 2.5);
+      fillOutlined(cr, pal::stone, 1.6);
+    }
     setColor(cr, pal::outline);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, cx - w * 0.075, h * 0.3);
@@ -187,9 +194,10 @@ void cape(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, cx + w * 0.49, h * 0.5);
   cairo_curve_to(cr, cx + w * 0.47, h * 0.22, cx + w * 0.3, h * 0.1, cx + w * 0.12, h * 0.06);
   cairo_close_path(cr);
-  fillOutlined(cr, pal::violet, kLine * 1.4);
+  // Pale, so that every girl's hair stands out against it.
+  fillOutlined(cr, pal::bone, kLine * 1.4);
   // folds
-  setColor(cr, pal::night, 0.35);
+  setColor(cr, pal::stone, 0.5);
   cairo_set_line_width(cr, 2);
   for (int i = -2; i <= 2; ++i) {
     cairo_move_to(cr, cx + i * w * 0.12, h * 0.35);
@@ -220,15 +228,8 @@ void toolPanel(cairo_t* cr, double w, double h) {
   for (int side : {0, 1}) pumpkin(cr, side ? w - 12 : 12, h * 0.14, 16, true, 1.2);
 }
 
-void pageButton(cairo_t* cr, double w, double h, bool next) {
-  candyButton(cr, 2, 2, w - 4, h - 4, pal::pumpkin, kLine);
-  const double cx = w / 2, cy = h / 2, d = next ? 1 : -1;
-  cairo_move_to(cr, cx - d * w * 0.16, cy - h * 0.24);
-  cairo_line_to(cr, cx + d * w * 0.2, cy);
-  cairo_line_to(cr, cx - d * w * 0.16, cy + h * 0.24);
-  cairo_close_path(cr);
-  fillOutlined(cr, pal::cream, kLine, false);
-}
+// A flat arrow on the shelf: it turns the shelf's pages, unlike the door that leaves the salon.
+void pageButton(cairo_t* cr, double w, double h, bool next) { pageArrow(cr, w, h, next ? 1 : -1); }
 
 }  // namespace
 

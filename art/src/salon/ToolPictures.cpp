@@ -10,6 +10,8 @@ using namespace draw;
 
 namespace {
 
+void bottle(cairo_t* cr, double w, double h);
+
 void shampoo(cairo_t* cr, double w, double h) {
   roundRect(cr, w * 0.2, h * 0.25, w * 0.6, h * 0.72, w * 0.2);
   fillOutlined(cr, pal::pink, kLine);
@@ -111,11 +113,12 @@ void dryer(cairo_t* cr, double w, double h) {
   fillOutlined(cr, pal::slime, 1, false);
 }
 
-void scissors(cairo_t* cr, double w, double h) {
+// Blades up from the pivot at the centre, opened by `open` radians each side.
+void scissorsOpenBy(cairo_t* cr, double w, double h, double open) {
   for (int side : {-1, 1}) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.5);
-    cairo_rotate(cr, side * 0.35);
+    cairo_rotate(cr, side * open);
     cairo_move_to(cr, -3, 0);
     cairo_line_to(cr, 0, -h * 0.45);
     cairo_line_to(cr, 4, 0);
@@ -131,6 +134,58 @@ void scissors(cairo_t* cr, double w, double h) {
   ellipse(cr, w / 2, h * 0.5, 3, 3);
   fillOutlined(cr, pal::gold, 1);
 }
+
+void scissors(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.35); }
+void scissorsWide(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.5); }
+void scissorsShut(cairo_t* cr, double w, double h) { scissorsOpenBy(cr, w, h, 0.1); }
+
+// The dryer in the hand, its nozzle up at the working point (the scene turns it along its air).
+void dryerInHand(cairo_t* cr, double w, double h) {
+  const double nx = salon::kDryerNozzle.x * w, ny = (1 - salon::kDryerNozzle.y) * h;
+  roundRect(cr, nx - w * 0.17, ny + h * 0.08, w * 0.34, h * 0.52, w * 0.17);  // the barrel
+  fillOutlined(cr, pal::violet, kLine);
+  roundRect(cr, nx - w * 0.13, ny - 1, w * 0.26, h * 0.12, 3);  // the nozzle
+  fillOutlined(cr, pal::stoneDark, kLine);
+  roundRect(cr, nx + w * 0.1, ny + h * 0.5, w * 0.32, h * 0.14, 5);  // the handle, out to the side
+  fillOutlined(cr, pal::violet, kLine);
+  ellipse(cr, nx, ny + h * 0.62, w * 0.12, w * 0.12);  // the fan at the back
+  fillOutlined(cr, pal::pumpkin, 1);
+  for (int i = -1; i <= 1; ++i) {
+    roundRect(cr, nx + i * w * 0.08 - 1.5, ny + h * 0.18, 3, h * 0.22, 1.5);
+    setColor(cr, pal::lavender, 0.8);
+    cairo_fill(cr);
+  }
+}
+
+// The colour bottle tilted down to the left, its mist reaching the working point; pale, so the
+// scene's tint colours bottle and mist alike. `puff` varies the mist between the two frames.
+void bottleSpraying(cairo_t* cr, double w, double h, int puff) {
+  const double mx = salon::kBottleMistEnd.x * w, my = (1 - salon::kBottleMistEnd.y) * h;
+  const double bx = w * 0.66, by = h * 0.4;  // the bottle's middle
+  const double nozzleX = w * 0.42, nozzleY = h * 0.52;
+  // the mist: a cone of puffs from the nozzle to the working point
+  for (int i = 0; i < 7; ++i) {
+    const double t = (i + 0.5 * puff) / 6.5;
+    const double x = nozzleX + (mx - nozzleX) * t, y = nozzleY + (my - nozzleY) * t;
+    const double r = w * (0.03 + 0.06 * t);
+    const double side = (i % 2 ? 1 : -1) * r * 0.5 * puff;
+    ellipse(cr, x + side, y - side, r, r);
+    setColor(cr, {0.97, 0.97, 1}, 0.75);
+    cairo_fill(cr);
+  }
+  ellipse(cr, mx, my, w * 0.08, w * 0.08);
+  setColor(cr, {0.97, 0.97, 1}, 0.85);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, bx, by);
+  cairo_rotate(cr, -0.9);  // tilted, its top towards the hair
+  const double bw = w * 0.42, bh = h * 0.56;
+  cairo_translate(cr, -bw / 2, -bh / 2);
+  bottle(cr, bw, bh);
+  cairo_restore(cr);
+}
+void bottleSpraying1(cairo_t* cr, double w, double h) { bottleSpraying(cr, w, h, 0); }
+void bottleSpraying2(cairo_t* cr, double w, double h) { bottleSpraying(cr, w, h, 1); }
 
 void trimmer(cairo_t* cr, double w, double h) {
   roundRect(cr, w * 0.28, h * 0.16, w * 0.44, h * 0.8, w * 0.18);
@@ -252,6 +307,12 @@ void addToolPictures(Pictures& out) {
   };
   for (const Entry& t : tools) out.push_back(onSalon(t.name, t.w, t.h, t.draw));
   out.push_back(onSalon(salon::kBottleImage, 90, 140, bottle, salon::kBottleScale));
+  const Entry inHand[] = {
+      {"Hand_Scissor_Open.png", 110, 140, scissorsWide}, {"Hand_Scissor_Closed.png", 110, 140, scissorsShut},
+      {"Hand_Dryer.png", 120, 170, dryerInHand},         {"Hand_Bottle_1.png", 170, 170, bottleSpraying1},
+      {"Hand_Bottle_2.png", 170, 170, bottleSpraying2},
+  };
+  for (const Entry& t : inHand) out.push_back(onSalon(t.name, t.w, t.h, t.draw));
 }
 
 }  // namespace art::salonart

@@ -225,17 +225,21 @@ void towelTurban(cairo_t* cr) {
 }
 
 // Tools, drawn in a box of w x h, upright.
+// A fat mask brush: a broad tuft dipped in the mask's colour on a round handle.
 void brush(cairo_t* cr, double w, double h, Rgb paint) {
-  roundRect(cr, w * 0.36, h * 0.38, w * 0.28, h * 0.6, w * 0.12);
+  roundRect(cr, w * 0.32, h * 0.42, w * 0.36, h * 0.56, w * 0.16);
   fillOutlined(cr, pal::pumpkinDark.lighter(0.2), 2);
-  roundRect(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.12, 2);
+  roundRect(cr, w * 0.22, h * 0.34, w * 0.56, h * 0.12, 2);
   fillOutlined(cr, pal::stone, 2);
   cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.28, h * 0.31);
-  cairo_curve_to(cr, w * 0.2, h * 0.15, w * 0.4, h * 0.03, w * 0.5, h * 0.02);
-  cairo_curve_to(cr, w * 0.6, h * 0.03, w * 0.8, h * 0.15, w * 0.72, h * 0.31);
+  cairo_move_to(cr, w * 0.18, h * 0.35);
+  cairo_curve_to(cr, w * 0.06, h * 0.18, w * 0.3, h * 0.02, w * 0.5, h * 0.02);
+  cairo_curve_to(cr, w * 0.7, h * 0.02, w * 0.94, h * 0.18, w * 0.82, h * 0.35);
   cairo_close_path(cr);
   fillOutlined(cr, paint, 2);
+  ellipse(cr, w * 0.4, h * 0.14, w * 0.1, h * 0.05);
+  setColor(cr, pal::white, 0.5);
+  cairo_fill(cr);
 }
 
 void pot(cairo_t* cr, double w, double h, Rgb paint) {
@@ -252,14 +256,32 @@ void pot(cairo_t* cr, double w, double h, Rgb paint) {
   cairo_restore(cr);
 }
 
+// A towel folded in three, its folded edge rounded towards us, a striped band across and a
+// fringe at the end: a towel at a glance, even dimmed while it waits for its turn.
 void foldedTowel(cairo_t* cr, double w, double h) {
-  roundRect(cr, w * 0.05, h * 0.2, w * 0.9, h * 0.7, h * 0.18);
-  fillOutlined(cr, pal::pinkLight.mix(pal::lavender, 0.5), 2);
-  cairo_set_line_width(cr, 2);
-  setColor(cr, pal::violet, 0.7);
-  for (double y : {0.4, 0.6}) {
-    cairo_move_to(cr, w * 0.1, h * y);
-    cairo_line_to(cr, w * 0.9, h * y);
+  const Rgb cloth = pal::pink.mix(pal::pinkLight, 0.45);
+  const double x0 = w * 0.06, x1 = w * 0.94, lw = 2;
+  for (int layer = 2; layer >= 0; --layer) {  // three folds, stacked
+    const double top = h * (0.16 + layer * 0.2), bottom = top + h * 0.32;
+    cairo_new_path(cr);
+    roundRect(cr, x0 + layer * w * 0.015, top, x1 - x0 - layer * w * 0.03, bottom - top, h * 0.14);
+    fillOutlined(cr, layer == 0 ? cloth : cloth.darker(0.08 * layer), lw);
+  }
+  // The band, across every fold.
+  setColor(cr, pal::cream);
+  cairo_rectangle(cr, w * 0.62, h * 0.17, w * 0.1, h * 0.72);
+  cairo_fill(cr);
+  setColor(cr, pal::violet);
+  cairo_rectangle(cr, w * 0.655, h * 0.17, w * 0.03, h * 0.72);
+  cairo_fill(cr);
+  // The fringe hanging from the top fold's end.
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 1.4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 5; ++i) {
+    const double y = h * (0.22 + i * 0.05);
+    cairo_move_to(cr, x0 + 1, y);
+    cairo_line_to(cr, x0 - w * 0.05, y + h * 0.02);
   }
   cairo_stroke(cr);
 }
@@ -290,19 +312,24 @@ void showerIcon(cairo_t* cr, double w, double h) {
   showerHead(cr, w * 0.5, h * 0.05, w * 0.4);
 }
 
+// The scene holds the shower's picture with its centre far below the finger (100 design units
+// to its right and 670 above): the head stands at the picture's top, 430 points above its
+// centre, and a short handle runs from it down to the finger, so that nothing but the water
+// crosses her face (no hose hangs down over it).
+constexpr double kShowerHeadAboveCentre = 430, kShowerPictureW = 110, kShowerPictureH = 880;
+
 void showerInHand(cairo_t* cr, double w, double h) {
-  // The head at the top, the hose hanging down out of sight.
-  cairo_set_line_width(cr, w * 0.16);
-  setColor(cr, pal::outline);
-  cairo_move_to(cr, w / 2, h * 0.05);
-  cairo_line_to(cr, w / 2, h);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, w * 0.1);
-  setColor(cr, pal::stone);
-  cairo_move_to(cr, w / 2, h * 0.05);
-  cairo_line_to(cr, w / 2, h);
-  cairo_stroke(cr);
-  showerHead(cr, w / 2, 0, w * 0.45);
+  const double head = h / 2 - kShowerHeadAboveCentre, r = 46 * 0.45;
+  const double fx = w / 2 + 100 * kSx, fy = h / 2 - 670 * kSy;  // the finger
+  for (const auto& [width, colour] : {std::pair{11.0, pal::outline}, std::pair{7.0, pal::stone.lighter(0.2)}}) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, colour);
+    cairo_move_to(cr, w / 2 + r * 0.5, head + r * 0.6);
+    cairo_curve_to(cr, w / 2 + r, head + r * 1.6, fx - 8, fy - 16, fx + 4, fy + 10);
+    cairo_stroke(cr);
+  }
+  showerHead(cr, w / 2, head, r);
 }
 
 void tweezers(cairo_t* cr, double w, double h) {
@@ -310,7 +337,7 @@ void tweezers(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, w / 2 + side * w * 0.06, h * 0.98);
     cairo_line_to(cr, w / 2 + side * w * 0.32, h * 0.3);
-    cairo_line_to(cr, w / 2 + side * w * 0.05, h * 0.02);
+    cairo_line_to(cr, w / 2 + side * w * 0.02, h * 0.02);  // the tips meet: they grip where they touch
     cairo_line_to(cr, w / 2 + side * w * 0.14, h * 0.3);
     cairo_close_path(cr);
     fillOutlined(cr, pal::stone.lighter(0.4), 1.5);
@@ -452,9 +479,10 @@ void addSpaPictures(Pictures& out) {
   out.push_back(plain("Phase1_water-drop.png", 26, 36, drop));
   for (const char* name : {"prev_dummy.png", "next_dummy.png"}) {
     const bool next = name[0] == 'n';
-    out.push_back(uniform(name, 40, 40, [next](cairo_t* cr, double w, double) {
-      roundIconButton(cr, w, pal::pumpkin, next ? Icon::Next : Icon::Previous);
-    }));
+    // Flat arrows on the panel: they turn its pages (the make-up table's too), and look nothing
+    // like the door that leaves the activity.
+    out.push_back(
+        uniform(name, 34, 40, [next](cairo_t* cr, double w, double h) { pageArrow(cr, w, h, next ? 1 : -1); }));
   }
   struct Paint {
     const char* colour;
@@ -464,7 +492,7 @@ void addSpaPictures(Pictures& out) {
     const Rgb c = p.rgb;
     out.push_back(uniform(std::string("halloween_pannel_") + p.colour + "_mask.png", 40, 36,
                           [c](cairo_t* cr, double w, double h) { pot(cr, w, h, c); }));
-    out.push_back(uniform(std::string("halloween_pannel_") + p.colour + "_brush.png", 14, 44,
+    out.push_back(uniform(std::string("halloween_pannel_") + p.colour + "_brush.png", 26, 50,
                           [c](cairo_t* cr, double w, double h) { brush(cr, w, h, c); }));
     out.push_back(stretched(std::string("halloween_use_") + p.colour + "_brush.png", 22, 90,
                             [c](cairo_t* cr, double w, double h) { brush(cr, w, h, c); }));
@@ -472,11 +500,11 @@ void addSpaPictures(Pictures& out) {
   out.push_back(uniform("halloween_pannel_towel.png", 46, 34, foldedTowel));
   out.push_back(stretched("halloween_use_towel.png", 60, 44, foldedTowel));
   out.push_back(uniform("halloween_pannel_shower.png", 34, 44, showerIcon));
-  out.push_back(stretched("halloween_use_shower.png", 46, 860, showerInHand));
-  out.push_back(uniform("halloween_pannel_plucker.png", 20, 44, tweezers));
+  out.push_back(stretched("halloween_use_shower.png", kShowerPictureW, kShowerPictureH, showerInHand));
+  out.push_back(uniform("halloween_pannel_plucker.png", 30, 50, tweezers));
   out.push_back(stretched("halloween_use_twizzer_1.png", 20, 64, tweezers));
   out.push_back(stretched("halloween_use_twizzer_2.png", 14, 64, tweezers));
-  out.push_back(uniform("halloween_pannel_pimple-remover.png", 20, 46, pimpleRemover));
+  out.push_back(uniform("halloween_pannel_pimple-remover.png", 30, 50, pimpleRemover));
   out.push_back(stretched("halloween_use_pimple-remover.png", 20, 64, pimpleRemover));
   out.push_back(uniform("halloween_pannel_roller.png", 34, 44, roller));
   out.push_back(stretched("halloween_use_roller.png", 40, 56, roller));
@@ -484,9 +512,24 @@ void addSpaPictures(Pictures& out) {
     ellipse(cr, w / 2, h * 0.6, w * 0.47, h * 0.36);
     fillOutlined(cr, pal::bone, 2);
   }));
-  out.push_back(stretched("halloween_pannel_cucumber.png", 20, 20, cucumberSlice));
-  out.push_back(uniform("halloween_use_cucumber_left.png", 38, 38, cucumberSlice));
-  out.push_back(uniform("halloween_use_cucumber_right.png", 38, 38, cucumberSlice));
+  out.push_back(stretched("halloween_pannel_cucumber.png", 32, 32, cucumberSlice));
+  // The pads on the face: each covers its eye, lid and lashes; the eyes lie a little below and
+  // outside the pads' sprites (design units from the sprite to the eye's centre).
+  const struct {
+    const char* name;
+    double dx, dy;
+  } pads[] = {{"halloween_use_cucumber_left.png", -20, -14}, {"halloween_use_cucumber_right.png", 15, -14}};
+  for (const auto& pad : pads) {
+    // On-screen points, y down: the slice is centred on the eye, the picture on the sprite.
+    const double dx = pad.dx * kSx, dy = -pad.dy * kSy, d = 58;
+    out.push_back(
+        uniform(pad.name, d + 2 * std::abs(dx), d + 2 * std::abs(dy), [dx, dy, d](cairo_t* cr, double w, double h) {
+          cairo_save(cr);
+          cairo_translate(cr, w / 2 + dx - d / 2, h / 2 + dy - d / 2);
+          cucumberSlice(cr, d, d);
+          cairo_restore(cr);
+        }));
+  }
   out.push_back(uniform("halloween_pannel_steamer.png", 40, 54, steamer));
   out.push_back(stretched("halloween_use_steamer.png", 50, 66, steamer));
 }

@@ -1,0 +1,221 @@
+// The built sounds against the mixing rules: speech leads at one loudness, effects sit under
+// it, the music far under it; loops run on into their start; nothing clips, alone or mixed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "Classes/salon/SalonLayout.h"
+#include "SoundFiles.h"
+#include "engine/audio/MusicDuck.h"
+
+namespace fs = std::filesystem;
+using namespace soundtest;
+
+namespace {
+
+std::vector<std::string> manifestSounds() {
+  std::ifstream in(GGP_MANIFEST);
+  std::vector<std::string> out;
+  for (std::string name; std::getline(in, name);) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0) out.push_back(name);
+  }
+  return out;
+}
+
+enum class Group { Voice, Effect, Music };
+
+Group groupOf(const std::string& file, const std::set<std::string>& voices) {
+  if (voices.count(file)) return Group::Voice;
+  return file.find("MUSIC") != std::string::npos ? Group::Music : Group::Effect;
+}
+
+const char* nameOf(Group g) { return g == Group::Voice ? "voice" : g == Group::Music ? "music" : "effect"; }
+
+// EBU R128 integrated loudness (LUFS) by ffmpeg's ebur128, as the asset build measures it:
+// a sound shorter than one 400 ms block padded to one. The format is named: a very short MP3
+// defeats ffmpeg's guess of it.
+double loudness(const std::string& file) {
+  const std::string report = run("ffmpeg -nostdin -nostats -hide_banner -f mp3 -i " +
+                                 quoted((kAssets / file).string()) + " -af apad=whole_dur=0.4,ebur128 -f null - 2>&1");
+  const size_t summary = report.find("Integrated loudness:");
+  const size_t at = report.find("I:", summary);
+  if (summary == std::string::npos || at == std::string::npos) return NAN;
+  return std::strtod(report.c_str() + at + 2, nullptr);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? NAN : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// RMS level (dBFS) of `frames` frames from `first`, wrapping round the end as a loop does.
+double levelDb(const Decoded& d, size_t first, size_t frames) {
+  double sum = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    const double s = d.samples[2 * ((first + i) % d.frames())] / 32768.0;
+    sum += s * s;
+  }
+  return 10 * std::log10(sum / static_cast<double>(frames) + 1e-12);
+}
+
+// The looping sounds of the salon's tools.
+std::set<std::string> loopingSounds() {
+  std::set<std::string> out;
+  for (const auto& entry : salon::kMoveOrder) {
+    if (entry.loop) out.insert(entry.effect);
+  }
+  return out;
+}
+
+TEST(Sounds, EachGroupKeepsItsLoudness) {
+  std::set<std::string> voices;
+  for (const auto& line : voiceLines()) voices.insert(line.file);
+  const auto files = manifestSounds();
+  std::vector<double> lufs(files.size());
+  forEachInParallel(files.size(), [&](size_t i) { lufs[i] = loudness(files[i]); });
+
+  std::vector<double> voice;
+  double effectMax = -INFINITY, musicMax = -INFINITY;
+  std::ostringstream table;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const Group g = groupOf(files[i], voices);
+    ASSERT_FALSE(std::isnan(lufs[i])) << files[i] << " could not be measured";
+    if (g == Group::Voice) voice.push_back(lufs[i]);
+    if (g == Group::Effect) effectMax = std::max(effectMax, lufs[i]);
+    if (g == Group::Music) musicMax = std::max(musicMax, lufs[i]);
+    char row[160];
+    std::snprintf(row, sizeof row, "  %-7s %6.1f LUFS  %s\n", nameOf(g), lufs[i], files[i].c_str());
+    table << row;
+  }
+  ASSERT_EQ(voice.size(), voices.size()) << "every voice line is in the manifest";
+  const double mid = median(voice);
+  const auto [low, high] = std::minmax_element(voice.begin(), voice.end());
+  char summary[200];
+  std::snprintf(summary, sizeof summary,
+                "voice median %.1f (%.1f to %.1f), effects up to %.1f, music up to %.1f LUFS\n", mid, *low, *high,
+                effectMax, musicMax);
+  const std::string measured = summary + table.str();
+  EXPECT_NEAR(mid, -16, 1) << measured;
+  EXPECT_LE(*high - *low, 1.5) << "the lines are alike in loudness\n" << measured;
+  EXPECT_LE(effectMax, mid + 3) << "no effect drowns a line\n" << measured;
+  EXPECT_LE(musicMax, mid - 10) << "the music stays under the lines\n" << measured;
+}
+
+// Every looping tool sound repeats without a hole: no stretch much quieter than the loop, and
+// the seam matched in level (the last 50 ms against the first) and in phase (the step across
+// the seam no bigger than the steps inside). The snipping scissors are a rhythm: their pauses
+// are the sound, so only their seam is held to this.
+TEST(Sounds, LoopsRunOnWithoutAHole) {
+  const std::set<std::string> rhythms = {"scissor cut.mp3"};
+  std::ostringstream problems;
+  for (const auto& file : loopingSounds()) {
+    const Decoded d = decode(file);
+    ASSERT_GT(d.frames(), 0u) << file;
+    if (d.seconds() < 1.0) problems << file << ": " << d.seconds() << " s, shorter than a second\n";
+    constexpr size_t kWindow = 441;  // 10 ms
+    std::vector<double> windows;
+    for (size_t at = 0; at < d.frames(); at += kWindow / 2) windows.push_back(levelDb(d, at, kWindow));
+    const double typical = median(windows);
+    const double quietest = *std::min_element(windows.begin(), windows.end());
+    if (!rhythms.count(file) && quietest < typical - 12) {
+      problems << file << ": a 10 ms stretch at " << quietest << " dB against " << typical << " dB\n";
+    }
+    constexpr size_t kEdge = 2205;  // 50 ms
+    const double end = levelDb(d, d.frames() - kEdge, kEdge), start = levelDb(d, 0, kEdge);
+    if (std::abs(std::max(end, -60.0) - std::max(start, -60.0)) > 3) {
+      problems << file << ": " << end << " dB before the seam, " << start << " dB after\n";
+    }
+    std::vector<int> steps;
+    for (size_t i = 1; i < d.frames(); ++i) steps.push_back(std::abs(d.samples[2 * i] - d.samples[2 * i - 2]));
+    const int seamStep = std::abs(d.samples[0] - d.samples[2 * (d.frames() - 1)]);
+    const int biggest = *std::max_element(steps.begin(), steps.end());
+    if (seamStep > biggest)
+      problems << file << ": a step of " << seamStep << " across the seam, at most " << biggest << " inside\n";
+  }
+  EXPECT_TRUE(problems.str().empty()) << problems.str();
+}
+
+// What the mixer plays at the game's settings (every volume full, the music ducked under a
+// line as the audio player ducks it): the music from its loudest moment, an effect started with
+// the line (a looping one repeated under it) and the line, each scaled by its volume and added
+// as SDL_mixer adds them, buffer by buffer. No sum may pass full scale.
+TEST(Sounds, MusicAnEffectAndALineTogetherNeverClip) {
+  std::set<std::string> voiceFiles;
+  std::vector<Decoded> voices, effects, musics;
+  std::vector<std::string> effectNames;
+  for (const auto& line : voiceLines()) {
+    if (voiceFiles.insert(line.file).second) voices.push_back(decode(line.file));
+  }
+  for (const auto& file : manifestSounds()) {
+    if (voiceFiles.count(file)) continue;
+    const bool music = groupOf(file, voiceFiles) == Group::Music;
+    (music ? musics : effects).push_back(decode(file));
+    if (!music) effectNames.push_back(file);
+  }
+  const auto loops = loopingSounds();
+  constexpr size_t kBuffer = 1024;  // the game's mixer buffer, in frames
+  size_t clipped = 0;
+  double worst = 0;
+  std::string worstMix;
+  for (const auto& music : musics) {
+    size_t loudest = 0;
+    for (size_t i = 0; i < music.samples.size(); ++i) {
+      if (std::abs(music.samples[i]) > std::abs(music.samples[loudest])) loudest = i;
+    }
+    const size_t musicStart = loudest / 2 > 4410 ? loudest / 2 - 4410 : 0;
+    for (size_t v = 0; v < voices.size(); ++v) {
+      const Decoded& voice = voices[v];
+      // The music's volume each buffer, as the audio player sets it a frame at a time.
+      engine::MusicDuck duck;
+      std::vector<int> musicVolume;
+      for (size_t at = 0; at < voice.frames(); at += kBuffer) {
+        musicVolume.push_back(static_cast<int>(std::lround(duck.gain() * 128)));
+        duck.advance(true, static_cast<double>(kBuffer) / 44100);
+      }
+      for (size_t e = 0; e < effects.size(); ++e) {
+        const Decoded& effect = effects[e];
+        const bool looping = loops.count(effectNames[e]) > 0;
+        for (size_t i = 0; i < voice.samples.size(); ++i) {
+          const size_t frame = i / 2;
+          const size_t m = (2 * musicStart + i) % music.samples.size();
+          int sum = music.samples[m] * musicVolume[frame / kBuffer] / 128 + voice.samples[i];
+          if (looping || i < effect.samples.size()) sum += effect.samples[i % effect.samples.size()];
+          const double over = std::abs(sum) / 32767.0;
+          if (over > 1) ++clipped;
+          if (over > worst) {
+            worst = over;
+            worstMix = effectNames[e] + " with line " + std::to_string(v);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(clipped, 0u) << "loudest mix at " << 20 * std::log10(worst) << " dBFS: " << worstMix;
+  std::printf("loudest mix %.2f dBFS (%s)\n", 20 * std::log10(worst), worstMix.c_str());
+}
+
+// The asset build keeps each sound's warnings beside its recipe: none may say it clipped.
+TEST(Sounds, TheBuildClippedNothing) {
+  std::ostringstream clipped;
+  size_t logs = 0;
+  for (const auto& file : manifestSounds()) {
+    std::ifstream log(kAssets / ".recipes" / (file + ".log"));
+    if (!log) continue;
+    ++logs;
+    for (std::string row; std::getline(log, row);) {
+      if (row.find("clipped") != std::string::npos) clipped << file << ": " << row << "\n";
+    }
+  }
+  EXPECT_EQ(logs, manifestSounds().size()) << "every sound was made with its warnings kept";
+  EXPECT_TRUE(clipped.str().empty()) << clipped.str();
+}
+
+}  // namespace
