@@ -104,7 +104,7 @@ bool Main_Screen::init() {
   addGirls();
 
   titleBusy_ = true;
-  audio().playEffect(kTitleVoice);
+  audio().playVoice(kTitleVoice);
   scheduleOnce(
       TimerKey::kTitleReset, [this](float) { titlereset(); }, 2.0f);
   followBanner(false);
@@ -232,7 +232,7 @@ void Main_Screen::tapTitle() {
   titleBusy_ = true;
   scheduleOnce(
       TimerKey::kTitleReset, [this](float) { titlereset(); }, 2.0f);
-  audio().playEffect(kTitleVoice);
+  audio().playVoice(kTitleVoice);
 }
 
 void Main_Screen::keyBackClicked() {

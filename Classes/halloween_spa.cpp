@@ -246,7 +246,7 @@ void halloween_spa::parkSteam() {
   if (steam_) steam_->setPosition({kSteamAway.x, kSteamAway.y});
 }
 
-void halloween_spa::mainsound() { audio().playEffect(kPrompt); }
+void halloween_spa::mainsound() { audio().playVoice(kPrompt); }
 
 void halloween_spa::startToolSound(const char* file, unsigned& id) {
   if (!id) id = audio().playEffect(file, true);

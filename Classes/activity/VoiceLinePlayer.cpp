@@ -17,7 +17,6 @@ void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
   StopAll();
   if (sparkle) audio.playEffect(sparkle);
   id_ = audio.playVoice(file);
-  audio.duckMusicWhile(id_);
 }
 
 bool VoiceLinePlayer::Say(int index) {

@@ -82,7 +82,7 @@ void PadsAndSteam::place(Tool tool, int s) {
     st.stages[PadsPlaced] = true;
     ctx_.scene->requestVoiceLine(VoiceLine::EyeMaskIsAwesome, 0.01f);
   }
-  if (tool == Tool::RightCucumber && st.padsPlaced == 1) audio().playEffect("AW EYE MASK .mp3");
+  if (tool == Tool::RightCucumber && st.padsPlaced == 1) audio().playVoice("AW EYE MASK .mp3");
   if (tool == Tool::RightCucumber && st.padsPlaced == 2) st.stages[PadsPlaced] = true;
   st.toolTag = 0;
 }

@@ -173,6 +173,7 @@ void AudioPlayer::stopAllEffects() {
 unsigned AudioPlayer::playVoice(const std::string& file) {
   if (voiceId_) stopEffect(voiceId_);
   voiceId_ = playEffect(file);
+  duckMusicWhile(voiceId_);
   return voiceId_;
 }
 

@@ -31,8 +31,9 @@ class AudioPlayer {
   unsigned playEffect(const std::string& file, bool loop = false);
   void stopEffect(unsigned id);
   void stopAllEffects();
-  // A spoken line: an effect that replaces the line before it and that stopEffectsButVoice()
-  // leaves playing, so that a tool's sounds can end without cutting a sentence short.
+  // A spoken line: an effect that replaces the line before it, that the music is ducked for,
+  // and that stopEffectsButVoice() leaves playing, so that a tool's sounds can end without
+  // cutting a sentence short.
   unsigned playVoice(const std::string& file);
   void stopEffectsButVoice();
   // Whether effect `id` is still sounding (false without a device).

@@ -383,6 +383,7 @@ TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
   EXPECT_TRUE(audio.isEffectPlaying(voice));
   EXPECT_FALSE(audio.isEffectPlaying(tool));
   const unsigned next = audio.playVoice(wav);
+  EXPECT_EQ(audio.musicDuckedFor(), next) << "every spoken line is heard over the music";
   EXPECT_FALSE(audio.isEffectPlaying(voice));
   EXPECT_TRUE(audio.isEffectPlaying(next));
   audio.stopAllEffects();
