@@ -14,6 +14,17 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+// The named factors are GL's own numbers, handed to GL as they are.
+static_assert(BlendFactor::kZero == GL_ZERO && BlendFactor::kOne == GL_ONE && BlendFactor::kSrcColor == GL_SRC_COLOR &&
+              BlendFactor::kOneMinusSrcColor == GL_ONE_MINUS_SRC_COLOR && BlendFactor::kSrcAlpha == GL_SRC_ALPHA &&
+              BlendFactor::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA && BlendFactor::kDstAlpha == GL_DST_ALPHA &&
+              BlendFactor::kOneMinusDstAlpha == GL_ONE_MINUS_DST_ALPHA && BlendFactor::kDstColor == GL_DST_COLOR &&
+              BlendFactor::kOneMinusDstColor == GL_ONE_MINUS_DST_COLOR &&
+              BlendFactor::kSrcAlphaSaturate == GL_SRC_ALPHA_SATURATE &&
+              BlendFactor::kConstantColor == GL_CONSTANT_COLOR &&
+              BlendFactor::kOneMinusConstantAlpha == GL_ONE_MINUS_CONSTANT_ALPHA);
+
 namespace {
 
 constexpr size_t kMaxQuads = 8192;  // 4 vertices each: indices still fit in 16 bits

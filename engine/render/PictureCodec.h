@@ -21,6 +21,8 @@ class PictureCodec {
   // The file's bytes into straight-alpha RGBA pixels, or nothing. Called from the decoding
   // workers and the drawing thread at once.
   virtual std::optional<Image> decode(const std::vector<uint8_t>& bytes, Format format) = 0;
+  // A decoding worker of the engine's own ends: what the decoder keeps for the thread goes.
+  virtual void workerEnds() {}
 
   // The installed codec, or the platform's default one.
   static PictureCodec& current() { return ServiceSlot<PictureCodec>::current(); }

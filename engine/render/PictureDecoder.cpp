@@ -90,18 +90,20 @@ std::optional<Image> PictureDecoder::decodeNow(const std::string& path) {
   return image;
 }
 
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextJob() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+  if (stopping_) return nullptr;
+  std::shared_ptr<Job> job = std::move(queue_.front());
+  queue_.pop_front();
+  return job;
+}
+
 void PictureDecoder::work() {
-  for (;;) {
-    std::shared_ptr<Job> job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
-    }
+  while (std::shared_ptr<Job> job = nextJob()) {
     if (job->claim()) job->finish(decodeNow(job->path_));
   }
+  PictureCodec::current().workerEnds();
 }
 
 }  // namespace engine

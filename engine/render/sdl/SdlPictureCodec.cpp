@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <cstdint>
 
@@ -19,5 +20,9 @@ std::optional<Image> SdlPictureCodec::decode(const std::vector<uint8_t>& bytes, 
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return imageFromSurface(IMG_LoadTyped_RW(rw, 1, format == Format::Png ? "PNG" : "TIF"));
 }
+
+// A damaged picture leaves SDL's error text in this thread's storage, which SDL frees by
+// itself only for the threads it started.
+void SdlPictureCodec::workerEnds() { SDL_TLSCleanup(); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class SdlPictureCodec : public PictureCodec {
  public:
   SdlPictureCodec();
   std::optional<Image> decode(const std::vector<uint8_t>& bytes, Format format) override;
+  void workerEnds() override;
 };
 
 }  // namespace engine
