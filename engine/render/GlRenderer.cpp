@@ -104,6 +104,10 @@ GlRenderer::~GlRenderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+  if (edges_ && edges_->glName() && edges_->contextGeneration() == g_generation) {
+    const GLuint name = edges_->glName();
+    glDeleteTextures(1, &name);
+  }
 }
 
 bool GlRenderer::init() {
@@ -156,12 +160,14 @@ void GlRenderer::keepContentsForContextLoss() {
 void GlRenderer::contextRecreated() {
   shader_.abandon();
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
+  edges_.reset();  // its name went with the old context
   vertices_.clear();
   batchTexture_ = nullptr;
   if (init()) RenderTarget::recreateAll(*this);
 }
 
 void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
+  barBelow_ = barAbove_ = 0;
   targets_.clear();
   targets_.push_back({0, pixelWidth, pixelHeight, points});
   applyTarget(targets_.back());
@@ -178,14 +184,58 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect v
   targets_.clear();
   targets_.push_back({0, pixelWidth, pixelHeight, points});
   applyTarget(targets_.back());
-  clear(0, 0, 0, 1);  // the bars
+  clear(0, 0, 0, 1);  // the bars, until the scene's edges are drawn out into them
   targets_.back() = {0, pixelWidth, rows, points, nullptr, firstRow};
   applyTarget(targets_.back());
   clearPending_ = true;
+  barBelow_ = firstRow;
+  barAbove_ = pixelHeight - firstRow - rows;
+}
+
+void GlRenderer::extendEdgesIntoBars() {
+  if ((barBelow_ <= 0 && barAbove_ <= 0) || targets_.empty() || !valid_) return;
+  flush();
+  const Target scene = targets_.back();
+  const int width = scene.pixelWidth;
+  if (width <= 0 || scene.pixelHeight <= 0) return;
+  if (!edges_ || edges_->pixelWidth() != width || edges_->contextGeneration() != g_generation) {
+    if (edges_ && edges_->glName() && edges_->contextGeneration() == g_generation) {
+      const GLuint old = edges_->glName();
+      glDeleteTextures(1, &old);
+    }
+    // The window's colour buffer may have no alpha: the copy goes into an RGB picture.
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    edges_ = std::make_unique<Texture>("the scene's edges", width, 2, 1.0f);
+    edges_->setGlName(name);
+    edges_->setContextGeneration(g_generation);
+    edges_->setOpaque(true);
+  }
+  glBindTexture(GL_TEXTURE_2D, edges_->glName());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, scene.firstRow, width, 1);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 1, 0, scene.firstRow + scene.pixelHeight - 1, width, 1);
+  reportErrors("copying the scene's edges");
+  const int windowHeight = scene.firstRow + scene.pixelHeight + barAbove_;
+  targets_.back() = {0, width, windowHeight, Size{static_cast<float>(width), static_cast<float>(windowHeight)}};
+  applyTarget(targets_.back());
+  auto bar = [&](float from, float to, float v) {
+    const auto w = static_cast<float>(width);
+    drawQuad({{{0, from, 0, v}, {w, from, 1, v}, {0, to, 0, v}, {w, to, 1, v}}}, edges_.get(), kBlendAlpha);
+  };
+  if (barBelow_ > 0) bar(0, static_cast<float>(barBelow_), 0.25f);
+  if (barAbove_ > 0) bar(static_cast<float>(windowHeight - barAbove_), static_cast<float>(windowHeight), 0.75f);
+  flush();
 }
 
 void GlRenderer::endFrame() {
   clearUnlessCovered(nullptr);
+  extendEdgesIntoBars();
   flush();
   finishCounting();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -66,6 +67,8 @@ class GlRenderer : public Renderer {
   // Clears pixel rows [from, to) of the current target.
   void clearRows(float r, float g, float b, float a, int from, int to);
   float pixelsPerSquarePoint() const;
+  // Fills the bars with the scene's edge rows, stretched.
+  void extendEdgesIntoBars();
   // Notes where a quad lands on a target that keeps its coverage.
   void markDrawn(const Quad& quad);
   // Points of the current target a quad covers (an estimate for the fill counter).
@@ -76,6 +79,10 @@ class GlRenderer : public Renderer {
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
+  // Rows of the window below and above the design area on a taller screen, which show the
+  // scene's own edge rows drawn out to the window's edges (a circle still stays a circle).
+  int barBelow_ = 0, barAbove_ = 0;
+  std::unique_ptr<Texture> edges_;  // the scene's bottom and top rows, copied each frame
   int textureLimit_ = 0;
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;

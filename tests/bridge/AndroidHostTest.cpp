@@ -209,6 +209,16 @@ std::string eventsText() {
 }
 
 // How many pixels of a row of the surface (from the bottom; its middle by default) are lit.
+// One row of the surface's pixels (rows from the bottom), RGB.
+std::vector<uint8_t> rowPixels(int row) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(g_surfaceWidth) * 4), rgb;
+  glReadPixels(0, row, g_surfaceWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    if (i % 4 != 3) rgb.push_back(rgba[i]);
+  }
+  return rgb;
+}
+
 int litPixels(int row = -1) {
   std::vector<uint8_t> pixels(static_cast<size_t>(g_surfaceWidth) * 4);
   glReadPixels(0, row < 0 ? g_surfaceHeight / 2 : row, g_surfaceWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -368,8 +378,10 @@ TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity
   EXPECT_EQ(bottom, 241);
   EXPECT_EQ(rows, 1917);
   EXPECT_GT(litPixels(), 1080 / 2) << "the scene is drawn";
-  EXPECT_EQ(litPixels(5), 0) << "a bar below it";
-  EXPECT_EQ(litPixels(2400 - 5), 0) << "and one above";
+  // The bars carry on the scene's own edge rows rather than a black band.
+  EXPECT_EQ(rowPixels(5), rowPixels(static_cast<int>(bottom))) << "the bar below it";
+  EXPECT_EQ(rowPixels(2400 - 5), rowPixels(static_cast<int>(bottom + rows) - 1)) << "and the one above";
+  EXPECT_GT(litPixels(5), 0);
   tap(384, 100);  // play
   frames(3.5 * 60);
   ASSERT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch lands on what is shown:\n" << eventsText();
