@@ -84,7 +84,7 @@ void GlRenderer::reportErrors(const char* where) {
   }
 }
 
-uint32_t GlRenderer::createTexture(int width, int height, const void* pixels) {
+uint32_t GlRenderer::createTexture(int width, int height, const void* pixels, bool alpha) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -93,7 +93,8 @@ uint32_t GlRenderer::createTexture(int width, int height, const void* pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const GLenum format = alpha ? GL_RGBA : GL_RGB;
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   reportErrors("a texture upload");
   return name;
 }
@@ -204,14 +205,7 @@ void GlRenderer::extendEdgesIntoBars() {
       glDeleteTextures(1, &old);
     }
     // The window's colour buffer may have no alpha: the copy goes into an RGB picture.
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    const uint32_t name = createTexture(width, 2, nullptr, false);
     edges_ = std::make_unique<Texture>("the scene's edges", width, 2, 1.0f);
     edges_->setGlName(name);
     edges_->setContextGeneration(g_generation);

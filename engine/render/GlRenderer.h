@@ -53,8 +53,9 @@ class GlRenderer : public Renderer {
   static const char* const kFragmentShader;
 
   static uint32_t contextGeneration();
-  // A new linear-filtered, edge-clamped RGBA texture of that size; `pixels` may be null.
-  static uint32_t createTexture(int width, int height, const void* pixels);
+  // A new linear-filtered, edge-clamped RGBA texture of that size (RGB without `alpha`);
+  // `pixels` may be null.
+  static uint32_t createTexture(int width, int height, const void* pixels, bool alpha = true);
 
  private:
   void bind(Texture* texture);
