@@ -371,8 +371,8 @@ TEST(SalonHair, EveryFrontStrandsRootEndLiesOnHerScalp) {
     int onHead = 0;
     for (const salon::StrandRow& row : salon::kFrontStyle) {
       const double a = row.rotation * 3.14159265358979 / 180, reach = below * row.k;
-      const girls::Pt end = girls::salonSprites::kFace.toLocal(
-          {row.x - reach * std::sin(a), row.y - reach * std::cos(a)});
+      const girls::Pt end =
+          girls::salonSprites::kFace.toLocal({row.x - reach * std::sin(a), row.y - reach * std::cos(a)});
       const int x = static_cast<int>(std::lround(face.width / 2.0 + end.x * dx));
       const int y = static_cast<int>(std::lround(face.height / 2.0 - end.y * dy));
       if (x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
