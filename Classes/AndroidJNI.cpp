@@ -15,6 +15,10 @@
 #include "demoClass.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/android/HostDrivenLoop.h"
+#include "engine/platform/android/JavaThread.h"
+#if defined(GGP_ANDROID)
+#include "engine/platform/android/services/HostServices.h"
+#endif
 #include "engine/runtime/Device.h"
 #include "engine/runtime/HostRequests.h"
 #include "engine/storage/FileUtils.h"
@@ -76,9 +80,14 @@ engine::TouchPhase phaseOf(jint phase) {
 
 extern "C" {
 
-// The host loads the library: keep its Java VM and send the game's host calls through it.
+// The host loads the library: keep its Java VM and send the game's host calls through it
+// (and, on Android, take pictures, text and sound from the host's platform services).
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-  HostBridge::install(std::make_unique<JniHostBridge>(vm));
+  engine::JavaThread::setVm(vm);
+#if defined(GGP_ANDROID)
+  if (JNIEnv* env = engine::JavaThread::env()) engine::installHostServices(vm, env);
+#endif
+  HostBridge::install(std::make_unique<JniHostBridge>());
   return JNI_VERSION_1_4;
 }
 

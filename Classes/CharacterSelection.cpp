@@ -117,7 +117,7 @@ void CharacterSelection::home() {
 
 void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
   const Vec2 p = trackTouch(touches);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kGirls; ++i) {
     const Rect box = girls_[i]->boundingBox();
     if (box.size.width <= 0 || !box.contains(p)) continue;  // edge-on girls cannot be hit
     setKeypadEnabled(false);

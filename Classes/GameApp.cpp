@@ -4,13 +4,13 @@
 #include "GameInvariants.h"
 #include "GoogleAnalytics.h"
 #include "LanguageSettler.h"
-#include "SplashScreen.h"
 #include "ViewScaler.h"
 #include "activity/ActivityRegistry.h"
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lookbook/GrownUpCheck.h"
 
@@ -18,8 +18,8 @@
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
 #endif
 
-GameApp::GameApp() {
-  engine::HostRequests::setHandler("ScaleMyView", ViewScaler::HostRequest);
+GameApp::GameApp(StartPoint start) : start_(std::move(start)) {
+  engine::HostRequests::setHandler(ViewScaler::kHostRequest, ViewScaler::HostRequest);
   engine::HostRequests::setHandler(GrownUpCheck::kHostAnswer, GrownUpCheck::HostAnswered);
   GameInvariants::Register();
 }
@@ -70,7 +70,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
-  director.runWithScene(SplashScreen::scene());
+  director.runWithScene(start_.enter());
 
   demoClass::Initialize_AdmobBanner();
   demoClass::LoadORBPromotion();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "StartPoint.h"
 #include "engine/base/Geometry.h"
 #include "engine/runtime/Application.h"
 
 // The application object: classifies the window, fixes the design size, settles the
-// language, reports to the host and runs the splash.
+// language, reports to the host and runs the splash (or the scene a scripted run starts in).
 class GameApp : public engine::Application {
  public:
-  GameApp();
+  static constexpr const char* kTitle = "Ghoul Glam Parlor";
+
+  explicit GameApp(StartPoint start = {});
   ~GameApp() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
@@ -15,4 +18,7 @@ class GameApp : public engine::Application {
 
   // The device-class flags a window of w x h pixels sets (the table of launch step 4).
   static void ClassifyWindow(engine::Size pixels);
+
+ private:
+  StartPoint start_;
 };

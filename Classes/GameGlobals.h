@@ -29,7 +29,8 @@ extern LanguageSelection* Level_multi;
 extern bool isMainScreen;
 
 // Player and activity state.
-extern int WhichCharacter;
+inline constexpr int kGirls = 3;
+extern int WhichCharacter;  // 1..kGirls once a girl is chosen
 extern int RunningView;
 extern bool sound_flag;
 extern bool sound_flag_bg;

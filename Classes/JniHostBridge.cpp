@@ -3,20 +3,15 @@
 #include <cstring>
 
 #include "engine/base/EventLog.h"
+#include "engine/platform/android/JavaThread.h"
 
-JNIEnv* JniHostBridge::env() {
-  JNIEnv* env = nullptr;
-  if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK) return env;
-  // A thread the JVM does not know yet: the drawing thread before its first call.
-  if (vm_->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
-  return env;
-}
+namespace {
 
-bool JniHostBridge::clearException(JNIEnv* env) {
-  if (!env->ExceptionCheck()) return false;
-  env->ExceptionClear();
-  return true;
-}
+JNIEnv* env() { return engine::JavaThread::env(); }
+
+bool clearException(JNIEnv* env) { return engine::JavaThread::clearException(env); }
+
+}  // namespace
 
 JniHostBridge::Target JniHostBridge::lookUp(JNIEnv* e, const char* javaClass, const char* method,
                                             const char* signature) {
@@ -68,7 +63,7 @@ bool JniHostBridge::callStaticStrings(const char* javaClass, const char* method,
   const auto [cls, id] = lookUp(e, javaClass, method, signature.c_str());
   if (!cls) return false;
   std::vector<jvalue> values(args.size());
-  for (size_t i = 0; i < args.size(); ++i) values[i].l = e->NewStringUTF(args[i].c_str());
+  for (size_t i = 0; i < args.size(); ++i) values[i].l = engine::JavaThread::string(e, args[i]);
   e->CallStaticVoidMethodA(cls, id, values.data());
   if (clearException(e)) engine::logf("host call %s.%s threw; ignored", javaClass, method);
   for (const jvalue& v : values) {

@@ -9,7 +9,6 @@
 // reference a call makes is deleted before it returns.
 class JniHostBridge : public HostBridge {
  public:
-  explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
   bool callStatic(const char* javaClass, const char* method, const char* signature, const std::string& arg) override;
   std::optional<std::string> askString(const char* javaClass, const char* method) override;
   bool callStaticStrings(const char* javaClass, const char* method, const std::vector<std::string>& args) override;
@@ -23,9 +22,4 @@ class JniHostBridge : public HostBridge {
     jmethodID id = nullptr;
   };
   Target lookUp(JNIEnv* e, const char* javaClass, const char* method, const char* signature);
-  JNIEnv* env();
-  // Clears a pending exception; true if there was one.
-  static bool clearException(JNIEnv* env);
-
-  JavaVM* vm_;
 };

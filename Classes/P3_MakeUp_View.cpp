@@ -33,6 +33,18 @@ constexpr int categoryOf(Choice choice) {
 
 Vec2 at(Point p) { return DesignSpace::pos(p.x, p.y); }
 
+// The scene's entry points for each category's button and arrows, by category.
+using Select = void (P3_MakeUp_View::*)();
+using ArrowAction = void (P3_MakeUp_View::*)(MenuItem*);
+constexpr std::array<Select, kCategoryCount> kSelect = {
+    &P3_MakeUp_View::selectHair,    &P3_MakeUp_View::selectEyeBall,   &P3_MakeUp_View::selectLipstick,
+    &P3_MakeUp_View::selectEyeLash, &P3_MakeUp_View::selectEyeShadow, &P3_MakeUp_View::selectEyeBrow,
+    &P3_MakeUp_View::selectBlush};
+constexpr std::array<ArrowAction, kCategoryCount> kArrowAction = {
+    &P3_MakeUp_View::hairAction,    &P3_MakeUp_View::eyeBallAction,   &P3_MakeUp_View::lipsAction,
+    &P3_MakeUp_View::eyeLashAction, &P3_MakeUp_View::eyeShadowAction, &P3_MakeUp_View::eyeBrowAction,
+    &P3_MakeUp_View::blushAction};
+
 }  // namespace
 
 std::shared_ptr<P3_MakeUp_View> P3_MakeUp_View::create() {
@@ -55,16 +67,15 @@ bool P3_MakeUp_View::init() {
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));
 
-  I5_Height = 0;
   addChild(Sprite::create("P3_background-phone.png"))->setPosition(at(kBackgroundAt));
   bottomBar_ = addChild(Sprite::create("halloween_panel-i-phone.png"), kBottomBarZ);
   bottomBar_->setPosition(at(kBottomBarAt));
 
-  strip_.build(this, [this](int category) { selectCategory(category); });
+  strip_.build(this, [this](int category) { (this->*kSelect[category])(); });
   face_.build(this);
   for (int c : kPanelBuildOrder) {
     panels_[c] = std::make_unique<ItemPanel>(kCategories[c]);
-    panels_[c]->build(this);
+    panels_[c]->build(this, [this, c](MenuItem* arrow) { (this->*kArrowAction[c])(arrow); });
   }
   // Hair comes first, sliding in after a moment.
   active_ = categoryOf(Choice::kHair);
@@ -154,7 +165,7 @@ void P3_MakeUp_View::touchesMoved(const std::vector<Touch*>& touches) {
 void P3_MakeUp_View::touchesEnded(const std::vector<Touch*>& touches) {
   trackTouch(touches);
   face_.eyesBackToRest();
-  if (allCategoriesUsed() && p3_setting) p3_setting->level_finish_action();
+  if (allCategoriesUsed() && settingPanel()) settingPanel()->level_finish_action();
 }
 
 bool P3_MakeUp_View::allCategoriesUsed() const {

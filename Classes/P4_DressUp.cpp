@@ -49,7 +49,6 @@ bool P4_DressUp::init() {
   if (!beginActivity(
           {ActivityRegistry::kDressUp, "GhoulGlamParlor_P4_DressUp", &P4_Setting, 1000, &P4_Parti, 1000, 2.0}))
     return false;
-  I5_Height = 0;
   addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
   buttons_.build(
       this, settingPanel(), [this] { Menu(); }, [this] { Share(); });
@@ -122,7 +121,7 @@ void P4_DressUp::tapItem(int item) {
 
 void P4_DressUp::putOn(int item) {
   const Point origin = kCategories[current_].particles;
-  if (P4_Parti) P4_Parti->ResetParticle(false, DesignSpace::pos(origin.x, origin.y), 0);
+  if (particles()) particles()->ResetParticle(false, DesignSpace::pos(origin.x, origin.y), 0);
   ++putOns_;
   if (putOns_ % kVoiceEvery == 0) praise_.Say(static_cast<int>(Random::shared().next() & 7u));
   MakeUpChoices::SetDressUpItem(current_, item);
@@ -137,10 +136,10 @@ void P4_DressUp::ChangeTexture() { girl_.showWorn(current_); }
 void P4_DressUp::finish() {
   keepLook();
   audio().playEffect(Sounds::kClick);
-  if (P4_Setting) P4_Setting->DressupDone();
+  if (settingPanel()) settingPanel()->DressupDone();
   buttons_.finish();
   panel_.leave();
-  if (P4_Parti) P4_Parti->ResetParticle(true, DesignSpace::pos(1, 1), 0);
+  if (particles()) particles()->ResetParticle(true, DesignSpace::pos(1, 1), 0);
   thumbs_.leave();
 }
 
@@ -195,7 +194,7 @@ void P4_DressUp::Menu() {
 void P4_DressUp::Share() {
   if (!buttons_.pressShare()) return;
   audio().playEffect(Sounds::kClick);
-  if (P4_Setting) P4_Setting->SavePictureAndShare();
+  if (settingPanel()) settingPanel()->SavePictureAndShare();
 }
 
 std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {

@@ -10,6 +10,9 @@ class Node;
 // percent, hanging from its top edge (0 or more) or standing on its bottom edge (negative).
 namespace ViewScaler {
 
+// The name of the host's call (the Java side's `AndroidJNI.ScaleMyView`).
+inline constexpr const char* kHostRequest = "ScaleMyView";
+
 // Every frame: applies a waiting request with a 0.5 s scale action.
 void ScaleMyView(engine::Node* layer, double factor = 1.0);
 // At creation: applies the current value at once.

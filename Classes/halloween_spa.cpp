@@ -30,9 +30,8 @@ namespace {
 
 constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
-constexpr BlendFunc kCutOutBlend{0, 771};
+constexpr BlendFunc kCutOutBlend = kBlendErase;
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
-constexpr const char* kRenewCanvas = "renewCanvas";
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -71,7 +70,6 @@ bool halloween_spa::init() {
   voices_ = VoiceLinePlayer(std::vector<std::string>(kVoiceLineFiles.begin(), kVoiceLineFiles.end()));
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainsound(); }, 1.0f);
-  I5_Height = 0;
   I5_Width = 0;
   panel_.build(this, {[this](MenuItem* item) { Button_Action(item); }, [this] { Prev_Menu(); }, [this] { Next_Menu(); },
                       [this](int) { resetTools(); }});
@@ -86,7 +84,7 @@ bool halloween_spa::init() {
   startLoops();
   lockTouchesFor(3.0);
   reset();
-  schedule(kRenewCanvas, [this](float) { renewCanvasIfLost(); });
+  canvas_.whenRestored([this] { repaintCanvas(); });
   finishActivity();
   return true;
 }
@@ -197,8 +195,7 @@ void halloween_spa::reset() { canvas_.reset({sprite(Role::Background), face_, sp
 
 void halloween_spa::drawTexture() { canvas_.drawTexture(); }
 
-void halloween_spa::renewCanvasIfLost() {
-  if (!canvas_.renewIfLost()) return;
+void halloween_spa::repaintCanvas() {
   // What was painted is gone with the context; a finished mask stays fully shown.
   if (state_.maskHits >= kMaskDone) {
     canvas_.clearAll();

@@ -110,7 +110,7 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
   void moveMask(spa::Tool tool);
   void parkSpray();
   void checkCompletion();
-  void renewCanvasIfLost();
+  void repaintCanvas();
   // The tools' sounds were stopped with every other effect.
   void forgetToolSounds();
 

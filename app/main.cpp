@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Classes/GameApp.h"
+#include "Classes/ViewScaler.h"
+#include "Classes/lookbook/GrownUpCheck.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -25,12 +27,25 @@ void addAssetPaths() {
 
 std::unique_ptr<engine::Application> makeApp(const engine::LaunchOptions& options) {
   if (options.app == "sandbox") return std::make_unique<engine::SandboxApp>();
-  return std::make_unique<GameApp>();
+  StartPoint start(options.start, static_cast<int>(options.girl));
+  std::string error;
+  if (!start.valid(error)) {
+    std::fprintf(stderr, "ghoulglam: %s\n", error.c_str());
+    return nullptr;
+  }
+  return std::make_unique<GameApp>(std::move(start));
+}
+
+engine::AppDescription describeApp() {
+  return {.windowTitle = GameApp::kTitle,
+          .organisation = "GhoulGlam",
+          .name = "GhoulGlamParlor",
+          .hostRequests = {ViewScaler::kHostRequest, GrownUpCheck::kHostAnswer}};
 }
 
 // Scripted runs draw offscreen when they can, and still run (without screenshots) when not.
 std::unique_ptr<engine::Display> openOffscreen(engine::Size window) {
-  if (auto display = engine::SdlDisplay::open(window, false, "Ghoul Glam Parlor")) return display;
+  if (auto display = engine::SdlDisplay::open(window, false, GameApp::kTitle)) return display;
   std::fprintf(stderr, "run: no offscreen drawing context; screenshots are off\n");
   return std::make_unique<engine::NullDisplay>();
 }
@@ -48,7 +63,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   addAssetPaths();
   if (command == "run") {
-    return engine::ScriptRunner::main(args, makeApp, openOffscreen);
+    return engine::ScriptRunner::main(args, describeApp(), makeApp, openOffscreen);
   }
   if (command == "play") {
     std::string error;
@@ -57,7 +72,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "play: %s\n", error.c_str());
       return 2;
     }
-    return engine::runDesktop(*options, makeApp);
+    return engine::runDesktop(*options, describeApp(), makeApp);
   }
   return usage();
 }

@@ -86,7 +86,7 @@ int Store(const uint8_t* data, size_t size) {
 int Script(const uint8_t* data, size_t size) {
   quiet();
   std::string error;
-  (void)engine::Script::parse(std::string(text(data, size)), error);
+  (void)engine::Script::parse(std::string(text(data, size)), error, {"ScaleMyView"});
   return 0;
 }
 

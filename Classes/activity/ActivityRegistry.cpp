@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/Refusal.h"
 #include "engine/scene/Scene.h"
 
 namespace ActivityRegistry {
@@ -9,6 +10,7 @@ namespace ActivityRegistry {
 namespace {
 
 constexpr std::array<const char*, 5> kNames = {"", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp"};
+static_assert(kNames.size() == kDressUp + 1, "a name for every activity number");
 
 std::array<SceneFactory, 5>& factories() {
   static std::array<SceneFactory, 5> table;
@@ -20,11 +22,13 @@ bool inRange(int number) { return number >= kHairSalon && number <= kDressUp; }
 }  // namespace
 
 void Register(int number, SceneFactory factory) {
-  if (inRange(number)) factories()[number] = std::move(factory);
+  GGP_REFUSE_IF(!inRange(number), "an activity is numbered 1 to 4");
+  factories()[number] = std::move(factory);
 }
 
 std::shared_ptr<engine::Scene> SceneFor(int number) {
-  if (!inRange(number) || !factories()[number]) return nullptr;
+  GGP_REFUSE_IF_V(!inRange(number), nullptr, "an activity is numbered 1 to 4");
+  if (!factories()[number]) return nullptr;  // not in the game yet: the level selection says so
   return factories()[number]();
 }
 

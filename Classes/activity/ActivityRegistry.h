@@ -19,7 +19,8 @@ inline constexpr int kSpa = 2;
 inline constexpr int kMakeUp = 3;
 inline constexpr int kDressUp = 4;
 
-// Registers (or replaces) the scene factory of activity `number`; numbers outside 1..4 are ignored.
+// Registers (or replaces) the scene factory of activity `number`; numbers outside 1..4 are
+// refused (said once in the log).
 void Register(int number, SceneFactory factory);
 // A new scene of activity `number`, or null while that activity is not in the game.
 std::shared_ptr<engine::Scene> SceneFor(int number);

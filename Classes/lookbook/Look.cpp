@@ -11,8 +11,6 @@ using MakeUpChoices::Choice;
 
 namespace {
 
-constexpr int kGirls = 3;
-
 struct Field {
   const char* key;
   int Look::*member;

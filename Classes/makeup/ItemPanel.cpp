@@ -27,7 +27,7 @@ constexpr float kItemPressScale = 0.8f;
 
 }  // namespace
 
-void ItemPanel::build(Node* scene) {
+void ItemPanel::build(Node* scene, ArrowPressed onArrow) {
   using DesignSpace::pos;
   const PanelSlots& slots = slotsOf(*category_);
   layer_ = scene->addChild(Layer::create(), 0);
@@ -46,7 +46,7 @@ void ItemPanel::build(Node* scene) {
   const float arrowScale = slots.arrowScale * DesignSpace::S();
   auto addArrow = [&](const char* picture, Point at, int tag) {
     MenuItemImage* arrow = ButtonMenu::Add(layer_, picture, pos(at.x, at.y), {arrowScale, arrowScale}, slots.arrowZ,
-                                           [this](MenuItem* pressed) { arrowPressed(pressed); });
+                                           [onArrow](MenuItem* pressed) { onArrow(pressed); });
     arrow->setRotation(-90);
     arrow->setTag(tag);
     return arrow;

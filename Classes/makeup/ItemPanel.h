@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/base/Geometry.h"
 #include "makeup/MakeUpLayout.h"
@@ -20,8 +21,10 @@ class ItemPanel {
  public:
   explicit ItemPanel(const MakeUpLayout::Category& category) : category_(&category) {}
 
-  // Adds the panel layer to `scene`, out of sight.
-  void build(engine::Node* scene);
+  using ArrowPressed = std::function<void(engine::MenuItem* arrow)>;
+  // Adds the panel layer to `scene`, out of sight. Its arrows' presses go to `onArrow` (the
+  // scene's entry point for the category), which hands them on to arrowPressed.
+  void build(engine::Node* scene, ArrowPressed onArrow);
 
   // The panel comes in (after `delay`), on its first page; or goes out of sight at once.
   void slideIn(double delay = 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../activity/MakeUpChoices.h"
+#include "engine/base/TableChecks.h"
 
 namespace MakeUpLayout {
 
@@ -66,6 +67,9 @@ inline constexpr std::array<FaceSprite, 17> kFace = {{
     {Role::kLeftEar, "Character%d_Ear_L.png", {143, 560}, 7, 1, 0.8f},
     {Role::kBlush, "makeup_blush_1.png", {334, 480}, 5, 1, 0.8f},
 }};
+static_assert(engine::rowsInEnumOrder(kFace, &FaceSprite::role) &&
+                  kFace.size() == static_cast<size_t>(Role::kBlush) + 1,
+              "a face sprite's row is its role");
 
 // A picture name formed from a pattern with one number ("makeup_lips_%d.png" with 3).
 inline std::string formed(const char* pattern, int number) {
@@ -123,8 +127,13 @@ inline constexpr std::array<Category, kCategoryCount> kCategories = {{
      "makeup_blush_%d.png", Role::kBlush, Role::kLips, nullptr},
 }};
 
+static_assert(engine::rowsInEnumOrder(kCategories, &Category::choice) &&
+                  kCategories.size() == static_cast<size_t>(Choice::kBlush) + 1,
+              "a category's row is its choice");
+
 // Panels are built in this order (indices into kCategories); it decides their drawing order.
 inline constexpr std::array<int, kCategoryCount> kPanelBuildOrder = {6, 1, 4, 5, 3, 0, 2};
+static_assert(engine::eachValueOnce(kPanelBuildOrder, kCategoryCount), "every panel is built once");
 
 // The category strip: three pages of up to three buttons, and its two page buttons.
 inline constexpr int kStripPages = 3;

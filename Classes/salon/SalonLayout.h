@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/TableChecks.h"
+
 namespace salon {
 
 struct Point {
@@ -68,6 +70,9 @@ inline constexpr std::array<CharacterSprite, 14> kCharacterSprites{{
     {Part::BrowL, "Character1_EyeBrow_L_Normal.png", false, {289, 637}},
     {Part::BrowR, "Character1_EyeBrow_R_Normal.png", false, {489, 637}},
 }};
+static_assert(engine::rowsInEnumOrder(kCharacterSprites, &CharacterSprite::part) &&
+                  kCharacterSprites.size() == static_cast<size_t>(Part::BrowR) + 1,
+              "a character sprite's row is its part");
 inline constexpr float kBreathScale = 1.008f;
 
 // The girl's moods (the same pictures for every girl).
@@ -85,7 +90,10 @@ inline constexpr Mood kNormal{"Character1_EyeBrow_L_Normal.png", "Character1_Eye
                               "Character1_Lips_Normal.png"};
 inline constexpr double kBreathSeconds = 1.0;
 
-// The tools, by number 1 to 12 (index 0 to 11).
+// The tools. A tool's one name is its enumerator; the panel tables number the twelve that
+// lie on the panel 1 to 12 (`toolNumber`), in this order. Colour is the bottles' flag. The
+// pictures of SoftCurl and Curl are named the other way round ("Panel_Curlytool.png" is the
+// soft curler's).
 enum class Tool {
   Shampoo,
   Towel,
@@ -103,6 +111,9 @@ enum class Tool {
 };
 inline constexpr int kToolCount = 12;
 inline constexpr int kFlagCount = 13;
+constexpr int toolNumber(Tool tool) { return static_cast<int>(tool) + 1; }
+static_assert(kFlagCount == static_cast<int>(Tool::Colour) + 1 && toolNumber(Tool::Razor) == kToolCount,
+              "the panel's tools come first, the bottles' flag last");
 struct ToolEntry {
   const char* image;
   Tool tool;
@@ -124,9 +135,10 @@ inline constexpr std::array<ToolEntry, kToolCount> kTools{{
     {"Panel_SoftCurly.png", Tool::Curl, {857, 113}, {637, 99}, false},
     {"ToolRazor.png", Tool::Razor, {848, 128}, {649, 90}, false},
 }};
+static_assert(engine::rowsInEnumOrder(kTools, &ToolEntry::tool), "tool number n is row n - 1");
 
-// The order in which a touch move consults the tool flags, with the effect each one's first move
-// starts (indexed by Tool: the flag of a tool is its Tool value).
+// The order in which a touch move consults the tool flags (an order, not a numbering: Curl
+// comes before SoftCurl here), with the effect each one's first move starts.
 struct MoveEntry {
   Tool flag;
   const char* effect;
@@ -147,6 +159,7 @@ inline constexpr std::array<MoveEntry, kFlagCount> kMoveOrder{{
     {Tool::Colour, "spray.mp3", true},
     {Tool::Razor, "razer.mp3", false},
 }};
+static_assert(engine::eachEnumeratorOnce(kMoveOrder, &MoveEntry::flag, kFlagCount), "every flag is consulted once");
 
 // The colour bottles, 1 to 12, all of one picture.
 inline constexpr const char* kBottleImage = "Color_Bottle_Part2.png";
@@ -189,6 +202,21 @@ inline constexpr std::array<PageEntry, kPageCount> kPages{{
     {true, {1, 2, 3, 4, 5, 6}, 1},
     {true, {7, 8, 9, 10, 11, 12}, 7},
 }};
+
+// Every page lists tools (or bottles) that exist and selects one it lists.
+constexpr bool pagesListWhatExists() {
+  for (const PageEntry& page : kPages) {
+    const int last = page.bottles ? kBottleCount : kToolCount;
+    bool selectsListed = false;
+    for (int item : page.items) {
+      if (item < 0 || item > last) return false;
+      selectsListed = selectsListed || item == page.selected;
+    }
+    if (!selectsListed) return false;
+  }
+  return true;
+}
+static_assert(pagesListWhatExists());
 
 // Page buttons (portrait design size; landscape moves Next).
 inline constexpr Point kNextButton{736, 199};

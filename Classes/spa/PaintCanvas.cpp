@@ -88,13 +88,8 @@ bool PaintCanvas::stampStroke(Vec2 from, Vec2 to, const std::function<float()>& 
   return true;
 }
 
-bool PaintCanvas::renewIfLost() {
-  Renderer* renderer = Renderer::active();
-  if (!canvas_ || !canvas_->isLost() || !renderer || !renderer->isDrawing()) return false;
-  layer_->removeChild(canvas_);
-  canvas_ = nullptr;
-  make();
-  return canvas_ != nullptr;
+void PaintCanvas::whenRestored(std::function<void()> repaint) {
+  if (canvas_) canvas_->setOnRestored(std::move(repaint));
 }
 
 }  // namespace spa

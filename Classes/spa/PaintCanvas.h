@@ -35,9 +35,8 @@ class PaintCanvas {
   void stampAt(engine::Vec2 at, float turn);
   bool stampStroke(engine::Vec2 from, engine::Vec2 to, const std::function<float()>& turn);
 
-  // After the drawing context was lost the canvas is made anew; returns whether it was, so
-  // that the owner can paint it again.
-  bool renewIfLost();
+  // After a loss of the drawing context the canvas comes back empty; `repaint` paints it again.
+  void whenRestored(std::function<void()> repaint);
 
   engine::RenderTexture* texture() const { return canvas_; }
 

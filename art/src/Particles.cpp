@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +19,7 @@ namespace art {
 namespace {
 
 using namespace draw;
+namespace fs = std::filesystem;
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Texture { Glow, Star, Sparkle, Drop, Puff };
@@ -103,272 +107,56 @@ std::string base64(const std::string& in) {
 }
 
 struct Description {
-  const char* file;
+  std::string file;
   Texture texture;
   std::map<std::string, double> values;
 };
 
-// What each effect looks like. Sizes and speeds are in the units of the system, which
-// the scenes scale to the screen.
-std::vector<Description> descriptions() {
-  return {
-      {"GhostParticale_By_Pale_Lantern.plist",
-       Texture::Glow,
-       {{"maxParticles", 36},
-        {"particleLifespan", 4.5},
-        {"particleLifespanVariance", 1.5},
-        {"angle", 90},
-        {"angleVariance", 35},
-        {"speed", 22},
-        {"speedVariance", 12},
-        {"sourcePositionVariancex", 330},
-        {"sourcePositionVariancey", 480},
-        {"startParticleSize", 70},
-        {"startParticleSizeVariance", 35},
-        {"finishParticleSize", 24},
-        {"startColorRed", 0.7},
-        {"startColorGreen", 1},
-        {"startColorBlue", 0.8},
-        {"startColorAlpha", 0.45},
-        {"startColorVarianceRed", 0.2},
-        {"startColorVarianceBlue", 0.2},
-        {"finishColorRed", 0.8},
-        {"finishColorGreen", 0.7},
-        {"finishColorBlue", 1},
-        {"finishColorAlpha", 0},
-        {"blendFuncDestination", 1}}},
-      {"ToolCompleteParticle.plist",
-       Texture::Star,
-       {{"maxParticles", 70},
-        {"duration", 0.35},
-        {"particleLifespan", 1.1},
-        {"particleLifespanVariance", 0.3},
-        {"angle", 90},
-        {"angleVariance", 180},
-        {"speed", 300},
-        {"speedVariance", 110},
-        {"gravityy", -320},
-        {"startParticleSize", 46},
-        {"startParticleSizeVariance", 18},
-        {"finishParticleSize", 8},
-        {"rotationEnd", 360},
-        {"rotationEndVariance", 180},
-        {"startColorRed", 1},
-        {"startColorGreen", 0.85},
-        {"startColorBlue", 0.3},
-        {"startColorVarianceGreen", 0.15},
-        {"startColorVarianceBlue", 0.3},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.4},
-        {"finishColorBlue", 0.8},
-        {"finishColorAlpha", 0},
-        {"blendFuncDestination", 1}}},
-      {"PhaseCompleteParticle.plist",
-       Texture::Star,
-       {{"maxParticles", 220},
-        {"duration", 1.2},
-        {"particleLifespan", 2.6},
-        {"particleLifespanVariance", 0.6},
-        {"angle", 270},
-        {"angleVariance", 35},
-        {"speed", 420},
-        {"speedVariance", 160},
-        {"gravityy", -260},
-        {"sourcePositionVariancex", 360},
-        {"startParticleSize", 44},
-        {"startParticleSizeVariance", 20},
-        {"finishParticleSize", 20},
-        {"rotationEnd", 540},
-        {"rotationEndVariance", 360},
-        {"startColorRed", 0.9},
-        {"startColorGreen", 0.6},
-        {"startColorBlue", 0.5},
-        {"startColorVarianceRed", 0.1},
-        {"startColorVarianceGreen", 0.4},
-        {"startColorVarianceBlue", 0.5},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.9},
-        {"finishColorBlue", 0.4},
-        {"finishColorAlpha", 0.2}}},
-      {"TapPartical.plist",
-       Texture::Sparkle,
-       {{"maxParticles", 18},
-        {"duration", 0.15},
-        {"particleLifespan", 0.55},
-        {"particleLifespanVariance", 0.15},
-        {"angle", 90},
-        {"angleVariance", 180},
-        {"speed", 130},
-        {"speedVariance", 50},
-        {"startParticleSize", 30},
-        {"startParticleSizeVariance", 10},
-        {"finishParticleSize", 4},
-        {"startColorRed", 1},
-        {"startColorGreen", 0.95},
-        {"startColorBlue", 0.6},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.5},
-        {"finishColorBlue", 0.9},
-        {"finishColorAlpha", 0},
-        {"blendFuncDestination", 1}}},
-      {"shower_view1_particle.plist",
-       Texture::Drop,
-       {{"maxParticles", 160},
-        {"particleLifespan", 0.8},
-        {"particleLifespanVariance", 0.15},
-        {"angle", 270},
-        {"angleVariance", 11},
-        {"speed", 520},
-        {"speedVariance", 70},
-        {"gravityy", -420},
-        {"sourcePositionVariancex", 18},
-        {"startParticleSize", 16},
-        {"startParticleSizeVariance", 6},
-        {"finishParticleSize", 10},
-        {"startColorRed", 0.7},
-        {"startColorGreen", 0.9},
-        {"startColorBlue", 1},
-        {"startColorAlpha", 0.9},
-        {"finishColorRed", 0.6},
-        {"finishColorGreen", 0.85},
-        {"finishColorBlue", 1},
-        {"finishColorAlpha", 0.1}}},
-      // Falls from the shower head onto what it rinses, a hand's breadth below, and no further.
-      {"shower2.plist",
-       Texture::Drop,
-       {{"maxParticles", 90},
-        {"particleLifespan", 0.36},
-        {"particleLifespanVariance", 0.08},
-        {"angle", 270},
-        {"angleVariance", 14},
-        {"speed", 320},
-        {"speedVariance", 50},
-        {"gravityy", -300},
-        {"sourcePositionVariancex", 20},
-        {"startParticleSize", 40},
-        {"startParticleSizeVariance", 10},
-        {"finishParticleSize", 26},
-        {"startColorRed", 0.5},
-        {"startColorGreen", 0.82},
-        {"startColorBlue", 1},
-        {"startColorAlpha", 1},
-        {"finishColorRed", 0.6},
-        {"finishColorGreen", 0.88},
-        {"finishColorBlue", 1},
-        {"finishColorAlpha", 0.3}}},
-      // The dryer's air: the stream takes a strand's turn (0 up), so it blows up, towards the hair.
-      {"drier.plist",
-       Texture::Puff,
-       {{"maxParticles", 70},
-        {"particleLifespan", 0.6},
-        {"particleLifespanVariance", 0.15},
-        {"angle", 90},
-        {"angleVariance", 12},
-        {"speed", 380},
-        {"speedVariance", 60},
-        {"startParticleSize", 30},
-        {"startParticleSizeVariance", 8},
-        {"finishParticleSize", 90},
-        {"rotationEnd", 90},
-        {"startColorRed", 0.85},
-        {"startColorGreen", 0.97},
-        {"startColorBlue", 1},
-        {"startColorAlpha", 0.9},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.95},
-        {"finishColorBlue", 0.85},
-        {"finishColorAlpha", 0.05}}},
-      {"magic.plist",
-       Texture::Star,
-       {{"maxParticles", 80},
-        {"particleLifespan", 1.3},
-        {"particleLifespanVariance", 0.3},
-        {"emitterType", 1},
-        {"angle", 0},
-        {"angleVariance", 180},
-        {"maxRadius", 90},
-        {"maxRadiusVariance", 20},
-        {"minRadius", 5},
-        {"rotatePerSecond", 200},
-        {"rotatePerSecondVariance", 40},
-        {"startParticleSize", 28},
-        {"startParticleSizeVariance", 10},
-        {"finishParticleSize", 6},
-        {"startColorRed", 0.75},
-        {"startColorGreen", 0.45},
-        {"startColorBlue", 1},
-        {"startColorVarianceRed", 0.25},
-        {"startColorVarianceGreen", 0.3},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.8},
-        {"finishColorBlue", 0.4},
-        {"finishColorAlpha", 0},
-        {"blendFuncDestination", 1}}},
-      {"pimple_parti.plist",
-       Texture::Glow,
-       {{"maxParticles", 26},
-        {"duration", 0.2},
-        {"particleLifespan", 0.5},
-        {"particleLifespanVariance", 0.15},
-        {"angle", 90},
-        {"angleVariance", 180},
-        {"speed", 160},
-        {"speedVariance", 60},
-        {"gravityy", -520},
-        {"startParticleSize", 14},
-        {"startParticleSizeVariance", 5},
-        {"finishParticleSize", 3},
-        {"startColorRed", 1},
-        {"startColorGreen", 0.95},
-        {"startColorBlue", 0.7},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 1},
-        {"finishColorBlue", 0.9},
-        {"finishColorAlpha", 0}}},
-      {"Steam.plist",
-       Texture::Puff,
-       {{"maxParticles", 50},
-        {"particleLifespan", 2.6},
-        {"particleLifespanVariance", 0.6},
-        {"angle", 90},
-        {"angleVariance", 14},
-        {"speed", 60},
-        {"speedVariance", 20},
-        {"sourcePositionVariancex", 70},
-        {"startParticleSize", 44},
-        {"startParticleSizeVariance", 16},
-        {"finishParticleSize", 130},
-        {"rotationEnd", 120},
-        {"rotationEndVariance", 60},
-        {"startColorRed", 1},
-        {"startColorGreen", 1},
-        {"startColorBlue", 1},
-        {"startColorAlpha", 0.4},
-        {"finishColorRed", 0.95},
-        {"finishColorGreen", 0.95},
-        {"finishColorBlue", 1},
-        {"finishColorAlpha", 0}}},
-      {"sparkleBg.plist",
-       Texture::Sparkle,
-       {{"maxParticles", 30},
-        {"particleLifespan", 1.6},
-        {"particleLifespanVariance", 0.6},
-        {"sourcePositionVariancex", 380},
-        {"sourcePositionVariancey", 500},
-        {"startParticleSize", 34},
-        {"startParticleSizeVariance", 16},
-        {"finishParticleSize", 0},
-        {"rotationEnd", 180},
-        {"startColorRed", 1},
-        {"startColorGreen", 0.95},
-        {"startColorBlue", 0.75},
-        {"startColorVarianceBlue", 0.25},
-        {"finishColorRed", 1},
-        {"finishColorGreen", 0.7},
-        {"finishColorBlue", 1},
-        {"finishColorAlpha", 0.1},
-        {"blendFuncDestination", 1}}},
-  };
+// One description file of the art's particles folder: "texture NAME", then "key number"
+// lines ("#" starts a comment). False, with the reason, for anything else.
+bool readDescription(const fs::path& path, Description& out, std::string& error) {
+  static const std::map<std::string, Texture> kTextures = {{"glow", Texture::Glow},
+                                                           {"star", Texture::Star},
+                                                           {"sparkle", Texture::Sparkle},
+                                                           {"drop", Texture::Drop},
+                                                           {"puff", Texture::Puff}};
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read it";
+    return false;
+  }
+  out.file = path.stem().string() + ".plist";
+  bool textured = false;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string key, value, extra;
+    if (!(words >> key)) continue;
+    if (!(words >> value) || (words >> extra)) {
+      error = "line " + std::to_string(number) + ": expected a key and one value";
+      return false;
+    }
+    if (key == "texture") {
+      const auto t = kTextures.find(value);
+      if (t == kTextures.end()) {
+        error = "line " + std::to_string(number) + ": no texture " + value;
+        return false;
+      }
+      out.texture = t->second;
+      textured = true;
+      continue;
+    }
+    char* end = nullptr;
+    const double x = std::strtod(value.c_str(), &end);
+    if (end == value.c_str() || *end != '\0' || !std::isfinite(x)) {
+      error = "line " + std::to_string(number) + ": " + value + " is not a number";
+      return false;
+    }
+    out.values[key] = x;
+  }
+  if (!textured) error = "no texture line";
+  return textured;
 }
 
 std::string plist(const Description& d, const std::string& textureName, const std::string& embedded) {
@@ -397,10 +185,23 @@ std::string plist(const Description& d, const std::string& textureName, const st
 
 }  // namespace
 
-std::vector<std::string> writeParticleDescriptions(const std::string& outDir, double density) {
+std::vector<std::string> writeParticleDescriptions(const std::string& outDir, double density,
+                                                   const std::string& sourceDir, bool& failed) {
   const char* names[] = {"glow", "star", "sparkle", "drop", "puff"};
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(sourceDir)) {
+    if (entry.path().extension() == ".txt") sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
   std::vector<std::string> written;
-  for (const Description& d : descriptions()) {
+  for (const fs::path& source : sources) {
+    Description d;
+    std::string error;
+    if (!readDescription(source, d, error)) {
+      std::fprintf(stderr, "artgen: %s: %s\n", source.string().c_str(), error.c_str());
+      failed = true;
+      continue;
+    }
     const int pixels = static_cast<int>(32 * density);
     const std::string textureName = std::string("particle_") + names[static_cast<int>(d.texture)] + ".png";
     const std::string text = plist(d, textureName, base64(gzip(pngBytes(d.texture, pixels))));

@@ -1,22 +1,12 @@
 #include "engine/audio/AudioPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <cmath>
 
+#include "engine/audio/SoundDevice.h"
 #include "engine/base/EventLog.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
-namespace {
-
-constexpr int kChannels = 32;
-
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-}  // namespace
 
 AudioPlayer& AudioPlayer::instance() {
   static AudioPlayer player;
@@ -28,33 +18,22 @@ AudioPlayer::~AudioPlayer() { shutdown(); }
 bool AudioPlayer::ensureDevice() {
   if (triedDevice_) return device_;
   triedDevice_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logf("no audio: %s", SDL_GetError());
+  SoundDevice& sound = SoundDevice::current();
+  std::string why;
+  if (!sound.open(why)) {
+    logf("%s", why.c_str());
     return false;
   }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logf("no audio device: %s", Mix_GetError());
-    return false;
-  }
-  Mix_AllocateChannels(kChannels);
-  Mix_Volume(-1, mixVolume(effectsVolume_));
+  sound.setEffectsVolume(effectsVolume_);
   device_ = true;
   applyMusicVolume();
   return true;
 }
 
 void AudioPlayer::shutdown() {
-  if (device_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
-    Mix_Quit();
-  }
-  chunks_.clear();
-  music_ = nullptr;
+  if (device_) SoundDevice::current().close();
+  effects_.clear();
+  musicLoaded_ = false;
   musicFile_.clear();
   channelEffect_.clear();
   duckFor_ = 0;
@@ -67,56 +46,53 @@ void AudioPlayer::reportMissing(const std::string& file) {
   if (missing_.insert(file).second) reportMissingAsset(file);
 }
 
-Mix_Chunk* AudioPlayer::chunk(const std::string& file) {
-  if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-  const std::string path = FileUtils::instance().fullPathFor(file);
-  Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!c) {
+const std::string* AudioPlayer::effect(const std::string& file) {
+  if (auto it = effects_.find(file); it != effects_.end()) return &it->second;
+  std::string path = FileUtils::instance().fullPathFor(file);
+  if (path.empty() || !SoundDevice::current().loadEffect(path)) {
     reportMissing(file);
     return nullptr;
   }
-  chunks_[file] = c;
-  return c;
+  return &(effects_[file] = std::move(path));
 }
 
 void AudioPlayer::preloadEffect(const std::string& file) {
-  if (ensureDevice()) chunk(file);
+  if (ensureDevice()) effect(file);
 }
 
 void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
   EventLog::emit({"music", {{"file", file}, {"loop", loop}}});
   if (!ensureDevice()) return;
-  Mix_HaltMusic();
-  if (file != musicFile_ || !music_) {
-    if (music_) Mix_FreeMusic(music_);
-    music_ = nullptr;
+  SoundDevice& sound = SoundDevice::current();
+  sound.stopMusic();
+  if (file != musicFile_ || !musicLoaded_) {
     musicFile_ = file;
     const std::string path = FileUtils::instance().fullPathFor(file);
-    music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-    if (!music_) {
+    musicLoaded_ = !path.empty() && sound.loadMusic(path);
+    if (!musicLoaded_) {
       reportMissing(file);
       return;
     }
   }
-  Mix_PlayMusic(music_, loop ? -1 : 0);
+  sound.playMusic(loop);
 }
 
 void AudioPlayer::stopBackgroundMusic() {
   EventLog::emit({"music_stopped", {}});
-  if (device_) Mix_HaltMusic();
+  if (device_) SoundDevice::current().stopMusic();
 }
 
 void AudioPlayer::pauseBackgroundMusic() {
   EventLog::emit({"music_paused", {}});
-  if (device_) Mix_PauseMusic();
+  if (device_) SoundDevice::current().pauseMusic();
 }
 
 void AudioPlayer::resumeBackgroundMusic() {
   EventLog::emit({"music_resumed", {}});
-  if (device_) Mix_ResumeMusic();
+  if (device_) SoundDevice::current().resumeMusic();
 }
 
-bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && SoundDevice::current().isMusicPlaying(); }
 
 void AudioPlayer::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -125,7 +101,7 @@ void AudioPlayer::setBackgroundMusicVolume(float volume) {
 }
 
 void AudioPlayer::applyMusicVolume() {
-  if (device_) Mix_VolumeMusic(mixVolume(musicVolume_ * duck_.gain()));
+  if (device_) SoundDevice::current().setMusicVolume(musicVolume_ * duck_.gain());
 }
 
 void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
@@ -140,16 +116,16 @@ void AudioPlayer::advance(double dt) {
 void AudioPlayer::setEffectsVolume(float volume) {
   effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
   EventLog::emit({"volume", {{"kind", std::string("effects")}, {"value", static_cast<double>(effectsVolume_)}}});
-  if (device_) Mix_Volume(-1, mixVolume(effectsVolume_));
+  if (device_) SoundDevice::current().setEffectsVolume(effectsVolume_);
 }
 
 unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
   const unsigned id = nextId_++;
   EventLog::emit({"effect", {{"file", file}, {"loop", loop}}});
   if (!ensureDevice()) return id;
-  Mix_Chunk* c = chunk(file);
-  if (!c) return id;
-  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  const std::string* path = effect(file);
+  if (!path) return id;
+  const int channel = SoundDevice::current().playEffect(*path, loop);
   if (channel >= 0) channelEffect_[channel] = id;
   return id;
 }
@@ -157,7 +133,7 @@ unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
 void AudioPlayer::stopEffect(unsigned id) {
   for (auto it = channelEffect_.begin(); it != channelEffect_.end(); ++it) {
     if (it->second != id) continue;
-    if (device_) Mix_HaltChannel(it->first);
+    if (device_) SoundDevice::current().stopChannel(it->first);
     channelEffect_.erase(it);
     return;
   }
@@ -165,7 +141,7 @@ void AudioPlayer::stopEffect(unsigned id) {
 
 void AudioPlayer::stopAllEffects() {
   EventLog::emit({"effects_stopped", {}});
-  if (device_) Mix_HaltChannel(-1);
+  if (device_) SoundDevice::current().stopAllChannels();
   channelEffect_.clear();
   voiceId_ = 0;
 }
@@ -179,8 +155,9 @@ unsigned AudioPlayer::playVoice(const std::string& file) {
 
 bool AudioPlayer::isEffectPlaying(unsigned id) const {
   if (!device_) return false;
-  return std::any_of(channelEffect_.begin(), channelEffect_.end(),
-                     [id](const auto& entry) { return entry.second == id && Mix_Playing(entry.first); });
+  return std::any_of(channelEffect_.begin(), channelEffect_.end(), [id](const auto& entry) {
+    return entry.second == id && SoundDevice::current().isChannelPlaying(entry.first);
+  });
 }
 
 void AudioPlayer::stopEffectsButVoice() {
@@ -190,7 +167,7 @@ void AudioPlayer::stopEffectsButVoice() {
       ++it;
       continue;
     }
-    if (device_) Mix_HaltChannel(it->first);
+    if (device_) SoundDevice::current().stopChannel(it->first);
     it = channelEffect_.erase(it);
   }
 }

@@ -6,14 +6,11 @@
 
 #include "engine/audio/MusicDuck.h"
 
-struct Mix_Chunk;
-struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name for its music type
-
 namespace engine {
 
-// Background music and sound effects over SDL_mixer. Every call is logged as an event,
-// also where no audio device could be opened (the game then runs silent) and for an
-// effect at volume 0, which still counts as played.
+// Background music and sound effects over the platform's sound device. Every call is logged
+// as an event, also where no audio device could be opened (the game then runs silent) and
+// for an effect at volume 0, which still counts as played.
 class AudioPlayer {
  public:
   static AudioPlayer& instance();
@@ -55,14 +52,15 @@ class AudioPlayer {
 
  private:
   bool ensureDevice();
-  Mix_Chunk* chunk(const std::string& file);
+  // The loaded effect's full path, or nothing (reported once) if it cannot be loaded.
+  const std::string* effect(const std::string& file);
   void reportMissing(const std::string& file);
   void applyMusicVolume();
 
   bool triedDevice_ = false;
   bool device_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;
-  _Mix_Music* music_ = nullptr;
+  std::map<std::string, std::string> effects_;  // loaded effects: file -> full path
+  bool musicLoaded_ = false;
   std::string musicFile_;
   std::map<int, unsigned> channelEffect_;  // which effect id each channel is playing
   std::set<std::string> missing_;

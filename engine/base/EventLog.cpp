@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/Json.h"
+#include "engine/base/Refusal.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,11 @@ void logf(const char* format, ...) {
   std::vsnprintf(buf, sizeof buf, format, args);  // NOLINT(clang-analyzer-valist.Uninitialized): started above
   va_end(args);
   log(buf);
+}
+
+void reportRefusal(std::atomic<bool>& said, const char* file, int line, const char* why) {
+  if (said.exchange(true)) return;
+  logf("refused at %s:%d: %s", file, line, why);
 }
 
 void reportMissingAsset(const std::string& file) { EventLog::emit({"missing_asset", {{"file", file}}}); }

@@ -21,37 +21,23 @@ FontCache& FontCache::instance() {
 
 FontCache::~FontCache() { clear(); }
 
-void FontCache::clear() {
-  if (TTF_WasInit()) {
-    for (auto& [key, font] : fonts_) {
-      if (font) TTF_CloseFont(font);
-    }
-  }
-  fonts_.clear();
-}
+void FontCache::clear() { TextRasterizer::current().closeFonts(); }
 
-TTF_Font* FontCache::open(const std::string& path, int pixelSize) {
-  const auto key = std::make_pair(path, pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  fonts_[key] = font;
-  return font;
-}
-
-TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
+std::optional<FontFace> FontCache::get(const std::string& name, int pixelSize) {
   const std::string path = FileUtils::instance().fullPathFor(name);
-  TTF_Font* font = path.empty() ? nullptr : open(path, pixelSize);
-  if (!font && reported_.insert(name).second) reportMissingAsset(name);
-  return font;
+  FontFace face{path, pixelSize};
+  if (!path.empty() && TextRasterizer::current().opens(face)) return face;
+  if (reported_.insert(name).second) reportMissingAsset(name);
+  return std::nullopt;
 }
 
-TTF_Font* FontCache::builtIn(int pixelSize) {
+std::optional<FontFace> FontCache::builtIn(int pixelSize) {
   for (const char* path : kBuiltInFonts) {
     if (FileUtils::instance().fullPathFor(path).empty()) continue;
-    if (TTF_Font* font = open(path, pixelSize)) return font;
+    FontFace face{path, pixelSize};
+    if (TextRasterizer::current().opens(face)) return face;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
-#include <SDL_opengles2.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,17 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+// The named factors are GL's own numbers, handed to GL as they are.
+static_assert(BlendFactor::kZero == GL_ZERO && BlendFactor::kOne == GL_ONE && BlendFactor::kSrcColor == GL_SRC_COLOR &&
+              BlendFactor::kOneMinusSrcColor == GL_ONE_MINUS_SRC_COLOR && BlendFactor::kSrcAlpha == GL_SRC_ALPHA &&
+              BlendFactor::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA && BlendFactor::kDstAlpha == GL_DST_ALPHA &&
+              BlendFactor::kOneMinusDstAlpha == GL_ONE_MINUS_DST_ALPHA && BlendFactor::kDstColor == GL_DST_COLOR &&
+              BlendFactor::kOneMinusDstColor == GL_ONE_MINUS_DST_COLOR &&
+              BlendFactor::kSrcAlphaSaturate == GL_SRC_ALPHA_SATURATE &&
+              BlendFactor::kConstantColor == GL_CONSTANT_COLOR &&
+              BlendFactor::kOneMinusConstantAlpha == GL_ONE_MINUS_CONSTANT_ALPHA);
+
 namespace {
 
 constexpr size_t kMaxQuads = 8192;  // 4 vertices each: indices still fit in 16 bits
@@ -157,6 +168,22 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
   clearPending_ = true;
 }
 
+void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect viewport) {
+  const int firstRow = std::clamp(static_cast<int>(viewport.origin.y), 0, pixelHeight);
+  const int rows = std::clamp(static_cast<int>(viewport.size.height), 0, pixelHeight - firstRow);
+  if (firstRow == 0 && rows == pixelHeight) {
+    beginFrame(pixelWidth, pixelHeight, points);
+    return;
+  }
+  targets_.clear();
+  targets_.push_back({0, pixelWidth, pixelHeight, points});
+  applyTarget(targets_.back());
+  clear(0, 0, 0, 1);  // the bars
+  targets_.back() = {0, pixelWidth, rows, points, nullptr, firstRow};
+  applyTarget(targets_.back());
+  clearPending_ = true;
+}
+
 void GlRenderer::endFrame() {
   clearUnlessCovered(nullptr);
   flush();
@@ -196,7 +223,7 @@ float GlRenderer::pixelsPerSquarePoint() const {
 
 void GlRenderer::applyTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-  glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+  glViewport(0, t.firstRow, t.pixelWidth, t.pixelHeight);
   shader_.use();
   const float w = t.points.width > 0 ? t.points.width : 1;
   const float h = t.points.height > 0 ? t.points.height : 1;
@@ -247,10 +274,10 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   if (to <= from) return;
   flush();
   const Target& t = targets_.back();
-  const bool whole = from <= 0 && to >= t.pixelHeight;
+  const bool whole = from <= 0 && to >= t.pixelHeight && t.firstRow == 0;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, from, t.pixelWidth, to - from);
+    glScissor(0, t.firstRow + from, t.pixelWidth, to - from);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);

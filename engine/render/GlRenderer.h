@@ -21,6 +21,9 @@ class GlRenderer : public Renderer {
   bool valid() const { return valid_; }
   // Starts a frame on the window's framebuffer: `pixels` showing the design `points`.
   void beginFrame(int pixelWidth, int pixelHeight, Size points);
+  // The same over `viewport` (window pixels from the bottom-left) only; the rows above and
+  // below it are black.
+  void beginFrame(int pixelWidth, int pixelHeight, Size points, Rect viewport);
   void endFrame();
   // Waits until GL has drawn everything asked of it.
   void finish();

@@ -1,12 +1,13 @@
 #include "engine/render/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/PictureCodec.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -17,10 +18,12 @@ constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 // Pictures come as PNG (files, captures) or TIFF (embedded in particle descriptions); other
 // formats are never asked to decode, so that no other decoder sees outside bytes.
-const char* formatOf(const std::vector<uint8_t>& b) {
-  if (b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0) return "PNG";
-  if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0)) return "TIF";
-  return nullptr;
+std::optional<PictureCodec::Format> formatOf(const std::vector<uint8_t>& b) {
+  if (b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0) return PictureCodec::Format::Png;
+  if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0)) {
+    return PictureCodec::Format::Tiff;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,37 +49,6 @@ std::optional<std::pair<int, int>> Image::pngFileSize(const std::string& path) {
   return pngSize(header, got);
 }
 
-std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
-  if (!surface) return std::nullopt;
-  if (surface->w <= 0 || surface->h <= 0) {
-    SDL_FreeSurface(surface);
-    return std::nullopt;
-  }
-  Image image{surface->w, surface->h, std::vector<uint8_t>(static_cast<size_t>(surface->w) * surface->h * 4)};
-  // Straight into the image where SDL can (no third copy of a big picture at once), through
-  // a converted surface where it cannot (palettes).
-  SDL_LockSurface(surface);
-  bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                                     SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), surface->w * 4) == 0;
-  SDL_UnlockSurface(surface);
-  if (!converted) {
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0)) {
-      SDL_LockSurface(rgba);
-      for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-      }
-      SDL_UnlockSurface(rgba);
-      SDL_FreeSurface(rgba);
-      converted = true;
-    }
-  }
-  SDL_FreeSurface(surface);
-  if (!converted) return std::nullopt;
-  return image;
-}
-
 std::optional<Image> Image::loadFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
@@ -88,54 +60,78 @@ std::optional<Image> Image::loadFile(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {
-  const char* format = formatOf(bytes);
+  const auto format = formatOf(bytes);
   if (!format || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   // A PNG whose header declares more pixels than any picture of ours could hold is refused
   // before a decoder tries to allocate them.
-  if (std::strcmp(format, "PNG") == 0 && !pngSize(bytes.data(), bytes.size())) return std::nullopt;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return fromSurface(IMG_LoadTyped_RW(rw, 1, format));
+  if (*format == PictureCodec::Format::Png && !pngSize(bytes.data(), bytes.size())) return std::nullopt;
+  auto image = PictureCodec::current().decode(bytes, *format);
+  if (image && (image->width <= 0 || image->height <= 0 ||
+                image->pixels.size() != static_cast<size_t>(image->width) * image->height * 4)) {
+    return std::nullopt;
+  }
+  return image;
 }
 
 namespace {
 
-// An SDL stream that appends what is written to a string, so that a PNG can be encoded in
-// memory and then written to disk in one atomic step.
-SDL_RWops* appendingTo(std::string& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops* c) -> Sint64 {
-    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
-  };
-  rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
-    return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* c) -> int {
-    SDL_FreeRW(c);
-    return 0;
-  };
-  return rw;
+void appendBigEndian(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+void appendChunk(std::string& out, const char type[4], const std::string& data) {
+  appendBigEndian(out, static_cast<uint32_t>(data.size()));
+  const size_t typeAt = out.size();
+  out.append(type, 4);
+  out += data;
+  const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
+  appendBigEndian(out, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(data.size() + 4))));
+}
+
+uint8_t paeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+  return static_cast<uint8_t>(pb <= pc ? b : c);
+}
+
+// Every row with the Paeth filter, which suits drawn pictures and photographs alike.
+std::vector<uint8_t> filteredRows(const Image& image) {
+  const size_t stride = static_cast<size_t>(image.width) * 4;
+  std::vector<uint8_t> out((stride + 1) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* row = image.at(0, y);
+    const uint8_t* above = y > 0 ? image.at(0, y - 1) : nullptr;
+    uint8_t* dst = &out[(stride + 1) * y];
+    dst[0] = 4;
+    for (size_t i = 0; i < stride; ++i) {
+      const int a = i >= 4 ? row[i - 4] : 0, b = above ? above[i] : 0, c = above && i >= 4 ? above[i - 4] : 0;
+      dst[1 + i] = static_cast<uint8_t>(row[i] - paeth(a, b, c));
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 std::optional<std::string> Image::encodePng() const {
-  if (width <= 0 || height <= 0) return std::nullopt;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) return std::nullopt;
-  std::string png;
-  SDL_RWops* rw = appendingTo(png);
-  const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !png.empty();
-  SDL_FreeSurface(surface);
-  if (!encoded) return std::nullopt;
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 4) return std::nullopt;
+  const std::vector<uint8_t> raw = filteredRows(*this);
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
+    return std::nullopt;
+  }
+  packed.resize(packedSize);
+  std::string header;
+  appendBigEndian(header, static_cast<uint32_t>(width));
+  appendBigEndian(header, static_cast<uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no interlace
+  std::string png(kPngSignature, 8);
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", packed);
+  appendChunk(png, "IEND", {});
   return png;
 }
 

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace engine {
 
 // Straight-alpha RGBA8 pixels, top row first.
@@ -26,8 +24,6 @@ struct Image {
   // or declares an implausible size.
   static std::optional<std::pair<int, int>> pngSize(const uint8_t* bytes, size_t size);
   static std::optional<std::pair<int, int>> pngFileSize(const std::string& path);
-  // Takes the surface and frees it.
-  static std::optional<Image> fromSurface(SDL_Surface* surface);
   // Encoded in memory, then written atomically (old file or new, never a torn one).
   bool savePng(const std::string& path) const;
   // The PNG bytes (alpha kept), or nothing; logs nothing, so it may run off the drawing thread.

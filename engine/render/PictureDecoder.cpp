@@ -1,7 +1,8 @@
 #include "engine/render/PictureDecoder.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
+
+#include "engine/render/PictureCodec.h"
 
 namespace engine {
 
@@ -53,9 +54,12 @@ void PictureDecoder::Job::finish(std::optional<Image> image) {
 PictureDecoder::PictureDecoder(int threads) {
   // Decoded pictures are large and short-lived: in mappings of their own, freeing one gives
   // its memory back at once instead of leaving it in some thread's heap.
+  // (glibc's knob: other C libraries, Android's among them, have no such threshold.)
+#if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  // Loaded here, once, rather than lazily by whichever worker gets there first.
-  IMG_Init(IMG_INIT_PNG);
+#endif
+  // Made here, once, rather than by whichever worker gets there first.
+  PictureCodec::current();
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -86,18 +90,20 @@ std::optional<Image> PictureDecoder::decodeNow(const std::string& path) {
   return image;
 }
 
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextJob() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+  if (stopping_) return nullptr;
+  std::shared_ptr<Job> job = std::move(queue_.front());
+  queue_.pop_front();
+  return job;
+}
+
 void PictureDecoder::work() {
-  for (;;) {
-    std::shared_ptr<Job> job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
-    }
+  while (std::shared_ptr<Job> job = nextJob()) {
     if (job->claim()) job->finish(decodeNow(job->path_));
   }
+  PictureCodec::current().workerEnds();
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ class PictureDecoder {
   static size_t decodedBytes() { return decoded_.load(); }
 
  private:
+  // The next job of the queue, once there is one; null when the decoder stops.
+  std::shared_ptr<Job> nextJob();
   void work();
 
   std::mutex mutex_;

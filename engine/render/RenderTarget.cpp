@@ -1,6 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
-#include <SDL_opengles2.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cstring>
@@ -108,6 +108,7 @@ void RenderTarget::recreateAll(GlRenderer& renderer) {
   for (RenderTarget* t : live()) {
     if (&t->renderer_ != &renderer || t->generation_ == GlRenderer::contextGeneration()) continue;
     if (!t->kept_) logf("render texture: its pixels were lost with the drawing context");
+    t->lostPixels_ = !t->kept_;
     if (!t->build(t->kept_ ? &*t->kept_ : nullptr)) t->framebuffer_ = 0;  // stays unusable
     t->kept_.reset();
   }

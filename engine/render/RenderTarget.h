@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +34,8 @@ class RenderTarget {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // Whether it can be drawn into on the current context.
   bool usable() const;
+  // Whether it was made again on a new context without its pixels since last asked.
+  bool takeLostPixels() { return std::exchange(lostPixels_, false); }
   // Where the renderer draws: these pixels showing `points`.
   Renderer::Target target(Size points) const;
 
@@ -49,6 +52,7 @@ class RenderTarget {
   uint32_t framebuffer_ = 0;
   uint32_t generation_ = 0;
   std::optional<Image> kept_;  // pixels waiting for a new context, upright
+  bool lostPixels_ = false;
 };
 
 }  // namespace engine

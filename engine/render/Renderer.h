@@ -11,17 +11,36 @@ namespace engine {
 class Coverage;
 class Texture;
 
-// GL blend factors as numbers (1 ONE, 770 SRC_ALPHA, 771 ONE_MINUS_SRC_ALPHA, 0 ZERO).
+// The blend factors by name, with the numbers GL gives them (which particle descriptions
+// carry as they are).
+namespace BlendFactor {
+inline constexpr uint32_t kZero = 0;
+inline constexpr uint32_t kOne = 1;
+inline constexpr uint32_t kSrcColor = 0x0300;
+inline constexpr uint32_t kOneMinusSrcColor = 0x0301;
+inline constexpr uint32_t kSrcAlpha = 0x0302;
+inline constexpr uint32_t kOneMinusSrcAlpha = 0x0303;
+inline constexpr uint32_t kDstAlpha = 0x0304;
+inline constexpr uint32_t kOneMinusDstAlpha = 0x0305;
+inline constexpr uint32_t kDstColor = 0x0306;
+inline constexpr uint32_t kOneMinusDstColor = 0x0307;
+inline constexpr uint32_t kSrcAlphaSaturate = 0x0308;  // a source factor only
+inline constexpr uint32_t kConstantColor = 0x8001;
+inline constexpr uint32_t kOneMinusConstantAlpha = 0x8004;
+}  // namespace BlendFactor
+
 struct BlendFunc {
-  uint32_t src = 770;
-  uint32_t dst = 771;
+  uint32_t src = BlendFactor::kSrcAlpha;
+  uint32_t dst = BlendFactor::kOneMinusSrcAlpha;
   constexpr bool operator==(const BlendFunc&) const = default;
   // Whether a fully transparent source pixel leaves the target as it was: then what is
   // transparent need not be drawn at all.
   constexpr bool skipsTransparent() const { return (src == 770 || src == 0) && (dst == 771 || dst == 1); }
 };
-inline constexpr BlendFunc kBlendAlpha{770, 771};
-inline constexpr BlendFunc kBlendAdditive{770, 1};
+inline constexpr BlendFunc kBlendAlpha{BlendFactor::kSrcAlpha, BlendFactor::kOneMinusSrcAlpha};
+inline constexpr BlendFunc kBlendAdditive{BlendFactor::kSrcAlpha, BlendFactor::kOne};
+// Takes the destination away where the source is opaque (a cut-out).
+inline constexpr BlendFunc kBlendErase{BlendFactor::kZero, BlendFactor::kOneMinusSrcAlpha};
 
 struct Vertex {
   float x = 0, y = 0;  // world points
@@ -59,6 +78,9 @@ class Renderer {
     int pixelHeight = 0;
     Size points;
     Coverage* marks = nullptr;  // where what is drawn is noted, if anywhere
+    // Where in the framebuffer the target starts, in rows from the bottom (a window's design
+    // area between two bars).
+    int firstRow = 0;
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}

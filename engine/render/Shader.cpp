@@ -1,6 +1,6 @@
 #include "engine/render/Shader.h"
 
-#include <SDL_opengles2.h>
+#include <GLES2/gl2.h>
 
 #include "engine/base/EventLog.h"
 

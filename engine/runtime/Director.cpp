@@ -1,5 +1,7 @@
 #include "engine/runtime/Director.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
@@ -39,16 +41,24 @@ void Director::teardown() {
   running_.reset();
 }
 
-Vec2 Director::windowToDesign(Vec2 pixel) const {
+Rect Director::viewportInWindow() const {
   const float w = windowSize_.width > 0 ? windowSize_.width : 1;
   const float h = windowSize_.height > 0 ? windowSize_.height : 1;
-  return {pixel.x / w * designSize_.width, (h - pixel.y) / h * designSize_.height};
+  if (designSize_.width <= 0 || designSize_.height <= 0 || h * designSize_.width <= w * designSize_.height) {
+    return {0, 0, w, h};
+  }
+  const float fitted = std::round(w * designSize_.height / designSize_.width);
+  return {0, std::floor((h - fitted) / 2), w, fitted};
 }
 
-void Director::setContentScale(float pixelsPerPoint) {
-  contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
-  TextureCache::instance().setContentScale(contentScale_);
+Vec2 Director::windowToDesign(Vec2 pixel) const {
+  const Rect v = viewportInWindow();
+  const float h = windowSize_.height > 0 ? windowSize_.height : 1;
+  return {(pixel.x - v.origin.x) / v.size.width * designSize_.width,
+          (h - pixel.y - v.origin.y) / v.size.height * designSize_.height};
 }
+
+void Director::setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
 
 void Director::replaceScene(std::shared_ptr<Stage> scene) {
   if (scene && !next_) next_ = std::move(scene);

@@ -27,15 +27,18 @@ class Director {
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
 
-  // The window in pixels, and the design area stretched over it (exact fit).
+  // The window in pixels, and the design area shown in it: stretched over all of it (exact
+  // fit), unless the window is taller than the design (today's 20:9 phones); then fitted by
+  // width, keeping its proportions (a circle stays a circle), centred between two bars.
   void setWindowSize(Size pixels) { windowSize_ = pixels; }
   Size windowSize() const { return windowSize_; }
   void setDesignSize(Size points) { designSize_ = points; }
   Size winSize() const { return designSize_; }
+  // Where the design area is drawn, in window pixels from the bottom-left corner.
+  Rect viewportInWindow() const;
   // Window pixels (y down, as platforms report them) to design points (y up).
   Vec2 windowToDesign(Vec2 pixel) const;
-  // Pixels per design point of what is drawn at run time (labels, render textures) and of
-  // pictures that carry no density of their own.
+  // Pixels per design point of what is drawn at run time (labels, render textures).
   float contentScale() const { return contentScale_; }
   void setContentScale(float pixelsPerPoint);
 

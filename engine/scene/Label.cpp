@@ -1,12 +1,11 @@
 #include "engine/scene/Label.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 
 #include "engine/base/EventLog.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 
@@ -61,21 +60,24 @@ Script dominantScript(const std::vector<uint32_t>& cps) {
   return Script::Latin;
 }
 
-bool covers(TTF_Font* font, const std::vector<uint32_t>& cps) {
-  for (const uint32_t c : cps) {
-    if (c > ' ' && !TTF_GlyphIsProvided32(font, c)) return false;
-  }
-  return true;
+// Measured before it is set: a text far too long would make a huge picture for nothing.
+bool fitsTextureLimit(const TextStyle& style, const std::string& text) {
+  const auto metrics = TextRasterizer::current().measure(style, text);
+  if (!metrics) return true;  // setting it will tell
+  const int w = metrics->width;
+  const int wrap = static_cast<int>(std::min<uint32_t>(style.wrapPixels, INT32_MAX));
+  const int64_t lines = wrap > 0 ? w / wrap + 1 : 1;  // at least
+  const int64_t height = std::min<int64_t>(lines * metrics->lineSkip, INT32_MAX);
+  return Renderer::fitsTextureLimit("label:" + text, wrap > 0 ? std::min(w, wrap) : w, static_cast<int>(height));
 }
 
-// Measured before it is set: a text far too long would make a huge picture for nothing.
-bool fitsTextureLimit(TTF_Font* font, const std::string& text, uint32_t wrapPixels) {
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return true;  // setting it will tell
-  const int wrap = static_cast<int>(std::min<uint32_t>(wrapPixels, INT32_MAX));
-  const int64_t lines = wrap > 0 ? w / wrap + 1 : 1;  // at least
-  const int64_t height = std::min<int64_t>(lines * TTF_FontLineSkip(font), INT32_MAX);
-  return Renderer::fitsTextureLimit("label:" + text, wrap > 0 ? std::min(w, wrap) : w, static_cast<int>(height));
+TextStyle::Align styleAlign(Label::Align align) {
+  switch (align) {
+    case Label::Align::Left: return TextStyle::Align::Left;
+    case Label::Align::Right: return TextStyle::Align::Right;
+    case Label::Align::Center: break;
+  }
+  return TextStyle::Align::Center;
 }
 
 }  // namespace
@@ -105,10 +107,11 @@ void Label::render() {
   const ScriptInfo si = info(script);
 
   FontCache& fonts = FontCache::instance();
-  TTF_Font* font = fonts.get(font_, pixelSize);
+  TextRasterizer& text = TextRasterizer::current();
+  std::optional<FontFace> font = fonts.get(font_, pixelSize);
   usedFont_ = font_;
-  if ((!font || !covers(font, cps)) && si.fallback) {
-    if (TTF_Font* fallback = fonts.get(si.fallback, pixelSize)) {
+  if ((!font || !text.covers(*font, cps)) && si.fallback) {
+    if (auto fallback = fonts.get(si.fallback, pixelSize)) {
       font = fallback;
       usedFont_ = si.fallback;
     }
@@ -117,26 +120,24 @@ void Label::render() {
     font = fonts.builtIn(pixelSize);
     usedFont_ = "built-in";
   }
-  if (font && !covers(font, cps)) logf("label \"%s\" has letters its font %s lacks", text_.c_str(), usedFont_.c_str());
+  if (font && !text.covers(*font, cps)) {
+    logf("label \"%s\" has letters its font %s lacks", text_.c_str(), usedFont_.c_str());
+  }
 
   Image image{1, 1, {0, 0, 0, 0}};
   if (font && !text_.empty()) {
-    TTF_SetFontScriptName(font, si.tag);
-    TTF_SetFontDirection(font, si.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontWrappedAlign(font, align_ == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align_ == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    const SDL_Color white{255, 255, 255, 255};
-    const auto wrap = static_cast<Uint32>(std::max(0.0f, wrapWidth_ * scale));
-    if (!fitsTextureLimit(font, text_, wrap)) {
+    const TextStyle style{*font, static_cast<uint32_t>(std::max(0.0f, wrapWidth_ * scale)), styleAlign(align_), si.tag,
+                          si.rightToLeft};
+    std::string error;
+    if (!fitsTextureLimit(style, text_)) {
       image = TextureCache::placeholderImage(scale);
-    } else if (auto rendered = Image::fromSurface(TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, wrap))) {
+    } else if (auto rendered = text.render(style, text_, error)) {
       image = std::move(*rendered);
       if (!Renderer::fitsTextureLimit("label:" + text_, image.width, image.height)) {
         image = TextureCache::placeholderImage(scale);
       }
     } else {
-      logf("label \"%s\" cannot be set: %s", text_.c_str(), TTF_GetError());
+      logf("label \"%s\" cannot be set: %s", text_.c_str(), error.c_str());
     }
   }
   auto textureOut = std::make_shared<Texture>("label:" + text_, std::move(image), scale);

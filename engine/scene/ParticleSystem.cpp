@@ -28,8 +28,10 @@ float spread() { return Random::shared().range(-1, 1); }
 float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
 
 bool isBlendFactor(int64_t v, bool source) {
-  const bool plain = v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0307) || (v >= 0x8001 && v <= 0x8004);
-  return plain || (source && v == 0x0308);  // SRC_ALPHA_SATURATE is a source factor only
+  using namespace BlendFactor;
+  const bool plain = v == kZero || v == kOne || (v >= kSrcColor && v <= kOneMinusDstColor) ||
+                     (v >= kConstantColor && v <= kOneMinusConstantAlpha);
+  return plain || (source && v == kSrcAlphaSaturate);
 }
 
 // Reads a description's numbers, replacing the unusable ones and noting each.

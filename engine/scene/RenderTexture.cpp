@@ -45,7 +45,39 @@ Renderer* RenderTexture::liveRenderer() const {
   return renderer_ && Renderer::active() == renderer_ && target_->usable() ? renderer_ : nullptr;
 }
 
+bool RenderTexture::restoreIfLost() {
+  if (drawing_) return false;
+  if (target_ && liveRenderer() && target_->takeLostPixels()) {
+    // Made again on the new context by the renderer, but empty.
+    if (onRestored_) onRestored_();
+    return true;
+  }
+  if (!isLost()) return false;
+  auto* gl = dynamic_cast<GlRenderer*>(Renderer::active());
+  if (!gl || !gl->valid()) return false;
+  if (failedOn_ == gl && failedGeneration_ == GlRenderer::contextGeneration()) return false;
+  auto target = RenderTarget::create(*gl, pixelWidth_, pixelHeight_, Director::instance().contentScale());
+  if (!target) {
+    failedOn_ = gl;
+    failedGeneration_ = GlRenderer::contextGeneration();
+    return false;
+  }
+  target_ = std::move(target);
+  renderer_ = gl;
+  sprite_->setTexture(target_->texture());
+  beginWithClear({0, 0, 0, 0});
+  end();
+  if (onRestored_) onRestored_();
+  return true;
+}
+
+void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+  restoreIfLost();
+  Node::visit(renderer, parentToWorld);
+}
+
 void RenderTexture::begin() {
+  restoreIfLost();
   Renderer* renderer = liveRenderer();
   if (!renderer || drawing_) return;
   drawing_ = true;

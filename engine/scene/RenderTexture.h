@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +16,9 @@ class RenderTarget;
 // An offscreen picture of w x h points. World points (0,0)-(w,h) map onto its pixels, so
 // shown as a sprite centred at (w/2, h/2) it lines up with the world. Without a drawing
 // context it draws nothing and reads back transparent. What was drawn into it survives a
-// lost drawing context.
+// drawing context the platform announced it would lose; after a loss it did not announce
+// (or when made without a context) it comes back empty the next time it is drawn or drawn
+// into, and says so to whoever asked (`setOnRestored`).
 class RenderTexture : public Node {
  public:
   RenderTexture();
@@ -41,10 +45,15 @@ class RenderTexture : public Node {
   Sprite* sprite() const { return sprite_; }
   // The drawing context it was made in is gone: it draws nothing and shows no picture.
   bool isLost() const;
+  // Called once it has been made again, empty, on a new drawing context (to paint it again).
+  void setOnRestored(std::function<void()> onRestored) { onRestored_ = std::move(onRestored); }
+  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
   std::string textureName() const override { return "render texture"; }
 
  private:
   bool setUp(float w, float h);
+  // Makes the picture again on the active context if it was lost; whether it did.
+  bool restoreIfLost();
   // The renderer to draw with, while the one this picture was made on is alive.
   Renderer* liveRenderer() const;
 
@@ -55,6 +64,10 @@ class RenderTexture : public Node {
   bool drawing_ = false;
   Renderer* renderer_ = nullptr;
   Sprite* sprite_ = nullptr;
+  std::function<void()> onRestored_;
+  // The context a restore failed on (logged once there), not tried again.
+  const Renderer* failedOn_ = nullptr;
+  uint32_t failedGeneration_ = 0;
 };
 
 }  // namespace engine

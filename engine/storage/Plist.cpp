@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
 #include "engine/base/Base64.h"
 #include "engine/base/EventLog.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/XmlReader.h"
 
 namespace engine {
 namespace {
@@ -34,10 +34,10 @@ bool parseReal(const char* text, double& out) {
   return *end == '\0';
 }
 
-std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth);
+std::optional<Value> readNode(const XmlElement& node, std::string& error, int depth);
 
 // With `dropped`, a bad entry is noted there and left out instead of failing the whole dict.
-std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, int depth,
+std::optional<Value> readDict(const XmlElement& node, std::string& error, int depth,
                               std::vector<std::string>* dropped = nullptr) {
   Value::Dict dict;
   auto fail = [&](std::string why) {
@@ -48,20 +48,19 @@ std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, in
     dropped->push_back(std::move(why));
     return true;
   };
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    if (std::strcmp(child.name(), "key") != 0) {
-      if (!fail(std::string("expected <key> in <dict>, found <") + child.name() + ">")) return std::nullopt;
+  const auto& children = node.children;
+  for (size_t i = 0; i < children.size(); ++i) {
+    const XmlElement& child = children[i];
+    if (child.name != "key") {
+      if (!fail("expected <key> in <dict>, found <" + child.name + ">")) return std::nullopt;
       continue;
     }
-    const std::string key = child.text().get();
-    pugi::xml_node valueNode = child.next_sibling();
-    while (valueNode && valueNode.type() != pugi::node_element) valueNode = valueNode.next_sibling();
-    if (!valueNode) {
+    const std::string& key = child.text;
+    if (i + 1 == children.size()) {
       if (!fail("key \"" + key + "\" has no value")) return std::nullopt;
       break;
     }
-    child = valueNode;
+    const XmlElement& valueNode = children[++i];
     std::string why;
     auto value = readNode(valueNode, why, depth + 1);
     if (!value) {
@@ -73,34 +72,31 @@ std::optional<Value> readDict(const pugi::xml_node& node, std::string& error, in
   return Value::dict(std::move(dict));
 }
 
-// The root element of a parsed document, if it has one.
-pugi::xml_node rootValue(const pugi::xml_document& doc) {
-  pugi::xml_node root = doc.child("plist");
-  if (!root) root = doc;
-  pugi::xml_node first = root.first_child();
-  while (first && first.type() != pugi::node_element) first = first.next_sibling();
-  return first;
+// The root value of a read document, if it has one.
+const XmlElement* rootValue(const XmlElement& document) {
+  const XmlElement* root = document.child("plist");
+  if (!root) root = &document;
+  return root->children.empty() ? nullptr : &root->children.front();
 }
 
-std::optional<Value> readNode(const pugi::xml_node& node, std::string& error, int depth) {
+std::optional<Value> readNode(const XmlElement& node, std::string& error, int depth) {
   if (depth > 64) {
     error = "nesting too deep";
     return std::nullopt;
   }
-  const std::string name = node.name();
-  const char* text = node.text().get();
+  const std::string& name = node.name;
+  const char* text = node.text.c_str();
   if (name == "dict") return readDict(node, error, depth);
   if (name == "array") {
     Value::Array array;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
+    for (const XmlElement& child : node.children) {
       auto value = readNode(child, error, depth + 1);
       if (!value) return std::nullopt;
       array.push_back(std::move(*value));
     }
     return Value::array(std::move(array));
   }
-  if (name == "string") return Value::string(text);
+  if (name == "string") return Value::string(node.text);
   if (name == "integer") {
     int64_t i = 0;
     if (parseInteger(text, i)) return Value::integer(i);
@@ -175,35 +171,31 @@ void writeNode(std::ostringstream& out, const Value& v, int indent) {
 
 std::optional<Value> Plist::parse(std::string_view xml, std::string* error) {
   std::string reason;
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  XmlElement document;
   std::optional<Value> result;
-  if (!parsed) {
-    reason = std::string("XML error: ") + parsed.description();
+  if (auto xmlError = XmlReader::read(xml, document)) {
+    reason = "XML error: " + *xmlError;
+  } else if (const XmlElement* first = rootValue(document)) {
+    result = readNode(*first, reason, 0);
   } else {
-    const pugi::xml_node first = rootValue(doc);
-    if (!first) {
-      reason = "no value in the property list";
-    } else {
-      result = readNode(first, reason, 0);
-    }
+    reason = "no value in the property list";
   }
   if (!result && error) *error = reason;
   return result;
 }
 
 Value Plist::parseSoundEntries(std::string_view xml, std::vector<std::string>& problems) {
-  pugi::xml_document doc;
-  // What pugixml read before an error stays in the document: the entries up to the damage.
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-  if (!parsed) problems.push_back(std::string("XML error: ") + parsed.description());
-  const pugi::xml_node first = rootValue(doc);
-  if (!first || std::strcmp(first.name(), "dict") != 0) {
-    if (parsed) problems.push_back("not a dictionary");
+  XmlElement document;
+  // What was read before an error stays in the document: the entries up to the damage.
+  const auto xmlError = XmlReader::read(xml, document);
+  if (xmlError) problems.push_back("XML error: " + *xmlError);
+  const XmlElement* first = rootValue(document);
+  if (!first || first->name != "dict") {
+    if (!xmlError) problems.push_back("not a dictionary");
     return Value::dict();
   }
   std::string unused;
-  return *readDict(first, unused, 0, &problems);
+  return *readDict(*first, unused, 0, &problems);
 }
 
 Value Plist::load(const std::string& name) {

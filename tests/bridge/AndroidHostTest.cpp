@@ -1,6 +1,8 @@
 // The Android host's own Java classes (compiled against small stand-ins of the Android
-// classes they use) driving the game's library through its JNI entry points on a real JVM,
-// with a headless EGL context standing in for the GL surface.
+// classes they use, the platform's picture, text and sound services among them) driving the
+// Android build of the game's library through its JNI entry points on a real JVM, with a
+// headless EGL context standing in for the GL surface. The library's device log lands in
+// this program's own __android_log_write.
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
@@ -9,14 +11,22 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
-#include "engine/base/EventLog.h"
+namespace {
+std::vector<std::string> g_events;
+}  // namespace
+
+// The device log the library writes: every line of the game's tag is one event.
+extern "C" int __android_log_write(int /*priority*/, const char* tag, const char* text) {
+  if (tag && text && std::string(tag) == "GhoulGlamParlor") g_events.emplace_back(text);
+  return 1;
+}
 
 namespace {
 
@@ -24,8 +34,10 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 640, kHeight = 1136;
 JavaVM* g_vm = nullptr;
-std::vector<std::string> g_events;
 fs::path g_files;
+EGLDisplay g_display = EGL_NO_DISPLAY;
+EGLSurface g_surface = EGL_NO_SURFACE;
+EGLContext g_context = EGL_NO_CONTEXT;
 
 JNIEnv* env() {
   JNIEnv* e = nullptr;
@@ -33,11 +45,21 @@ JNIEnv* env() {
   return e;
 }
 
-// A GL ES 2 context on a pbuffer, current on this thread: the host's drawing thread.
-bool makeHeadlessContext() {
+// A GL ES 2 context on a pbuffer, current on this thread: the host's drawing thread. A
+// second call loses the first context with everything in it, as Android may in the background.
+int g_surfaceWidth = kWidth, g_surfaceHeight = kHeight;
+
+bool makeHeadlessContext(int width = kWidth, int height = kHeight) {
+  g_surfaceWidth = width;
+  g_surfaceHeight = height;
   setenv("EGL_PLATFORM", "surfaceless", 0);
   EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
+  if (g_context != EGL_NO_CONTEXT) {
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, g_context);
+    eglDestroySurface(display, g_surface);
+  }
   const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
                                   EGL_PBUFFER_BIT,
                                   EGL_RENDERABLE_TYPE,
@@ -54,11 +76,14 @@ bool makeHeadlessContext() {
   EGLConfig config;
   EGLint count = 0;
   if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) return false;
-  const EGLint surfaceAttribs[] = {EGL_WIDTH, kWidth, EGL_HEIGHT, kHeight, EGL_NONE};
+  const EGLint surfaceAttribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
   EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttribs);
   eglBindAPI(EGL_OPENGL_ES_API);
   const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+  g_display = display;
+  g_surface = surface;
+  g_context = context;
   return surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT && eglMakeCurrent(display, surface, surface, context);
 }
 
@@ -69,26 +94,22 @@ class HostEnvironment : public ::testing::Environment {
     g_files = fs::temp_directory_path() / ("ggp-android-" + std::to_string(::getpid()));
     fs::remove_all(g_files);
     fs::create_directories(g_files);
-    engine::EventLog::setSink([](const engine::Event& e) { g_events.push_back(e.toJson()); });
     std::string classPath = "-Djava.class.path=" GGP_ANDROID_CLASSES;
-    std::string libraryPath = "-Djava.library.path=" + fs::path(GGP_BRIDGE_LIBRARY).parent_path().string();
+    std::string libraryPath = "-Djava.library.path=" + fs::path(GGP_ANDROID_LIBRARY).parent_path().string();
     std::string files = "-Dghoulglam.stub.files=" + g_files.string();
     std::string assets = "-Dghoulglam.stub.assets=" GGP_ASSET_DIR;
     std::string language = "-Duser.language=fr";
-    JavaVMOption options[] = {{classPath.data(), nullptr},
-                              {libraryPath.data(), nullptr},
-                              {files.data(), nullptr},
-                              {assets.data(), nullptr},
-                              {language.data(), nullptr}};
+    std::string headless = "-Djava.awt.headless=true";
+    JavaVMOption options[] = {{classPath.data(), nullptr}, {libraryPath.data(), nullptr}, {files.data(), nullptr},
+                              {assets.data(), nullptr},    {language.data(), nullptr},    {headless.data(), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 5;
+    args.nOptions = 6;
     args.options = options;
     JNIEnv* e = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&e), &args), JNI_OK);
   }
   void TearDown() override {
-    engine::EventLog::setSink(nullptr);
     std::error_code ec;
     fs::remove_all(g_files, ec);
   }
@@ -115,28 +136,56 @@ void drive(const char* method, const char* signature, Args... args) {
 
 void frames(int count) { drive("frames", "(I)V", static_cast<jint>(count)); }
 
-// A tap at a point of the 768 x 1024 canvas, in the surface's pixels from its top-left.
+// The design area's rows on the surface: all of it, or fitted by width between two bars.
+std::pair<float, float> designRows() {
+  const float fitted = std::min<float>(g_surfaceHeight, std::round(g_surfaceWidth * 568.0f / 320.0f));
+  return {std::floor((g_surfaceHeight - fitted) / 2), fitted};
+}
+
+// A point of the 768 x 1024 canvas in the surface's pixels from its top-left.
+std::pair<float, float> surfacePoint(float x, float y) {
+  const auto [bottom, rows] = designRows();
+  return {x / 768 * g_surfaceWidth, g_surfaceHeight - bottom - y / 1024 * rows};
+}
+
+// A tap at a point of the 768 x 1024 canvas.
 void tap(float x, float y) {
-  const float px = x / 768 * kWidth, py = (1 - y / 1024) * kHeight;
+  const auto [px, py] = surfacePoint(x, y);
   drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(7), px, py);
   frames(1);
   drive("touch", "(IIFF)V", static_cast<jint>(1), static_cast<jint>(7), px, py);
   frames(1);
 }
 
-std::string preference(const char* key) {
+// HostDriver.method(signature, arg...) answering a string; "" for null.
+template <typename... Args>
+std::string askDriver(const char* method, const char* signature, Args... args) {
   JNIEnv* e = env();
   jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
-  jstring name = e->NewStringUTF(key);
-  auto value = static_cast<jstring>(e->CallStaticObjectMethod(
-      driver, e->GetStaticMethodID(driver, "preference", "(Ljava/lang/String;)Ljava/lang/String;"), name));
+  auto value =
+      static_cast<jstring>(e->CallStaticObjectMethod(driver, e->GetStaticMethodID(driver, method, signature), args...));
   const char* chars = value ? e->GetStringUTFChars(value, nullptr) : nullptr;
   std::string out = chars ? chars : "";
   if (chars) e->ReleaseStringUTFChars(value, chars);
-  e->DeleteLocalRef(name);
   if (value) e->DeleteLocalRef(value);
   e->DeleteLocalRef(driver);
   return out;
+}
+
+std::string preference(const char* key) {
+  jstring name = env()->NewStringUTF(key);
+  std::string out = askDriver("preference", "(Ljava/lang/String;)Ljava/lang/String;", name);
+  env()->DeleteLocalRef(name);
+  return out;
+}
+
+// What the platform services' stand-ins were asked since the last call, one call a line.
+std::string serviceCalls() { return askDriver("serviceCalls", "()Ljava/lang/String;"); }
+
+size_t countIn(const std::string& text, const std::string& fragment) {
+  size_t n = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
 }
 
 void presetPreference(const char* key, const char* type, const char* value) {
@@ -159,19 +208,62 @@ std::string eventsText() {
   return out.str();
 }
 
+// How many pixels of a row of the surface (from the bottom; its middle by default) are lit.
+int litPixels(int row = -1) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(g_surfaceWidth) * 4);
+  glReadPixels(0, row < 0 ? g_surfaceHeight / 2 : row, g_surfaceWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int lit = 0;
+  for (int x = 0; x < g_surfaceWidth; ++x) lit += pixels[x * 4] + pixels[x * 4 + 1] + pixels[x * 4 + 2] > 60;
+  return lit;
+}
+
+void start() { drive("start", "(II)V", static_cast<jint>(g_surfaceWidth), static_cast<jint>(g_surfaceHeight)); }
+
+// The pixel size the platform's text engine was asked to set `text` at; 0 if it was not.
+int textPixels(const std::string& calls, const std::string& text) {
+  const auto at = calls.find("text " + text + " @");
+  return at == std::string::npos ? 0 : std::atoi(calls.c_str() + at + text.size() + 7);
+}
+
+// Fingers in canvas points, as one MotionEvent: `action` for the pointer at `index`.
+void fingers(int action, int index, const std::vector<int>& ids, const std::vector<std::pair<float, float>>& points) {
+  JNIEnv* e = env();
+  const auto n = static_cast<jsize>(ids.size());
+  jintArray idArray = e->NewIntArray(n);
+  jfloatArray xs = e->NewFloatArray(n), ys = e->NewFloatArray(n);
+  for (jsize i = 0; i < n; ++i) {
+    const jint id = ids[i];
+    const auto [px, py] = surfacePoint(points[i].first, points[i].second);
+    const jfloat x = px, y = py;
+    e->SetIntArrayRegion(idArray, i, 1, &id);
+    e->SetFloatArrayRegion(xs, i, 1, &x);
+    e->SetFloatArrayRegion(ys, i, 1, &y);
+  }
+  drive("touches", "(II[I[F[F)V", static_cast<jint>(action), static_cast<jint>(index), idArray, xs, ys);
+  e->DeleteLocalRef(idArray);
+  e->DeleteLocalRef(xs);
+  e->DeleteLocalRef(ys);
+}
+
+constexpr int kDown = 0, kUp = 1, kPointerDown = 5, kPointerUp = 6;
+
 TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
-  drive("start", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
-  EXPECT_EQ(LanguageID, 1) << "the device language comes from the host: French";
+  start();
   EXPECT_EQ(preference("Scale_Ratio"), "1.0") << "the host reads what the game wrote, under its keys";
   EXPECT_EQ(preference("Ad_Gravity_Bottom"), "true");
+  std::string mark;
+  std::getline(std::ifstream(g_files / "assets" / ".installed"), mark);
+  EXPECT_EQ(mark, "1 1") << "the copy is marked with the installed package's version and install time";
+  EXPECT_FALSE(fs::exists(g_files / "assets.partial")) << "and put in place whole";
   frames(4.5 * 60);  // the splash, then the main screen's opening animation
   ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
-  EXPECT_EQ(count("missing_asset"), 0u) << "the unpacked assets are found";
-  std::vector<uint8_t> row(kWidth * 4);
-  glReadPixels(0, kHeight / 2, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-  int lit = 0;
-  for (int x = 0; x < kWidth; ++x) lit += row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2] > 60;
-  EXPECT_GT(lit, kWidth / 2) << "the main screen is drawn on the host's surface";
+  EXPECT_EQ(count("missing_asset"), 0u) << "the unpacked assets are found:\n" << eventsText();
+  EXPECT_GT(litPixels(), kWidth / 2) << "the main screen is drawn on the host's surface";
+  for (const auto& e : g_events) EXPECT_EQ(e.find('\n'), std::string::npos) << "one line an event: " << e;
+  const std::string opening = serviceCalls();
+  EXPECT_GT(countIn(opening, "decode "), 5u) << "the pictures come from the platform's decoder:\n" << opening;
+  EXPECT_NE(opening.find("music.source"), std::string::npos) << opening;
+  EXPECT_NE(opening.find("music.looping true\nmusic.start"), std::string::npos) << opening;
 
   // A finger whose lift the host never reported: the next gesture's first finger still plays.
   drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(5), kWidth * 0.9f, kHeight * 0.5f);
@@ -179,21 +271,33 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   tap(384, 100);  // play
   frames(2 * 60);
   EXPECT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch reached the game:\n" << eventsText();
+  const std::string played = serviceCalls();
+  EXPECT_NE(played.find("pool.load particle 1.mp3"), std::string::npos) << played;
+  EXPECT_NE(played.find("volume 1.0 loop 0"), std::string::npos) << "at full volume, once:\n" << played;
 
   frames(60);
   drive("back", "()V");
   frames(2 * 60);
   EXPECT_EQ(count(R"("name":"Main_Screen")"), 2u) << "the back key leads home again";
 
+  serviceCalls();
   drive("pause", "()V");
   EXPECT_EQ(count("music_paused"), 1u);
   EXPECT_TRUE(fs::is_regular_file(g_files / "UserDefault.plist")) << "the store is in the app's files folder";
+  EXPECT_NE(serviceCalls().find("music.pause"), std::string::npos) << "the platform's player pauses";
   drive("resume", "()V");
   EXPECT_EQ(count("music_resumed"), 1u);
+  EXPECT_NE(serviceCalls().find("music.start"), std::string::npos) << "and plays on";
 
+  // The context and everything in it is gone; a new one comes with a new surface.
+  ASSERT_TRUE(makeHeadlessContext());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   drive("surface", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
   frames(2);
   EXPECT_EQ(count("event_come_to_foreground"), 1u) << "a new context after the background";
+  frames(30);
+  EXPECT_GT(litPixels(), kWidth / 2) << "every picture uploaded again into the new context";
 
   JNIEnv* e = env();
   jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
@@ -202,51 +306,167 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), request);
   e->DeleteLocalRef(request);
   e->DeleteLocalRef(bridge);
-  EXPECT_EQ(ScalePixels, 90.0f);
+  EXPECT_EQ(count("89 View Scale"), 1u);
+}
+
+// Every scene, with the device's French: pictures and label text from the Java services.
+TEST(AndroidHost, DrawsEverySceneWithThePlatformsPicturesAndText) {
+  start();
+  frames(4.5 * 60);
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  tap(384, 600);  // the first girl
+  frames(3.5 * 60);
+  ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
+  EXPECT_GT(litPixels(), kWidth / 2);
+  const std::string levels = serviceCalls();
+  EXPECT_EQ(textPixels(levels, "Salon de coiffure"), 36)
+      << "the activity names set by the platform's text engine, in the device's French, 18 points at 2 pixels a "
+         "point:\n"
+      << levels;
+  const struct {
+    float x, y;
+    const char* scene;
+  } activities[] = {
+      {225, 680, "HairSalon"}, {565, 680, "halloween_spa"}, {225, 275, "P3_MakeUp_View"}, {565, 275, "P4_DressUp"}};
+  for (const auto& a : activities) {
+    tap(a.x, a.y);
+    frames(4 * 60);
+    EXPECT_EQ(count(std::string(R"("name":")") + a.scene + "\""), 1u) << a.scene << "\n" << eventsText();
+    EXPECT_GT(litPixels(), kWidth / 2) << a.scene;
+    drive("back", "()V");
+    frames(3 * 60);
+  }
+  EXPECT_EQ(count("missing_asset"), 0u) << eventsText();
+  EXPECT_EQ(count("cannot be set"), 0u) << "every label set:\n" << eventsText();
+  const std::string calls = serviceCalls();
+  EXPECT_NE(calls.find("pool.stop"), std::string::npos) << "leaving an activity stops its sounds:\n" << calls;
 }
 
 TEST(AndroidHost, AGameWithNoSettingsFileStartsFromTheHostsCopy) {
   presetPreference("IsLocalAppLanguage", "bool", "true");
   presetPreference("MyMultiLanguageID", "int", "5");
-  drive("start", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
-  EXPECT_EQ(LanguageID, 5) << "the language the player picked before, not the device's French";
+  start();
   EXPECT_TRUE(fs::is_regular_file(g_files / "UserDefault.plist"));
+  frames(4.5 * 60);
+  tap(384, 100);
+  frames(3.5 * 60);
+  tap(384, 600);
+  frames(3.5 * 60);
+  EXPECT_NE(serviceCalls().find("text 헤어 살롱"), std::string::npos)
+      << "the language the player picked before (Korean), not the device's French";
 }
 
-// Every method the game calls on the host exists there with its exact signature, and every
-// native method the host declares is exported by the library.
-TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHostDeclares) {
-  const char* const activity = "()Lcom/kestrix/ghoulglamparlor/ghoulglamparlor;";
-  const struct {
-    const char* cls;
-    const char* method;
-    const char* signature;
-  } calls[] = {
-      {"ghoulglamparlor", "showMore", activity},
-      {"ghoulglamparlor", "hideMore", activity},
-      {"ghoulglamparlor", "mainScreenTrue", activity},
-      {"ghoulglamparlor", "mainScreenFalse", activity},
-      {"ghoulglamparlor", "getInstance", activity},
-      {"ghoulglamparlor", "call_multilang", "(Ljava/lang/String;)V"},
-      {"GameEngineActivity", "showInterstitialAd", "()V"},
-      {"AndroidJNI", "SaveImageAndroidJNI", "()V"},
-      {"AndroidJNI", "AskGrownUp", "(Ljava/lang/String;)V"},
-      {"Analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
-      {"Analytics", "sendScreen", "(Ljava/lang/String;)V"},
-      {"EngineSupport", "getCurrentLanguage", "()Ljava/lang/String;"},
-      {"EngineSupport", "putPreference", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
-      {"EngineSupport", "preferencesPlist", "()Ljava/lang/String;"},
-  };
-  JNIEnv* e = env();
-  for (const auto& c : calls) {
-    jclass cls = e->FindClass(("com/kestrix/ghoulglamparlor/" + std::string(c.cls)).c_str());
-    ASSERT_TRUE(cls) << c.cls;
-    EXPECT_TRUE(e->GetStaticMethodID(cls, c.method, c.signature)) << c.cls << '.' << c.method << c.signature;
-    e->ExceptionClear();
-    e->DeleteLocalRef(cls);
-  }
+// A 1080 x 2400 phone: the design fitted by its width (a circle stays a circle) between two
+// bars, touches mapped the same way, and label text set at the surface's 3.375 pixels a point.
+TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity) {
+  ASSERT_TRUE(makeHeadlessContext(1080, 2400));
+  start();
+  frames(4.5 * 60);
+  ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
+  const auto [bottom, rows] = designRows();
+  EXPECT_EQ(bottom, 241);
+  EXPECT_EQ(rows, 1917);
+  EXPECT_GT(litPixels(), 1080 / 2) << "the scene is drawn";
+  EXPECT_EQ(litPixels(5), 0) << "a bar below it";
+  EXPECT_EQ(litPixels(2400 - 5), 0) << "and one above";
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  ASSERT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch lands on what is shown:\n" << eventsText();
+  tap(384, 600);
+  frames(3.5 * 60);
+  const std::string calls = serviceCalls();
+  ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
+  EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 61) << "18 points at 3.375 pixels a point:\n" << calls;
+  EXPECT_EQ(count("missing_asset"), 0u);
+}
 
-  void* library = dlopen(GGP_BRIDGE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+TEST(AndroidHost, ARendererThatCannotStartSaysSoInsteadOfABlackScreen) {
+  ASSERT_TRUE(eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT));  // nothing to draw with
+  start();
+  frames(3);
+  EXPECT_NE(serviceCalls().find("message This device cannot show the game's pictures."), std::string::npos);
+  EXPECT_EQ(count("renderer: cannot start"), 1u) << eventsText();
+}
+
+TEST(AndroidHost, TwoAndFiveFingersAreDeliveredAsOnTheDesktop) {
+  start();
+  frames(4.5 * 60);
+  // Five fingers on play between two frames, lifted out of order: one press, one scene change.
+  const std::vector<std::pair<float, float>> at = {{384, 100}, {380, 104}, {390, 96}, {384, 100}, {386, 98}};
+  std::vector<int> ids;
+  std::vector<std::pair<float, float>> down;
+  for (int i = 0; i < 5; ++i) {
+    ids.push_back(i);
+    down.push_back(at[i]);
+    fingers(i == 0 ? kDown : kPointerDown, i, ids, down);
+  }
+  frames(6);
+  for (const int lifted : {2, 0, 1, 3}) {
+    const auto it = std::find(ids.begin(), ids.end(), lifted);
+    const int index = static_cast<int>(it - ids.begin());
+    fingers(kPointerUp, index, ids, down);
+    ids.erase(it);
+    down.erase(down.begin() + index);
+  }
+  fingers(kUp, 0, ids, down);
+  frames(3 * 60);
+  EXPECT_EQ(count(R"("scene","name":"CharacterSelection")"), 1u) << eventsText();
+  EXPECT_EQ(count(R"("event":"transition")"), 1u);
+  EXPECT_EQ(count(R"("file":"particle 1.mp3")"), 1u);
+
+  // Two fingers on the next arrow, one lifted before the other: one flip to the next girl.
+  fingers(kDown, 0, {0}, {{700, 360}});
+  fingers(kPointerDown, 1, {0, 1}, {{700, 360}, {704, 362}});
+  frames(2);
+  fingers(kPointerUp, 1, {0, 1}, {{700, 360}, {704, 362}});
+  fingers(kUp, 0, {0}, {{700, 360}});
+  frames(90);
+  EXPECT_EQ(count(R"("file":"Character window flip.mp3")"), 1u) << eventsText();
+}
+
+TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) {
+  start();
+  frames(4.5 * 60);
+  serviceCalls();
+  tap(568, 100);  // music off
+  frames(10);
+  tap(683, 100);  // sound off
+  frames(10);
+  const std::string off = serviceCalls();
+  EXPECT_NE(off.find("pool.load other sound.mp3 -> 2\npool.play 2 volume 1.0 loop 0"), std::string::npos) << off;
+  EXPECT_NE(off.find("music.volume 0.0"), std::string::npos) << "music off is its volume at 0:\n" << off;
+  EXPECT_NE(off.find("pool.volume 1 0.0"), std::string::npos) << "sound off silences what plays:\n" << off;
+  EXPECT_NE(off.find("pool.play 2 volume 0.0 loop 0"), std::string::npos) << "and what comes:\n" << off;
+  tap(568, 100);  // music on again
+  frames(10);
+  // Back at full volume, or ducked under a spoken line that is still playing.
+  const std::string back = serviceCalls();
+  const auto at = back.rfind("music.volume ");
+  ASSERT_NE(at, std::string::npos) << back;
+  EXPECT_GT(std::atof(back.c_str() + at + 13), 0.2) << back;
+}
+
+TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHostDeclares) {
+  std::ifstream table(GGP_ANDROID_HOST "/native-calls.txt");
+  JNIEnv* e = env();
+  int calls = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string cls, method, signature;
+    fields >> cls >> method >> signature;
+    jclass found = e->FindClass(("com/kestrix/ghoulglamparlor/" + cls).c_str());
+    e->ExceptionClear();
+    ASSERT_TRUE(found) << cls;
+    EXPECT_TRUE(e->GetStaticMethodID(found, method.c_str(), signature.c_str())) << cls << '.' << method << signature;
+    e->ExceptionClear();
+    e->DeleteLocalRef(found);
+    ++calls;
+  }
+  EXPECT_GT(calls, 30) << "the table was read";
+
+  void* library = dlopen(GGP_ANDROID_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
   ASSERT_TRUE(library);
   std::ifstream natives(GGP_ANDROID_NATIVES);
   int checked = 0;
@@ -259,8 +479,55 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
   dlclose(library);
 }
 
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(AndroidHost, TheHostCallsNothingNewerThanItsMinSdk) {
+  std::vector<std::pair<std::string, std::string>> banned;  // the call, its API level
+  std::istringstream list(slurp(GGP_ANDROID_HOST "/api-above-min-sdk.txt"));
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    banned.emplace_back(line.substr(0, line.rfind(' ')), line.substr(line.rfind(' ') + 1));
+  }
+  ASSERT_GT(banned.size(), 10u);
+  const std::string gradle = slurp(GGP_ANDROID_HOST "/app/build.gradle");
+  EXPECT_NE(gradle.find("minSdk 21"), std::string::npos) << "the list is for minSdk 21";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(GGP_ANDROID_HOST "/app/src/main/java")) {
+    if (entry.path().extension() != ".java") continue;
+    ++files;
+    std::istringstream source(slurp(entry.path()));
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+      ++number;
+      const auto code = line.substr(0, line.find("//"));
+      for (const auto& [call, level] : banned) {
+        EXPECT_EQ(code.find(call), std::string::npos)
+            << entry.path().filename().string() << ":" << number << " calls " << call << " (API " << level << ")";
+      }
+    }
+  }
+  EXPECT_GT(files, 10);
+}
+
+TEST(AndroidHost, TheReleaseBuildIsWhatTheStoreAsks) {
+  const std::string gradle = slurp(GGP_ANDROID_HOST "/app/build.gradle");
+  for (const char* wanted : {"targetSdk 35", "compileSdk 35", "ndkVersion '27.", "keystore.properties",
+                             "native-calls.txt", "minifyEnabled true", "art/assets-manifest.txt", "makeGameAssets"}) {
+    EXPECT_NE(gradle.find(wanted), std::string::npos) << wanted;
+  }
+  const std::string manifest = slurp(GGP_ANDROID_HOST "/app/src/main/AndroidManifest.xml");
+  EXPECT_NE(manifest.find(R"(android:icon="@mipmap/ic_launcher")"), std::string::npos);
+  EXPECT_NE(slurp(GGP_ANDROID_HOST "/../../.gitignore").find("keystore.properties"), std::string::npos)
+      << "the signing secrets are never committed";
+}
+
 TEST(AndroidHost, TheManifestAsksForNoNetworkNoAdvertisingIdAndNoLocation) {
-  std::ifstream in(GGP_ANDROID_MANIFEST);
+  std::ifstream in(GGP_ANDROID_HOST "/app/src/main/AndroidManifest.xml");
   std::stringstream text;
   text << in.rdbuf();
   const std::string manifest = text.str();
@@ -275,20 +542,86 @@ TEST(AndroidHost, TheManifestAsksForNoNetworkNoAdvertisingIdAndNoLocation) {
   }
 }
 
-TEST(AndroidHost, TheParentalGateTakesOnlyTheRightNumber) {
+template <typename Result, typename... Args>
+Result askDriverValue(Result (JNIEnv::*call)(jclass, jmethodID, ...), const char* method, const char* signature,
+                      Args... args) {
+  JNIEnv* e = env();
+  jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
+  const Result value = (e->*call)(driver, e->GetStaticMethodID(driver, method, signature), args...);
+  e->DeleteLocalRef(driver);
+  return value;
+}
+
+int dialogsShown() { return askDriverValue(&JNIEnv::CallStaticIntMethod, "dialogsShown", "()I"); }
+
+void answerGate(const std::string& typed, bool ok) {
+  jstring text = env()->NewStringUTF(typed.c_str());
+  drive("answerGate", "(Ljava/lang/String;Z)V", text, ok ? JNI_TRUE : JNI_FALSE);
+  env()->DeleteLocalRef(text);
+}
+
+// The sum the gate just asked for, from the stand-ins' record of its message.
+int askedSum(const std::string& calls) {
+  const auto at = calls.rfind("dialog.message ");
+  if (at == std::string::npos) return -1;
+  jstring message = env()->NewStringUTF(calls.substr(at, calls.find('\n', at) - at).c_str());
+  const int sum = askDriverValue(&JNIEnv::CallStaticIntMethod, "gateSum", "(Ljava/lang/String;)I", message);
+  env()->DeleteLocalRef(message);
+  return sum;
+}
+
+TEST(AndroidHost, TheParentalGateTakesOnlyTheRightSum) {
   JNIEnv* e = env();
   jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
   jmethodID accepts = e->GetStaticMethodID(driver, "gateAccepts", "(IILjava/lang/String;)Z");
   const struct {
     const char* typed;
     bool accepted;
-  } cases[] = {{"42", true}, {" 42 ", true}, {"41", false}, {"", false}, {"forty-two", false}, {"99999999999", false}};
+  } cases[] = {{"92", true},
+               {" 92 ", true},
+               {"91", false},
+               {"", false},
+               {"ninety-two", false},
+               {"99999999999", false},
+               {"\xd9\xa9\xd9\xa2", true}};  // Arabic-Indic digits
   for (const auto& c : cases) {
     jstring typed = e->NewStringUTF(c.typed);
-    EXPECT_EQ(e->CallStaticBooleanMethod(driver, accepts, 6, 7, typed) == JNI_TRUE, c.accepted) << c.typed;
+    EXPECT_EQ(e->CallStaticBooleanMethod(driver, accepts, 34, 58, typed) == JNI_TRUE, c.accepted) << c.typed;
     e->DeleteLocalRef(typed);
   }
   e->DeleteLocalRef(driver);
+  EXPECT_TRUE(askDriverValue(&JNIEnv::CallStaticBooleanMethod, "gateQuestionsAreHard", "()Z"))
+      << "two two-digit numbers whose ones carry";
+  EXPECT_EQ(askDriver("untranslatedGateLanguages", "()Ljava/lang/String;"), "") << "in all eleven languages";
+}
+
+TEST(AndroidHost, OneGateAtATimeAndAWrongAnswerBlocksARetry) {
+  start();
+  std::ofstream(g_files / "Image_Save.png") << "picture";
+  drive("gateClock", "(J)V", static_cast<jlong>(1000));
+  serviceCalls();
+  for (int i = 0; i < 20; ++i) drive("share", "()V");
+  EXPECT_EQ(dialogsShown(), 1) << "twenty fast taps: one gate";
+  const std::string first = serviceCalls();
+  EXPECT_NE(first.find("dialog.message Combien font "), std::string::npos) << "in the device's French:\n" << first;
+  const int sum = askedSum(first);
+  ASSERT_GT(sum, 40);
+
+  answerGate(std::to_string(sum + 1), true);
+  EXPECT_EQ(serviceCalls().find("startActivity"), std::string::npos) << "a wrong answer shares nothing";
+  drive("share", "()V");
+  drive("gateClock", "(J)V", static_cast<jlong>(5999));
+  drive("share", "()V");
+  EXPECT_EQ(dialogsShown(), 1) << "no new gate for five seconds after a wrong answer";
+
+  drive("gateClock", "(J)V", static_cast<jlong>(6000));
+  drive("share", "()V");
+  EXPECT_EQ(dialogsShown(), 2);
+  answerGate("", false);
+  drive("share", "()V");
+  EXPECT_EQ(dialogsShown(), 3) << "a cancelled gate blocks nothing";
+  answerGate(std::to_string(askedSum(serviceCalls())), true);
+  EXPECT_NE(serviceCalls().find("startActivity"), std::string::npos) << "the right sum opens the share sheet";
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ jstring JNICALL countingNewStringUTF(JNIEnv* env, const char* text) {
   g_made += s != nullptr;
   return s;
 }
+jstring JNICALL countingNewString(JNIEnv* env, const jchar* text, jsize length) {
+  jstring s = g_original->NewString(env, text, length);
+  g_made += s != nullptr;
+  return s;
+}
 jobject JNICALL countingCallStaticObjectMethodV(JNIEnv* env, jclass c, jmethodID m, va_list args) {
   jobject o = g_original->CallStaticObjectMethodV(env, c, m, args);
   g_made += o != nullptr;
@@ -128,6 +133,7 @@ TEST(Bridge, TenThousandCallsLeaveNoLocalReferencesBehind) {
   JNINativeInterface_ counting = *table;
   counting.FindClass = countingFindClass;
   counting.NewStringUTF = countingNewStringUTF;
+  counting.NewString = countingNewString;
   counting.CallStaticObjectMethodV = countingCallStaticObjectMethodV;
   counting.DeleteLocalRef = countingDeleteLocalRef;
   ASSERT_EQ(jvmti->SetJNIFunctionTable(&counting), JVMTI_ERROR_NONE);

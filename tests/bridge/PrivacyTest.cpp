@@ -1,33 +1,42 @@
 // A children's app: the library the Android host loads has no way onto the network and no
-// way to read what identifies a device. Checked on the library's own imports.
+// way to read what identifies a device. Checked on the library's own imports; and what the
+// store asks of a native library: nothing shown but the JNI entry points, no library but the
+// platform's, 16 KB pages.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::set<std::string> importedSymbols(const std::string& library) {
-  std::set<std::string> names;
-  const std::string command = "nm -D --undefined-only '" + library + "'";
-  FILE* nm = popen(command.c_str(), "r");
-  if (!nm) return names;
+// The lines a command prints.
+std::vector<std::string> linesOf(const std::string& command) {
+  std::vector<std::string> lines;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return lines;
   char line[4096];
-  while (std::fgets(line, sizeof line, nm)) {
-    std::string name = line;
+  while (std::fgets(line, sizeof line, out)) lines.emplace_back(line);
+  pclose(out);
+  return lines;
+}
+
+// The names of `nm -D` lines (their last field, without a version).
+std::set<std::string> dynamicSymbols(const std::string& which) {
+  std::set<std::string> names;
+  for (std::string name : linesOf("nm -D " + which + " '" GGP_ANDROID_LIBRARY "'")) {
     name = name.substr(name.find_last_of(' ') + 1);
-    name = name.substr(0, name.find_first_of("@\n"));
-    names.insert(name);
+    names.insert(name.substr(0, name.find_first_of("@\n")));
   }
-  pclose(nm);
   return names;
 }
 
 TEST(Privacy, TheLibraryImportsNoNetworkAndNoDeviceIdentifierFunctions) {
-  const auto imports = importedSymbols(GGP_BRIDGE_LIBRARY);
-  ASSERT_TRUE(imports.count("SDL_GetError")) << "nm read the library's imports";
+  const auto imports = dynamicSymbols("--undefined-only");
+  ASSERT_TRUE(imports.count("__android_log_write")) << "nm read the library's imports";
   const char* const banned[] = {
       "socket",
       "connect",
@@ -59,6 +68,37 @@ TEST(Privacy, TheLibraryImportsNoNetworkAndNoDeviceIdentifierFunctions) {
       "AndroidBitmap_lockPixels",
   };
   for (const char* name : banned) EXPECT_FALSE(imports.count(name)) << "the library imports " << name;
+}
+
+TEST(StoreReadiness, TheLibraryShowsOnlyItsJniEntryPoints) {
+  const auto exported = dynamicSymbols("--defined-only");
+  ASSERT_TRUE(exported.count("JNI_OnLoad"));
+  for (const std::string& name : exported) {
+    EXPECT_TRUE(name == "JNI_OnLoad" || name.rfind("Java_com_kestrix_ghoulglamparlor_", 0) == 0) << name;
+  }
+}
+
+TEST(StoreReadiness, TheLibraryNeedsOnlyThePlatformsLibrariesAndUses16KbPages) {
+  // The platform's (the NDK's system libraries) and the C and C++ runtimes.
+  const std::regex allowed(
+      R"(lib(GLESv2|EGL|log|z|android|jnigraphics|c|m|dl|stdc\+\+|c\+\+_shared|gcc_s)\.so.*|ld-linux.*)");
+  int needed = 0;
+  for (const std::string& line : linesOf("readelf -dW '" GGP_ANDROID_LIBRARY "'")) {
+    const auto open = line.find("(NEEDED)");
+    if (open == std::string::npos) continue;
+    const std::string name = line.substr(line.find('[') + 1, line.find(']') - line.find('[') - 1);
+    EXPECT_TRUE(std::regex_match(name, allowed)) << "the library needs " << name;
+    ++needed;
+  }
+  EXPECT_GT(needed, 2) << "readelf read the library";
+  int segments = 0;
+  for (const std::string& line : linesOf("readelf -lW '" GGP_ANDROID_LIBRARY "'")) {
+    if (line.find(" LOAD ") == std::string::npos) continue;
+    const unsigned long align = std::stoul(line.substr(line.find_last_of(' ') + 1), nullptr, 16);
+    EXPECT_GE(align, 16384u) << line;
+    ++segments;
+  }
+  EXPECT_GT(segments, 1);
 }
 
 }  // namespace

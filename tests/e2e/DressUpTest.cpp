@@ -17,12 +17,9 @@ namespace {
 
 using namespace e2e;
 
-// From the launch to the dress-up room with girl `girl` (1 to 3).
-std::string toDressUp(int girl) {
-  std::string s = "wait 4.5\ntap 384 100\nwait 3.5\n";
-  for (int i = 1; i < girl; ++i) s += "tap 700 360\nwait 1.2\n";
-  return s + "tap 384 600\nwait 2.5\ntap 565 275\nwait 3.5\n";
-}
+// Started in the dress-up room (with `inDressUp`), the script waits for it to settle.
+const std::string kSettle = "wait 3.5\n";
+std::string inDressUp(int girl = 1, const std::string& size = "320x568") { return startIn("P4_DressUp", girl, size); }
 
 // Canvas points of the things the player taps.
 std::string thumb(int category) { return "tap " + std::to_string(78 + 120 * (category - 1)) + " 65\n"; }
@@ -65,7 +62,7 @@ class DressUpGirl : public ::testing::TestWithParam<int> {};
 
 TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
   const int girl = GetParam();
-  std::string script = toDressUp(girl) + "shot plain.png\n";
+  std::string script = kSettle + "shot plain.png\n";
   for (int c = 1; c <= 6; ++c) script += thumb(c) + "wait 1\n" + item(2) + "wait 0.8\n";
   script += "wait 0.5\nshot dressed.png\ndump dressed.json\n" + kDone + "wait 1.5\nshot finished.png\n";
   script += kShare + "wait 0.3\n" + kShare + "wait 0.2\nshot shared.png\n" + kMenu + "wait 1\n";
@@ -74,8 +71,8 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
   fs::remove_all(writable);
   // The first girl on a phone-sized window of two pixels a point, the others on a small one.
   const int k = girl == 1 ? 2 : 1;
-  const std::string size = "--size " + std::to_string(320 * k) + "x" + std::to_string(568 * k);
-  const RunResult run = runScript(script, size + " --writable " + writable.string());
+  const std::string size = std::to_string(320 * k) + "x" + std::to_string(568 * k);
+  const RunResult run = runScript(script, inDressUp(girl, size) + " --writable " + writable.string());
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
   const std::string dump = slurp(run.out / "dressed.json");
@@ -111,14 +108,14 @@ TEST_P(DressUpGirl, IsDressedInEveryCategoryFinishedSharedAndSentBack) {
 INSTANTIATE_TEST_SUITE_P(EachGirl, DressUpGirl, ::testing::Values(1, 2, 3));
 
 TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
-  const std::string script = toDressUp(1) + thumb(1) + "wait 0.2\ndump same.json\n" +  // the current category
+  const std::string script = kSettle + thumb(1) + "wait 0.2\ndump same.json\n" +  // the current category
                              thumb(2) + "wait 1\n" + kLowerArrow + "wait 1\ndump page2.json\n" +  //
                              thumb(3) + "wait 1\ndump hair.json\n" +                              //
                              item(1) + "wait 0.7\n" + item(1) + "wait 0.7\ndump off.json\n" +     // on, off
                              item(2) + "wait 0.7\n" + item(3) + "wait 0.7\n" + item(4) + "wait 0.7\n" + item(5) +
                              "wait 0.7\n" + item(1) + "wait 0.7\ndump on.json\n" +  //
                              "down 150 700\nmove 130 740\ndump glance.json\nup 130 740\nwait 0.3\ndump rest.json\n";
-  const RunResult run = runScript(script, "--size 320x568");
+  const RunResult run = runScript(script, inDressUp());
   ASSERT_EQ(run.status, 0) << run.errors;
   expectNoMissingAssets(run);
 
@@ -162,9 +159,9 @@ TEST(DressUp, PagesCategoriesPutOnTakeOffAndPraise) {
 
 // A category change holds every touch for 0.8 s, while the panel swings and its items flip.
 TEST(DressUp, ACategoryChangeLocksTouchesForItsSwing) {
-  const RunResult run = runScript(
-      toDressUp(1) + thumb(2) + "wait 0.6\n" + thumb(3) + "wait 0.3\n" + thumb(3) + "wait 1\ndump after.json\n",
-      "--size 320x568");
+  const RunResult run =
+      runScript(kSettle + thumb(2) + "wait 0.6\n" + thumb(3) + "wait 0.3\n" + thumb(3) + "wait 1\ndump after.json\n",
+                inDressUp());
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto taps = linesWith(run.log, {R"("file":"Tap sound.mp3")"});
   ASSERT_EQ(taps.size(), 2u) << "the thumbnail tapped within the lock did nothing";
@@ -174,13 +171,13 @@ TEST(DressUp, ACategoryChangeLocksTouchesForItsSwing) {
 
 TEST(DressUp, SharesTheHairAndEarringsWithTheMakeUpTableBothWays) {
   // At the make-up table: hair item 3, earrings item 1; then its next button.
-  std::string script = "wait 4.5\ntap 384 100\nwait 3.5\ntap 384 600\nwait 2.5\ntap 225 275\nwait 3.5\n";
-  script += "tap 696 335\nwait 0.5\ntap 733 83\nwait 0.8\ntap 596 114\nwait 1.5\ntap 700 746\nwait 0.5\n";
+  std::string script =
+      kSettle + "tap 696 335\nwait 0.5\ntap 733 83\nwait 0.8\ntap 596 114\nwait 1.5\ntap 700 746\nwait 0.5\n";
   script += "tap 713 939\nwait 3\ndump dressup.json\n";
   // Here: hairdo 5 on, the earrings off; then the settings panel's previous button.
   script += thumb(3) + "wait 1\n" + item(5) + "wait 0.8\n" + thumb(4) + "wait 1\n" + item(1) + "wait 0.8\n";
   script += "tap 55 849\nwait 3\ndump makeup.json\n";
-  const RunResult run = runScript(script, "--size 320x568");
+  const RunResult run = runScript(script, startIn("P3_MakeUp_View"));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(linesWith(run.log, {"missing_asset", "P4_"}).empty());
   const std::string dressUp = slurp(run.out / "dressup.json");
@@ -199,8 +196,8 @@ TEST(DressUp, APictureThatCannotBeSavedIsNotHandedOnAndTheOldOneStays) {
   fs::remove_all(writable);
   fs::create_directories(writable / "Image_Save.png.tmp");  // the file beside the target cannot be made
   std::ofstream(writable / "Image_Save.png") << "the last picture";
-  const RunResult run = runScript(toDressUp(1) + kDone + "wait 1\n" + kShare + "wait 1\n",
-                                  "--size 320x568 --writable " + writable.string());
+  const RunResult run =
+      runScript(kSettle + kDone + "wait 1\n" + kShare + "wait 1\n", inDressUp() + " --writable " + writable.string());
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(countOf(run.log, "Image Captured Successfully"), 0u);
   EXPECT_EQ(countOf(run.log, R"("method":"SaveImageAndroidJNI")"), 0u);

@@ -223,3 +223,41 @@ shot levels-popup.png
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted run may start straight in a scene, with the girl and the music a player who
+// walked there would have; a start the game does not have is refused before anything runs.
+TEST(GameFlow, ARunStartsStraightInANamedSceneWithTheGirlChosen) {
+  const struct {
+    const char* scene;
+    int girl;
+    const char* picture;  // one of that girl's, in that scene
+  } cases[] = {{"halloween_spa", 2, "P3_character2.png"}, {"P4_DressUp", 3, "P4_Char3_body.png"}};
+  for (const auto& c : cases) {
+    const RunResult run = runScript("wait 0.5\ndump start.json\n", startIn(c.scene, c.girl));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto scenes = linesWith(run.log, {R"("event":"scene")"});
+    ASSERT_EQ(scenes.size(), 1u) << run.log;
+    EXPECT_NE(scenes[0].find(std::string(R"("name":")") + c.scene + "\""), std::string::npos) << scenes[0];
+    EXPECT_TRUE(linesWith(run.log, {R"("event":"transition")"}).empty()) << "no menu on the way";
+    EXPECT_EQ(linesWith(run.log, {R"("music","file":"LEVEL SCREEN MUSIC.mp3","loop":true)"}).size(), 1u)
+        << "the character selection's music plays on";
+    EXPECT_NE(slurp(run.out / "start.json").find(c.picture), std::string::npos) << c.scene;
+  }
+  const struct {
+    const char* options;
+    const char* message;
+  } refused[] = {{"--start Nowhere", "--start Nowhere is no scene of the game; it has SplashScreen"},
+                 {"--start HairSalon --girl 4", "--girl is 1, 2 or 3"},
+                 {"--girl 2", "--girl needs --start"},
+                 {"--start HairSalon --girl two", "--girl wants a number"},
+                 {"--draw-every 0", "--draw-every wants a number of frames"}};
+  for (const auto& r : refused) {
+    const RunResult run = runScript("wait 0.1\n", r.options);
+    EXPECT_EQ(run.status, 2) << r.options;
+    EXPECT_NE(run.errors.find(r.message), std::string::npos) << run.errors;
+  }
+}
+
+}  // namespace

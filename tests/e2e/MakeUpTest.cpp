@@ -14,9 +14,11 @@ namespace {
 
 using namespace e2e;
 
-const std::string kSmall = "--size 320x568";
-// From the launch to the make-up table of girl 1, settled (its hair panel has arrived).
-const std::string kToMakeUp = "wait 4.5\ntap 384 100\nwait 3.5\ntap 384 600\nwait 2\ntap 225 275\nwait 4\n";
+// Started at the make-up table of girl `girl`; `kToMakeUp` waits until it has settled (its
+// hair panel has arrived).
+std::string inMakeUp(int girl = 1) { return startIn("P3_MakeUp_View", girl); }
+const std::string kSmall = inMakeUp();
+const std::string kToMakeUp = "wait 4\n";
 
 // What a dump says of the node with `tag`: its texture, position, opacity, visibility, actions.
 struct Node {
@@ -253,7 +255,9 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   expectNoMissingAssets(run);
 }
 
-TEST(MakeUp, EachGirlWearsEveryCategoryThroughEveryPageAndFinishes) {
+class MakeUpGirl : public ::testing::TestWithParam<int> {};
+
+TEST_P(MakeUpGirl, WearsEveryCategoryThroughEveryPageAndFinishes) {
   struct Button {
     const char* at;
     int presses;  // lower-arrow presses to the last page
@@ -271,28 +275,26 @@ TEST(MakeUp, EachGirlWearsEveryCategoryThroughEveryPageAndFinishes) {
       {"596 114", 2, "715 262", "715 839", "701 622", "eyeBrowTag =4002"},
       {"150 104", 2, "715 262", "715 839", "701 746", "blushTag =1001"},
   };
-  for (int girl = 1; girl <= 3; ++girl) {
-    std::string script = "wait 4.5\ntap 384 100\nwait 3.5\n";
-    for (int flip = 1; flip < girl; ++flip) script += "tap 700 360\nwait 1.2\n";
-    script += "tap 384 600\nwait 2\ntap 225 275\nwait 4\n";
-    for (int c = 0; c < 7; ++c) {
-      const Button& b = buttons[c];
-      if (c == 3 || c == 6) script += "tap 733 83\nwait 0.5\n";  // the strip's next page
-      if (c > 0) script += std::string("tap ") + b.at + "\nwait 1\n";
-      for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.lower + "\nwait 0.7\n";
-      for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.upper + "\nwait 0.7\n";
-      script += std::string("tap ") + b.item + "\nwait 0.3\n";
-    }
-    script += "dump done.json\n";
-    const RunResult run = runScript(script, kSmall);
-    ASSERT_EQ(run.status, 0) << run.errors;
-    for (const Button& b : buttons)
-      EXPECT_EQ(linesWith(run.log, {b.tag}).size(), 1u) << "girl " << girl << " " << b.tag;
-    EXPECT_EQ(linesWith(run.log, {"cound Up =", "text"}).size() + linesWith(run.log, {"count Up ="}).size(), 30u);
-    EXPECT_GT(nodeShowing(slurp(run.out / "done.json"), "next_button.png").actions, 0) << "girl " << girl;
-    expectNoMissingAssets(run);
+  const int girl = GetParam();
+  std::string script = kToMakeUp;
+  for (int c = 0; c < 7; ++c) {
+    const Button& b = buttons[c];
+    if (c == 3 || c == 6) script += "tap 733 83\nwait 0.5\n";  // the strip's next page
+    if (c > 0) script += std::string("tap ") + b.at + "\nwait 1\n";
+    for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.lower + "\nwait 0.7\n";
+    for (int i = 0; i < b.presses; ++i) script += std::string("tap ") + b.upper + "\nwait 0.7\n";
+    script += std::string("tap ") + b.item + "\nwait 0.3\n";
   }
+  script += "dump done.json\n";
+  const RunResult run = runScript(script, inMakeUp(girl));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const Button& b : buttons) EXPECT_EQ(linesWith(run.log, {b.tag}).size(), 1u) << "girl " << girl << " " << b.tag;
+  EXPECT_EQ(linesWith(run.log, {"cound Up =", "text"}).size() + linesWith(run.log, {"count Up ="}).size(), 30u);
+  EXPECT_GT(nodeShowing(slurp(run.out / "done.json"), "next_button.png").actions, 0) << "girl " << girl;
+  expectNoMissingAssets(run);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachGirl, MakeUpGirl, ::testing::Values(1, 2, 3));
 
 TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
   std::string script = kToMakeUp;
@@ -314,7 +316,7 @@ TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
   EXPECT_TRUE(nodeShowing(again, "makeup_earing_3.png").visible);
   EXPECT_TRUE(nodeShowing(again, "makeup_blush_2.png").visible);
   const std::string cleared = slurp(run.out / "cleared.json");
-  EXPECT_EQ(linesWith(run.log, {R"("scene","name":"Main_Screen")"}).size(), 2u);
+  EXPECT_EQ(linesWith(run.log, {R"("scene","name":"Main_Screen")"}).size(), 1u) << "reached by the back keys";
   EXPECT_TRUE(nodeShowing(cleared, "makeup_Hair1_girl1.png").found) << "her own hair";
   EXPECT_FALSE(nodeShowing(cleared, "hairPart_1.png").visible);
   EXPECT_TRUE(nodeShowing(cleared, "character_lips.png").found);
@@ -325,10 +327,7 @@ TEST(MakeUp, ChoicesStayForTheNextVisitUntilTheMainScreen) {
 
 TEST(MakeUp, TheZombieComesAsSheIsAndHairOneChangesHer) {
   // Girl 2 at the make-up table: her own hair, eyes and tooth; then hair 1.
-  const std::string script =
-      "wait 4.5\ntap 384 100\nwait 3.5\ntap 700 360\nwait 1.2\ntap 384 600\nwait 2\n"
-      "tap 225 275\nwait 4\ndump plain.json\ntap 697 708\nwait 0.5\ndump one.json\n";
-  const RunResult run = runScript(script, kSmall);
+  const RunResult run = runScript(kToMakeUp + "dump plain.json\ntap 697 708\nwait 0.5\ndump one.json\n", inMakeUp(2));
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string plain = slurp(run.out / "plain.json");
   for (const char* own : {"makeup_Hair1_girl2.png", "makeup_eyeball_0_girl2.png", "P3_teeth_girl2.png"}) {

@@ -40,12 +40,19 @@ inline RunResult runScript(const std::string& script, const std::string& extra =
   run.out = dir / "out";
   const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(GGP_BINARY) +
                           " run --script " + (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() +
-                          " --out " + run.out.string() + " " + extra + " 2>" + (dir / "stderr.txt").string();
+                          " --out " + run.out.string() + " " + extra + " >" + (dir / "stdout.txt").string() + " 2>" +
+                          (dir / "stderr.txt").string();
   const int raw = std::system(cmd.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.log = slurp(dir / "log.jsonl");
   run.errors = slurp(dir / "stderr.txt");
   return run;
+}
+
+// The runner's options that start straight in `scene` with girl `girl` chosen, in the
+// small window most scripted tests use.
+inline std::string startIn(const std::string& scene, int girl = 1, const std::string& size = "320x568") {
+  return "--size " + size + " --start " + scene + " --girl " + std::to_string(girl);
 }
 
 // The lines of a log that contain every one of the given fragments.

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,27 +101,50 @@ TEST(Runner, ScriptTextIsCheckedByteByByte) {
   EXPECT_NE(lines[0].find(R"(caf\u00e9\u00ff)"), std::string::npos) << lines[0];
 }
 
+// Starts the runner on `script`, waits for its "ready" line, sends it `signal` and returns
+// its exit status (-1 when it did not exit by itself).
+int statusAfterSignal(const fs::path& dir, int signal) {
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  const std::string script = (dir / "script.txt").string(), log = (dir / "log.jsonl").string(),
+                    outDir = (dir / "out").string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::execl("/usr/bin/env", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", GGP_BINARY, "run", "--script",
+            script.c_str(), "--log", log.c_str(), "--out", outDir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; said.find("run: ready\n") == std::string::npos && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<size_t>(n));
+  }
+  ::kill(child, signal);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(Runner, SigintAndSigtermEndARunWithTheLogClosed) {
   const struct {
-    const char* signal;
+    const char* name;
+    int signal;
     int status;
-  } cases[] = {{"INT", 130}, {"TERM", 143}};
+  } cases[] = {{"INT", SIGINT, 130}, {"TERM", SIGTERM, 143}};
   for (const auto& c : cases) {
-    const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-signal-" + std::to_string(::getpid()) + c.signal);
+    const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-signal-" + std::to_string(::getpid()) + c.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.txt") << "wait 3000\n";
-    // timeout passes the runner's own status on (and kills it if it does not stop).
-    const std::string cmd = std::string("timeout --preserve-status -k 20 -s ") + c.signal +
-                            " 2 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " GGP_BINARY " run --script " +
-                            (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() + " --out " +
-                            (dir / "out").string() + " 2>/dev/null";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.signal;
+    EXPECT_EQ(statusAfterSignal(dir, c.signal), c.status) << c.name;
     const std::string log = slurp(dir / "log.jsonl");
     ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.rfind(std::string("\"text\":\"stopped by SIG") + c.signal + "\"}\n"), std::string::npos)
+    EXPECT_NE(log.rfind(std::string("\"text\":\"stopped by SIG") + c.name + "\"}\n"), std::string::npos)
         << "the last line is whole";
     fs::remove_all(dir);
   }

@@ -12,13 +12,11 @@
 namespace e2e {
 namespace {
 
-const std::string kSmall = "--size 320x568";
-// Into the salon with girl `girl`: it is created at 10.1 s and put its tools on the panel by 11.6 s.
-std::string visit(int girl = 1) {
-  std::string s = "wait 4.5\ntap 384 100\nwait 3.5\n";
-  for (int i = 1; i < girl; ++i) s += "tap 700 360\nwait 1.2\n";
-  return s + "tap 384 600\nwait 2\ntap 225 680\nwait 3\n";
-}
+// Started in the salon with girl `girl`: it is created at launch and has put its tools on the
+// panel by 1.5 s; the script begins with `visit()`, a wait until then.
+std::string inSalon(int girl = 1) { return startIn("HairSalon", girl); }
+const std::string kSmall = inSalon();
+std::string visit() { return "wait 3\n"; }
 
 // A salon-layer canvas point as a script point: the layer stands at 84 % height, 80 points down.
 std::string at(double x, double y) {
@@ -190,7 +188,7 @@ TEST(Salon, ADragEndingOnThePanelChoosesNothing) {
 }
 
 TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
-  // The salon is made at the tile's tap and shown when the 1.5 s fade ends, as the reset runs.
+  // The salon is made at launch; its reset runs 1.5 s later, when a fade into it would end.
   const RunResult run = runScript(visit() + "dump rest.json\n", kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
   const double sx = 320.0 / 768, sy = 568.0 / 1024;
@@ -201,11 +199,9 @@ TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
   const auto shampoo = posOf(dump, "Panel_ShampooBottle.png");
   EXPECT_NEAR(shampoo.first, 140 * sx, 0.01);
   EXPECT_NEAR(shampoo.second, 177 * sy, 0.01);
-  const auto fade = linesWith(run.log, {R"("to":"HairSalon")"});
   const auto stopped = linesWith(run.log, {"effects_stopped"});
-  ASSERT_EQ(fade.size(), 1u);
   ASSERT_FALSE(stopped.empty());
-  EXPECT_NEAR(timeOf(stopped.back()) - timeOf(fade[0]), 1.5, 0.02);
+  EXPECT_NEAR(timeOf(stopped.back()), 1.5, 0.02);
   EXPECT_EQ(linesWith(run.log, {R"("file":"time to visit the hair salon.mp3")"}).size(), 1u);
 }
 
@@ -213,7 +209,7 @@ TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
 TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
   const int colours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
   for (int girl = 1; girl <= 3; ++girl) {
-    const RunResult run = runScript(visit(girl) + "wait 1\nshot rest.png\n", kSmall);  // the first hint is over
+    const RunResult run = runScript(visit() + "wait 1\nshot rest.png\n", inSalon(girl));  // the first hint is over
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto shot = engine::Image::loadFile((run.out / "rest.png").string());
     ASSERT_TRUE(shot.has_value());
@@ -277,8 +273,9 @@ TEST(Salon, ALongRandomSessionWithEveryTool) {
 namespace e2e {
 namespace {
 
-// Into the salon without waiting: the script goes on as the fade into the salon starts.
-const std::string kEnter = "wait 4.5\ntap 384 100\nwait 3.5\ntap 384 600\nwait 2\ntap 225 680\n";
+// Into the salon without waiting: the script goes on as the salon is made (at launch), when a
+// fade into it would start.
+const std::string kEnter;
 
 TEST(Salon, ATouchEndStopsTheToolsSoundAndLeavesTheVoiceLineToBeHeardWhole) {
   // The opening line starts 1.5 s in; a shampoo drag ends while she is still speaking.

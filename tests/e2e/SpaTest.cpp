@@ -1,5 +1,5 @@
-// The face spa through the game's own runner: start-up locks, paging, and the three masks
-// painted along the face from the level selection.
+// The face spa through the game's own runner, started in the spa: start-up locks, paging,
+// and the three masks painted along the face.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,8 @@ namespace {
 
 using namespace e2e;
 
-// From the main screen to the spa with girl `girl` (1..3).
-std::string toSpa(int girl) {
-  std::ostringstream s;
-  s << "wait 4.5\ntap 384 100\nwait 3.5\n";
-  for (int i = 1; i < girl; ++i) s << "tap 700 360\nwait 1.2\n";
-  s << "tap 384 600\nwait 3\ntap 565 680\n";
-  return s.str();
-}
+// The runner's options that start in the spa with girl `girl` (1..3).
+std::string inSpa(int girl) { return startIn("halloween_spa", girl); }
 
 // Drags the brush of the current page along every path marker it can reach: the finger
 // stands off the marker by the brush tip's offset.
@@ -101,7 +95,7 @@ std::string pages5And6() {
 
 std::string paintAllThree(int girl) {
   const std::string g = "girl" + std::to_string(girl);
-  return toSpa(girl) + "wait 6\nshot " + g + "_before.png\n" + paintMask({210, 90}, {-175, -145}, g + "_blue") +
+  return "wait 6\nshot " + g + "_before.png\n" + paintMask({210, 90}, {-175, -145}, g + "_blue") +
          "tap 720 60\nwait 1\n" + paintMask({210, 90}, {-175, -145}, g + "_pink") + "tap 720 60\nwait 1\n" +
          paintMask({200, 90}, {-250, -30}, g + "_orange") + "dump end.json\n";
 }
@@ -112,33 +106,36 @@ size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(Spa, EachGirlGetsThreeMasksPaintedOnWithPraiseAndSparkles) {
-  for (int girl = 1; girl <= 3; ++girl) {
-    const RunResult run = runScript(paintAllThree(girl), "--size 320x568");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(linesWith(run.log, {R"("event":"missing_asset")"}).size(), 0u) << run.log;
-    EXPECT_EQ(linesWith(run.log, {R"("file":"HMM LOVE THIS MASK .mp3")"}).size(), 2u) << "blue and orange";
-    EXPECT_EQ(linesWith(run.log, {R"("file":"AW THAT MASK IS GOOD .mp3")"}).size(), 1u) << "pink";
-    const std::string dump = slurp(run.out / "end.json");
-    EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 3u) << "one sparkle a mask";
-    EXPECT_NE(
-        dump.find(
-            R"("texture":"halloween_orange_face_mask.png","pos":[162.5,292.875],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":254)"),
-        std::string::npos)
-        << "the finished mask is marked 254";
-    EXPECT_NE(
-        dump.find(
-            R"("texture":"halloween_blue_face_mask.png","pos":[162.5,289.54688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":0)"),
-        std::string::npos)
-        << "leaving a page takes its mask off the face";
-    for (const char* shot : {"_before.png", "_blue_half.png", "_orange_after.png"}) {
-      EXPECT_TRUE(fs::exists(run.out / ("girl" + std::to_string(girl) + shot))) << shot;
-    }
+class SpaGirl : public ::testing::TestWithParam<int> {};
+
+TEST_P(SpaGirl, GetsThreeMasksPaintedOnWithPraiseAndSparkles) {
+  const int girl = GetParam();
+  const RunResult run = runScript(paintAllThree(girl), inSpa(girl));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("event":"missing_asset")"}).size(), 0u) << run.log;
+  EXPECT_EQ(linesWith(run.log, {R"("file":"HMM LOVE THIS MASK .mp3")"}).size(), 2u) << "blue and orange";
+  EXPECT_EQ(linesWith(run.log, {R"("file":"AW THAT MASK IS GOOD .mp3")"}).size(), 1u) << "pink";
+  const std::string dump = slurp(run.out / "end.json");
+  EXPECT_EQ(count(dump, R"("z":1000,"texture":"particle_star.png")"), 3u) << "one sparkle a mask";
+  EXPECT_NE(
+      dump.find(
+          R"("texture":"halloween_orange_face_mask.png","pos":[162.5,292.875],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":254)"),
+      std::string::npos)
+      << "the finished mask is marked 254";
+  EXPECT_NE(
+      dump.find(
+          R"("texture":"halloween_blue_face_mask.png","pos":[162.5,289.54688],"scale":[0.48567706,0.48567706],"rotation":0,"opacity":0)"),
+      std::string::npos)
+      << "leaving a page takes its mask off the face";
+  for (const char* shot : {"_before.png", "_blue_half.png", "_orange_after.png"}) {
+    EXPECT_TRUE(fs::exists(run.out / ("girl" + std::to_string(girl) + shot))) << shot;
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(EachGirl, SpaGirl, ::testing::Values(1, 2, 3));
+
 TEST(Spa, LocksAtTheStartAndPagesStopAtBothEnds) {
-  const RunResult run = runScript(toSpa(1) + R"(wait 1.6
+  const RunResult run = runScript(R"(wait 1.6
 tap 210 90       # the brush, during the touch lock
 back             # too early for the back key
 tap 720 60       # next, during the touch lock
@@ -168,7 +165,7 @@ dump after.json
 back
 wait 2
 )",
-                                  "--size 320x568");
+                                  inSpa(1));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(linesWith(run.log, {R"("text":"tool 1")"}).empty()) << "no tool during the lock";
   const auto pages = linesWith(run.log, {R"("text":"page )"});
@@ -184,7 +181,7 @@ wait 2
   const auto transitions = linesWith(run.log, {R"("event":"transition")"});
   ASSERT_FALSE(transitions.empty());
   EXPECT_NE(transitions.back().find(R"("to":"LevelSelection")"), std::string::npos);
-  EXPECT_EQ(linesWith(run.log, {R"("to":"LevelSelection")"}).size(), 2u) << "one back key refused, one taken";
+  EXPECT_EQ(linesWith(run.log, {R"("to":"LevelSelection")"}).size(), 1u) << "one back key refused, one taken";
 }
 
 // A design point's pixel in a 320 x 568 screenshot.
@@ -194,7 +191,7 @@ const uint8_t* pixel(engine::Image& shot, spa::Pt p) {
 
 TEST(Spa, TheBrushRevealsTheMaskWhereItWentAndOnlyOverTheFace) {
   // Stamps go 160 left of and 145 below the finger; the probe 175 and 145.
-  const RunResult run = runScript(toSpa(1) + R"(wait 6
+  const RunResult run = runScript(R"(wait 6
 shot before.png
 down 210 90
 move 760 1000    # the probe above the mask: nothing painted, nothing counted
@@ -215,7 +212,7 @@ wait 0.6
 shot back.png
 dump back.json
 )",
-                                  "--size 320x568");
+                                  inSpa(1));
   ASSERT_EQ(run.status, 0) << run.errors;
   auto before = engine::Image::loadFile((run.out / "before.png").string());
   auto off = engine::Image::loadFile((run.out / "off.png").string());
@@ -252,10 +249,10 @@ dump back.json
 }
 
 TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
-  const RunResult run = runScript(toSpa(1) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") +
+  const RunResult run = runScript("wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") +
                                       "down 210 90\nmove 500 600\nmove 520 600\nmove 540 620\nshot again.png\n"
                                       "dump again.json\nup 540 620\nwait 1\n",
-                                  "--size 320x568");
+                                  inSpa(1));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(linesWith(run.log, {R"("file":"HMM LOVE THIS MASK .mp3")"}).size(), 1u);
   const std::string dump = slurp(run.out / "again.json");
@@ -268,11 +265,11 @@ TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
 
 TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
   const std::string next = "tap 720 60\nwait 1\n";
-  const std::string script = toSpa(3) + "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") +
-                             next + paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
+  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") + next +
+                             paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
                              paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
                              next + pages5And6() + "wait 0.5\nshot done.png\ndump done.json\nwait 2\n";
-  const RunResult run = runScript(script, "--size 320x568");
+  const RunResult run = runScript(script, inSpa(3));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(linesWith(run.log, {R"("event":"missing_asset")"}).size(), 0u);
   std::vector<std::string> spoken;
@@ -311,7 +308,7 @@ TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {
   for (int i = 0; i < 82; ++i) roll << "move " << 487 + i % 2 << " 361\n";
   roll << "dump rolled82.json\nmove 487 361\ndump rolled83.json\nup 487 361\nwait 0.5\n";
   const std::string next = "tap 720 60\nwait 0.6\n";
-  const RunResult run = runScript(toSpa(1) + "wait 6\n" + next + next + next + roll.str() + next +
+  const RunResult run = runScript("wait 6\n" + next + next + next + roll.str() + next +
                                       // Pads: the second one from tag 18 gets no praise of its own.
                                       "down 120 72\nmove 400 300\nmove 305 413\nup 305 413\nwait 0.5\n"
                                       "down 170 72\nmove 400 300\nmove 500 411\nup 500 411\nwait 0.5\n" +
@@ -320,7 +317,7 @@ TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {
                                       "down 225 109\nmove 400 480\nmove 450 500\nup 450 500\nwait 3\n"
                                       "dump early.json\nwait 1.5\ndump steamed.json\n" +
                                       wipe12.str(),
-                                  "--size 320x568");
+                                  inSpa(1));
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string circle = R"("texture":"halloween_eye_dirt_right.png")";
   auto opacityOf = [&](const std::string& dump, const std::string& what) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -19,7 +20,7 @@ class EngineFixture : public ::testing::Test {
   static constexpr double kStep = 1.0 / 60;
 
   void SetUp() override {
-    engine::Director::reset();
+    engine::Services::reset();
     engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
     auto& director = engine::Director::instance();
     director.setWindowSize({640, 1136});
@@ -30,10 +31,7 @@ class EngineFixture : public ::testing::Test {
     director.step(0);
   }
 
-  void TearDown() override {
-    engine::Director::reset();
-    engine::EventLog::setSink(nullptr);
-  }
+  void TearDown() override { engine::Services::reset(); }
 
   static void steps(int n, double dt = kStep) {
     for (int i = 0; i < n; ++i) engine::Director::instance().step(dt);

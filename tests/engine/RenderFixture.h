@@ -19,7 +19,6 @@ class RenderFixture : public EngineFixture {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineFixture::SetUp();
-    engine::TextureCache::instance().clear();
     display = engine::SdlDisplay::open({kPixels, kPixels}, false, "test");
     ASSERT_TRUE(display) << "an offscreen OpenGL ES 2 context is needed";
     auto& d = engine::Director::instance();
@@ -30,7 +29,6 @@ class RenderFixture : public EngineFixture {
   }
 
   void TearDown() override {
-    engine::TextureCache::instance().clear();
     EngineFixture::TearDown();
     display.reset();
   }

@@ -156,6 +156,31 @@ TEST_F(RenderTest, RenderTexturesKeepTheirPixelsThroughALostDrawingContext) {
   expectPixel(shown, 14, 64, {0, 0, 0, 255}, 6, "never painted");
 }
 
+TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) {
+  auto rt = RenderTexture::create(10, 10);
+  ASSERT_TRUE(rt);
+  int restored = 0;
+  rt->setOnRestored([&] { ++restored; });
+  rt->beginWithClear({1, 0, 0, 1});
+  rt->end();
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+
+  gl.keepContentsForContextLoss();  // announced: the pixels come back, nothing to repaint
+  gl.contextRecreated();
+  scene->addChild(rt);
+  frame();
+  EXPECT_EQ(restored, 0);
+  EXPECT_EQ(rt->readImage()->pixels[0], 255);
+
+  gl.contextRecreated();  // unannounced: empty, and the owner is told when it is next drawn
+  frame();
+  frame();
+  EXPECT_EQ(restored, 1) << "once";
+  const auto empty = rt->readImage();
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->pixels[3], 0) << "transparent";
+}
+
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
   events.clear();
   EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";

@@ -9,6 +9,7 @@
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "activity/ActivityLayer.h"
+#include "activity/ActivityRegistry.h"
 #include "activity/PagedTray.h"
 #include "activity/VoiceLinePlayer.h"
 #include "engine/actions/IntervalActions.h"
@@ -139,6 +140,22 @@ TEST_F(ActivityTest, StartsLikeEveryActivityAndClearsItsHandlesWhenItGoes) {
   seconds(1.6);
   EXPECT_EQ(spaSetting, nullptr);
   EXPECT_EQ(p3_particle, nullptr);
+}
+
+// A number outside 1..4 is refused aloud, once for each place that refuses it.
+TEST_F(ActivityTest, TheRegistryRefusesNumbersOutOfRangeAndSaysWhereOnce) {
+  ActivityRegistry::Clear();
+  for (int number : {0, 5, -1}) {
+    ActivityRegistry::Register(number, [] { return Scene::create(); });
+    EXPECT_EQ(ActivityRegistry::SceneFor(number), nullptr) << number;
+  }
+  EXPECT_EQ(count("refused at ActivityRegistry.cpp:"), 2u) << "one line for Register, one for SceneFor";
+  EXPECT_EQ(count("an activity is numbered 1 to 4"), 2u);
+  EXPECT_EQ(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr) << "in range, not registered: silent";
+  EXPECT_EQ(count("refused at"), 2u);
+  ActivityRegistry::Register(ActivityRegistry::kSpa, [] { return Scene::create(); });
+  EXPECT_NE(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr);
+  ActivityRegistry::Clear();
 }
 
 TEST(VoiceLinePlayerTest, ALineAsksForTheMusicToBeDuckedUnderIt) {

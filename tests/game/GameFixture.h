@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GameGlobals.h"
-#include "HostBridge.h"
+#include "GameServices.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
@@ -29,8 +29,7 @@ class GameFixture : public ::testing::Test {
 
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::Director::reset();
-    ResetGameGlobals();
+    GameServices::Reset();
     My_ScreenSize = {320, 568};
     isIphone5 = true;
     engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
@@ -46,15 +45,10 @@ class GameFixture : public ::testing::Test {
     files.setSearchPaths({GGP_ASSET_DIR});
     engine::KeyValueStore::instance().reload();
     engine::Device::setLanguageCode("en");
-    HostBridge::install(nullptr);
   }
 
   void TearDown() override {
-    engine::Director::reset();
-    engine::TextureCache::instance().clear();
-    engine::AudioPlayer::instance().shutdown();
-    engine::EventLog::setSink(nullptr);
-    engine::KeyValueStore::instance().reload();
+    GameServices::Reset();
     std::filesystem::remove_all(writable);
   }
 

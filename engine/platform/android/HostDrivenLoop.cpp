@@ -19,6 +19,7 @@ bool HostDrivenLoop::surfaceCreated(int pixelWidth, int pixelHeight) {
     rendererReady_ = renderer_.init();  // logs why not
     if (!rendererReady_) return false;
     lifecycle_.surfaceCreated(pixelWidth, pixelHeight, nullptr);
+    followSurfaceDensity();
     return true;
   }
   lifecycle_.surfaceCreated(pixelWidth, pixelHeight, &renderer_);
@@ -29,7 +30,18 @@ void HostDrivenLoop::surfaceChanged(int pixelWidth, int pixelHeight) {
   if (pixelWidth <= 0 || pixelHeight <= 0) return;
   width_ = pixelWidth;
   height_ = pixelHeight;
-  if (started()) Director::instance().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  if (!started()) return;
+  Director::instance().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  followSurfaceDensity();
+}
+
+void HostDrivenLoop::followSurfaceDensity() {
+  // Text and offscreen pictures are made at the surface's own pixels per point (3.375 on a
+  // phone 1080 pixels wide), so that nothing set at run time is magnified; labels already
+  // set keep theirs until they are set again.
+  Director& director = Director::instance();
+  const float designWidth = director.winSize().width;
+  if (designWidth > 0) director.setContentScale(director.viewportInWindow().size.width / designWidth);
 }
 
 void HostDrivenLoop::drawFrame(double dt) {
@@ -37,7 +49,7 @@ void HostDrivenLoop::drawFrame(double dt) {
   Director& director = Director::instance();
   director.step(std::clamp(dt, 0.0, 0.1));
   if (!director.isAnimating()) return;
-  renderer_.beginFrame(width_, height_, director.winSize());
+  renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();
 }

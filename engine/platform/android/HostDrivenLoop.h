@@ -36,6 +36,8 @@ class HostDrivenLoop {
   bool paused() const { return paused_; }
 
  private:
+  void followSurfaceDensity();
+
   SurfaceLifecycle lifecycle_;
   GlRenderer renderer_;
   bool rendererReady_ = false;

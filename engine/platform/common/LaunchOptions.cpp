@@ -99,10 +99,26 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         error = "--monkey-memory-mb wants a number of megabytes from 1 to 1000000";
         return std::nullopt;
       }
+    } else if (flag == "--draw-every") {
+      if (!wholeNumberIn(value, 1, 3600, o.drawEvery)) {
+        error = "--draw-every wants a number of frames from 1 to 3600";
+        return std::nullopt;
+      }
+    } else if (flag == "--start") {
+      o.start = value;
+    } else if (flag == "--girl") {
+      if (!wholeNumberIn(value, 1, 99, o.girl)) {
+        error = "--girl wants a number such as 1, 2 or 3";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + flag;
       return std::nullopt;
     }
+  }
+  if (o.girl != 0 && o.start.empty()) {
+    error = "--girl needs --start: the girl is chosen in the menus otherwise";
+    return std::nullopt;
   }
   return o;
 }

@@ -23,8 +23,15 @@ struct LaunchOptions {
   long monkeyEvents = 0;
   // The random player's memory bound in MB (0: 1 GB more than after the first second).
   long monkeyMemoryMb = 0;
+  // A headless run draws one frame in this many (a screenshot draws its own); 1 draws
+  // every frame, as a device does.
+  long drawEvery = 30;
   // Which application to drive: "game", or the engine's own "sandbox".
   std::string app = "game";
+  // Where the application starts instead of its first scene, and with which girl (0: none
+  // given); the application checks both against what it has.
+  std::string start;
+  long girl = 0;
 
   // Unknown options and bad values fail with a message.
   static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

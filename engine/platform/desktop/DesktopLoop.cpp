@@ -132,35 +132,38 @@ Size fittingWindow(const LaunchOptions& options) {
 
 }  // namespace
 
-int runDesktop(const LaunchOptions& options,
+int runDesktop(const LaunchOptions& options, const AppDescription& description,
                const std::function<std::unique_ptr<Application>(const LaunchOptions&)>& makeApp) {
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "play: SDL cannot start: %s\n", SDL_GetError());
     return 1;
   }
-  auto display = SdlDisplay::open(fittingWindow(options), true, "Ghoul Glam Parlor");
+  auto display = SdlDisplay::open(fittingWindow(options), true, description.windowTitle.c_str());
   if (!display) {
     std::fprintf(stderr, "play: cannot open a window with OpenGL ES 2 (is a display available?)\n");
     return 1;
   }
   if (!options.writableDir.empty()) {
     FileUtils::instance().setWritablePath(options.writableDir);
-  } else if (const char* pref = SDL_GetPrefPath("GhoulGlam", "GhoulGlamParlor")) {
+  } else if (char* pref = SDL_GetPrefPath(description.organisation.c_str(), description.name.c_str())) {
     FileUtils::instance().setWritablePath(pref);
+    SDL_free(pref);
   }
   Random::shared().reseed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   Device::setLanguageCode(options.language);
   Director::instance().setWindowSize(display->drawableSize());
-  {
-    auto app = makeApp(options);
+  int status = 0;
+  if (auto app = makeApp(options)) {
     app->applicationDidFinishLaunching();
     Loop(*display, *app).run();
+  } else {
+    status = 2;  // the factory said why
   }
   Director::reset();
   AudioPlayer::instance().shutdown();
   display.reset();
   SDL_Quit();
-  return 0;
+  return status;
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ Size SdlDisplay::drawableSize() const {
 
 void SdlDisplay::draw(Director& director) {
   const Size px = drawableSize();
-  renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.winSize());
+  renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.winSize(),
+                       director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();
 }

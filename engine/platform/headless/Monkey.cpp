@@ -92,7 +92,11 @@ void Monkey::hand(std::vector<ScriptCommand>& out, Size canvas) {
 
 void Monkey::hostRequest(std::vector<ScriptCommand>& out) {
   static const char* const kOdd[] = {"", "12", "-91", "0", "abc", "-5000", "99999999999999999999", " 7", "1e5", "3.5"};
-  ScriptCommand c = command(ScriptCommand::Kind::Host, {}, "ScaleMyView");
+  if (hostRequests_.empty()) {
+    out.push_back(command(ScriptCommand::Kind::Wait, {1.0f / 60}));
+    return;
+  }
+  ScriptCommand c = command(ScriptCommand::Kind::Host, {}, hostRequests_.front());
   const int pick = upTo(11);
   c.hostArgument = pick < 10 ? kOdd[pick] : std::string(10000, '9');
   out.push_back(std::move(c));

@@ -18,7 +18,9 @@ class Node;
 // background, waits. The same seed gives the same events for the same scenes.
 class Monkey {
  public:
-  explicit Monkey(uint64_t seed) : random_(seed) {}
+  // `hostRequests`: the calls the host makes into the application (the first is made).
+  Monkey(uint64_t seed, std::vector<std::string> hostRequests)
+      : random_(seed), hostRequests_(std::move(hostRequests)) {}
 
   // Points of commands are on the runner's canvas (`canvas`), `design` is the scene's size.
   std::vector<ScriptCommand> next(const Node* scene, Size design, Size canvas);
@@ -40,6 +42,7 @@ class Monkey {
   Random random_;
   std::vector<Vec2> buttons_;
   std::vector<Vec2> pictures_;
+  std::vector<std::string> hostRequests_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/headless/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -95,7 +96,8 @@ std::string outOfBounds(const ScriptCommand& cmd) {
 
 }  // namespace
 
-std::optional<Script> Script::parse(const std::string& text, std::string& error) {
+std::optional<Script> Script::parse(const std::string& text, std::string& error,
+                                    const std::vector<std::string>& hostRequests) {
   Script script;
   // A byte-order mark some editors put first.
   const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -123,7 +125,11 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
     std::vector<std::string> args;
     for (std::string w; words >> w;) args.push_back(w);
     if (cmd.kind == ScriptCommand::Kind::Host) {
-      if (args.size() != 2 || args[0] != "ScaleMyView") return fail("expected: host ScaleMyView TEXT");
+      if (args.size() != 2 || std::find(hostRequests.begin(), hostRequests.end(), args[0]) == hostRequests.end()) {
+        std::string names;
+        for (const std::string& n : hostRequests) names += (names.empty() ? "" : "|") + n;
+        return fail("expected: host " + (names.empty() ? std::string("(no host calls)") : names) + " TEXT");
+      }
       cmd.text = args[0];
       cmd.hostArgument = args[1];
     } else if (it->second.takesName) {

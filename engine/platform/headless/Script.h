@@ -25,7 +25,9 @@ struct ScriptCommand {
 struct Script {
   std::vector<ScriptCommand> commands;
 
-  static std::optional<Script> parse(const std::string& text, std::string& error);
+  // `hostRequests` are the names a `host` line may call.
+  static std::optional<Script> parse(const std::string& text, std::string& error,
+                                     const std::vector<std::string>& hostRequests);
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ void ScriptRunner::stopOnSignals() {
   ::sigaction(SIGTERM, &action, nullptr);
 }
 
-ScriptRunner::ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display)
-    : options_(std::move(options)), display_(std::move(display)) {}
+ScriptRunner::ScriptRunner(LaunchOptions options, AppDescription app, std::unique_ptr<Display> display)
+    : options_(std::move(options)), description_(std::move(app)), display_(std::move(display)) {}
 
 ScriptRunner::~ScriptRunner() {
   app_.reset();
@@ -84,7 +84,12 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   Director& director = Director::instance();
   director.setWindowSize(options_.windowSize);
   app_ = makeApp(options_);
-  if (app_) app_->applicationDidFinishLaunching();
+  // The factory says on stderr why it refused the options (a start it does not have).
+  if (!app_) return 2;
+  app_->applicationDidFinishLaunching();
+  // Whoever drives the run (a test sending a signal) may act from here on.
+  std::fprintf(stdout, "run: ready\n");
+  std::fflush(stdout);
   return 0;
 }
 
@@ -118,10 +123,8 @@ std::string sceneName(Scene* scene) {
 
 int ScriptRunner::runMonkey(const AppFactory& makeApp) {
   watch_ = std::make_unique<InvariantWatch>(static_cast<uint64_t>(options_.monkeyMemoryMb) << 20);
-  // Drawing every frame would only make the run slower; every half second still draws.
-  presentEvery_ = 30;
   if (const int failed = start(makeApp)) return failed;
-  Monkey monkey(options_.seed);
+  Monkey monkey(options_.seed, description_.hostRequests);
   std::map<std::string, long> perScene;
   const double began = clock_;
   const auto wallStart = std::chrono::steady_clock::now();
@@ -156,7 +159,11 @@ void ScriptRunner::frame() {
   Director& director = Director::instance();
   inTransitionAtFrameStart_ = director.isInTransition();
   director.step(kStep);
-  if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(presentEvery_) == 0) display_->present(director);
+  // Drawing has no effect on what the game does, and every frame drawn would only make the
+  // run slower: one in `drawEvery` still draws (and uploads the pictures decoded meanwhile).
+  if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(options_.drawEvery) == 0) {
+    display_->present(director);
+  }
   ++frameCount_;
   clock_ = static_cast<double>(frameCount_) * kStep;
   if (watch_ && broken_.empty()) {
@@ -171,8 +178,11 @@ void ScriptRunner::frames(double seconds) {
 }
 
 void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger, bool oneFinger) {
-  const Size win = options_.windowSize;
-  const Vec2 pixel{canvasX / kCanvasWidth * win.width, (kCanvasHeight - canvasY) / kCanvasHeight * win.height};
+  // The canvas is where the design area is shown: the whole window, or a band of it.
+  const Rect shown = Director::instance().viewportInWindow();
+  const float rowsAbove = options_.windowSize.height - shown.origin.y - shown.size.height;
+  const Vec2 pixel{shown.origin.x + canvasX / kCanvasWidth * shown.size.width,
+                   rowsAbove + (kCanvasHeight - canvasY) / kCanvasHeight * shown.size.height};
   if (phase == TouchPhase::Began) {
     // A one-finger command is a hand of its own, as a mouse is; a finger of a hand begins a
     // gesture when no other finger of the script is down.
@@ -271,7 +281,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
   return true;
 }
 
-int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& makeApp,
+int ScriptRunner::main(const std::vector<std::string>& args, const AppDescription& app, const AppFactory& makeApp,
                        const std::function<std::unique_ptr<Display>(Size)>& makeDisplay) {
   std::string error;
   const auto options = LaunchOptions::parse(args, error);
@@ -285,7 +295,7 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
       return 2;
     }
     stopOnSignals();
-    ScriptRunner runner(*options, makeDisplay(options->windowSize));
+    ScriptRunner runner(*options, app, makeDisplay(options->windowSize));
     return runner.runMonkey(makeApp);
   }
   if (options->script.empty()) {
@@ -297,13 +307,13 @@ int ScriptRunner::main(const std::vector<std::string>& args, const AppFactory& m
     std::fprintf(stderr, "run: cannot read the script %s\n", options->script.c_str());
     return 2;
   }
-  const auto script = Script::parse(*text, error);
+  const auto script = Script::parse(*text, error, app.hostRequests);
   if (!script) {
     std::fprintf(stderr, "run: %s: %s\n", options->script.c_str(), error.c_str());
     return 2;
   }
   stopOnSignals();
-  ScriptRunner runner(*options, makeDisplay(options->windowSize));
+  ScriptRunner runner(*options, app, makeDisplay(options->windowSize));
   return runner.run(*script, makeApp);
 }
 

@@ -26,11 +26,12 @@ class ScriptRunner {
   static constexpr float kCanvasWidth = 768;
   static constexpr float kCanvasHeight = 1024;
 
-  ScriptRunner(LaunchOptions options, std::unique_ptr<Display> display);
+  ScriptRunner(LaunchOptions options, AppDescription app, std::unique_ptr<Display> display);
   ~ScriptRunner();
 
-  // 0 when the script ran, 1 when an output could not be written, 128 + the signal's number
-  // when SIGINT or SIGTERM stopped it.
+  // 0 when the script ran, 1 when an output could not be written, 2 when the application
+  // refused the options, 128 + the signal's number when SIGINT or SIGTERM stopped it. Once
+  // the application has launched, "run: ready" goes to stdout.
   int run(const Script& script, const AppFactory& makeApp);
   // The random player for `options.monkeyEvents` events from launch, checking the rules of
   // InvariantWatch after every frame: 0 when none broke, 3 when one did (reported on stderr
@@ -40,7 +41,7 @@ class ScriptRunner {
   static void stopOnSignals();
 
   // Command-line entry: parses options and script; exit status 2 for bad input.
-  static int main(const std::vector<std::string>& args, const AppFactory& makeApp,
+  static int main(const std::vector<std::string>& args, const AppDescription& app, const AppFactory& makeApp,
                   const std::function<std::unique_ptr<Display>(Size)>& makeDisplay);
 
  private:
@@ -56,6 +57,7 @@ class ScriptRunner {
   void record(const Event& event);
 
   LaunchOptions options_;
+  AppDescription description_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
@@ -67,7 +69,6 @@ class ScriptRunner {
   std::string broken_;
   std::set<int> fingersDown_;
   int framesSinceLift_ = 0;
-  int presentEvery_ = 1;
   bool inTransitionAtFrameStart_ = false;
 };
 

@@ -64,11 +64,19 @@ public class Context {
     return new AssetManager(new File(System.getProperty("ghoulglam.stub.assets", "/nonexistent")));
   }
 
+  public android.content.res.Resources getResources() {
+    return new android.content.res.Resources();
+  }
+
+  public android.content.pm.PackageManager getPackageManager() {
+    return new android.content.pm.PackageManager();
+  }
+
   public String getPackageName() {
     return "com.kestrix.ghoulglamparlor";
   }
 
   public void startActivity(Intent intent) {
-    android.util.Log.d("stub", "startActivity " + intent);
+    android.StandIn.record("startActivity");
   }
 }

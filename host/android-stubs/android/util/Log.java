@@ -11,4 +11,8 @@ public final class Log {
   public static int w(String tag, String message) {
     return d(tag, message);
   }
+
+  public static int e(String tag, String message, Throwable error) {
+    return d(tag, message + ": " + error);
+  }
 }

@@ -24,10 +24,10 @@ public class AndroidJNI {
   public static void AskGrownUp(String token) {
     final ghoulglamparlor activity = ghoulglamparlor.current();
     if (activity == null) return;
-    activity.runOnUiThread(
-        () ->
-            ParentalGate.ask(
-                activity, () -> activity.onDrawingThread(() -> GrownUpAgreed(token))));
+    UiThread.run(
+        activity,
+        "the parental gate",
+        () -> ParentalGate.ask(activity, () -> activity.onDrawingThread(() -> GrownUpAgreed(token))));
   }
 
   /** The game saved "Image_Save.png" in the files folder: share it, once a grown-up agrees. */
@@ -35,7 +35,9 @@ public class AndroidJNI {
     final ghoulglamparlor activity = ghoulglamparlor.current();
     if (activity == null) return;
     final File picture = new File(activity.getFilesDir(), "Image_Save.png");
-    activity.runOnUiThread(
-        () -> ParentalGate.ask(activity, () -> ShareSheet.share(activity, picture)));
+    UiThread.run(
+        activity,
+        "the parental gate",
+        () -> ParentalGate.ask(activity, UiThread.guarded("the share sheet", () -> ShareSheet.share(activity, picture))));
   }
 }

@@ -3,9 +3,14 @@ package com.kestrix.ghoulglamparlor;
 import android.app.Activity;
 import android.opengl.GLSurfaceView;
 import android.os.Bundle;
+import android.graphics.Color;
 import android.util.Log;
+import android.view.Gravity;
 import android.view.MotionEvent;
+import android.widget.ImageView;
+import android.widget.TextView;
 import java.io.File;
+import java.util.concurrent.CountDownLatch;
 
 /**
  * The engine's activity: the GL surface the game draws on, its touches, the back key and the
@@ -15,42 +20,103 @@ import java.io.File;
 public class GameEngineActivity extends Activity {
   private static final String TAG = "GhoulGlamParlor";
 
+  // Null until the assets are unpacked and the game's view is up.
   private GLSurfaceView view;
+  private boolean resumed;
+  private final CountDownLatch started = new CountDownLatch(1);
 
   @Override
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
     EngineSupport.attach(this);
-    final File assets = AssetUnpacker.unpack(this);
-    GameNative.nativeInit(getFilesDir().getAbsolutePath(), assets.getAbsolutePath());
-    view = new GLSurfaceView(this);
-    view.setEGLContextClientVersion(2);
-    view.setPreserveEGLContextOnPause(true);
-    view.setRenderer(new GameRenderer(FrameClock.system()));
-    setContentView(view);
+    showLoading();
+    // The first start copies some megabytes: never on the UI thread.
+    new Thread(
+            () -> {
+              final File assets = AssetUnpacker.unpack(this);
+              UiThread.run(this, "starting the game", () -> startGame(assets));
+            },
+            "unpack-assets")
+        .start();
+  }
+
+  /** Waits until the game's view is up (or could not be made). */
+  void awaitStart() throws InterruptedException {
+    started.await();
+  }
+
+  private void showLoading() {
+    final ImageView loading = new ImageView(this);
+    loading.setBackgroundColor(Color.BLACK);
+    final int icon = getResources().getIdentifier("ic_launcher", "mipmap", getPackageName());
+    if (icon != 0) loading.setImageResource(icon);
+    setContentView(loading);
+  }
+
+  private void startGame(File assets) {
+    try {
+      if (assets == null) {
+        showMessage("The game could not be installed on this device. Free some space and start it again.");
+        return;
+      }
+      GameNative.nativeInit(getFilesDir().getAbsolutePath(), assets.getAbsolutePath());
+      view = new GLSurfaceView(this);
+      view.setEGLContextClientVersion(2);
+      view.setPreserveEGLContextOnPause(true);
+      view.setRenderer(new GameRenderer(FrameClock.system(), this::rendererFailed));
+      setContentView(view);
+      if (resumed) onGameResumed();
+    } finally {
+      started.countDown();
+    }
+  }
+
+  /** The drawing thread could not start the renderer: say so instead of a black screen. */
+  void rendererFailed() {
+    Log.w(TAG, "the renderer could not start (no usable OpenGL ES 2)");
+    UiThread.run(this, "the renderer's message", () -> showMessage("This device cannot show the game's pictures."));
+  }
+
+  private void showMessage(String text) {
+    final TextView message = new TextView(this);
+    message.setText(text);
+    message.setGravity(Gravity.CENTER);
+    message.setTextSize(22);
+    message.setTextColor(Color.WHITE);
+    message.setBackgroundColor(Color.BLACK);
+    setContentView(message);
   }
 
   @Override
   protected void onPause() {
-    view.queueEvent(GameNative::nativePause);
-    view.onPause();
+    resumed = false;
+    if (view != null) {
+      view.queueEvent(GameNative::nativePause);
+      view.onPause();
+    }
     super.onPause();
   }
 
   @Override
   protected void onResume() {
     super.onResume();
+    resumed = true;
+    if (view != null) onGameResumed();
+  }
+
+  private void onGameResumed() {
     view.onResume();
     view.queueEvent(GameNative::nativeResume);
   }
 
   @Override
   public void onBackPressed() {
-    view.queueEvent(GameNative::nativeBackKey);
+    if (view != null) view.queueEvent(GameNative::nativeBackKey);
   }
 
   @Override
   public boolean onTouchEvent(MotionEvent event) {
+    if (view == null) return true;
     final int action = event.getActionMasked();
     switch (action) {
       case MotionEvent.ACTION_DOWN:
@@ -77,7 +143,7 @@ public class GameEngineActivity extends Activity {
 
   /** Runs {@code work} on the drawing thread. */
   void onDrawingThread(Runnable work) {
-    view.queueEvent(work);
+    if (view != null) view.queueEvent(work);
   }
 
   private void send(MotionEvent event, int phase, int index) {

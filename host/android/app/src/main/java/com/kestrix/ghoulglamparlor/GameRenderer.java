@@ -10,10 +10,13 @@ import javax.microedition.khronos.opengles.GL10;
  */
 final class GameRenderer implements GLSurfaceView.Renderer {
   private final FrameClock clock;
+  private final Runnable failed;
   private boolean contextIsNew;
 
-  GameRenderer(FrameClock clock) {
+  /** {@code failed} runs (on the drawing thread) when the game cannot draw at all. */
+  GameRenderer(FrameClock clock, Runnable failed) {
     this.clock = clock;
+    this.failed = failed;
   }
 
   @Override
@@ -26,7 +29,7 @@ final class GameRenderer implements GLSurfaceView.Renderer {
   public void onSurfaceChanged(GL10 unused, int width, int height) {
     if (contextIsNew) {
       contextIsNew = false;
-      GameNative.nativeSurfaceCreated(width, height);
+      if (!GameNative.nativeSurfaceCreated(width, height)) failed.run();
     } else {
       GameNative.nativeSurfaceChanged(width, height);
     }

@@ -52,7 +52,7 @@ public class ghoulglamparlor extends GameEngineActivity {
   /** The back key on the main screen: the player leaves the game. */
   public static ghoulglamparlor getInstance() {
     final ghoulglamparlor activity = current;
-    if (activity != null) activity.runOnUiThread(activity::finish);
+    if (activity != null) UiThread.run(activity, "leaving the game", activity::finish);
     return activity;
   }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <jni.h>
+
+#include <map>
+#include <string>
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/platform/android/JavaThread.h"
+#include "engine/platform/android/services/HostClass.h"
+
+namespace engine {
+
+// Sound through the host (SoundService): effects in the platform's sound pool, music in its
+// media player.
+class HostSoundDevice : public SoundDevice {
+ public:
+  explicit HostSoundDevice(JNIEnv* env);
+  bool open(std::string& why) override;
+  void close() override;
+  bool loadEffect(const std::string& path) override;
+  int playEffect(const std::string& path, bool loop) override;
+  bool isChannelPlaying(int channel) override;
+  void stopChannel(int channel) override { callVoid(stop_, static_cast<jint>(channel)); }
+  void stopAllChannels() override { callVoid(stopAll_); }
+  void setEffectsVolume(float volume) override { callVoid(effectsVolume_, static_cast<jfloat>(volume)); }
+  bool loadMusic(const std::string& path) override;
+  void playMusic(bool loop) override { callVoid(playMusic_, loop ? JNI_TRUE : JNI_FALSE); }
+  void stopMusic() override { callVoid(stopMusic_); }
+  void pauseMusic() override { callVoid(pauseMusic_); }
+  void resumeMusic() override { callVoid(resumeMusic_); }
+  bool isMusicPlaying() override;
+  void setMusicVolume(float volume) override { callVoid(musicVolume_, static_cast<jfloat>(volume)); }
+
+ private:
+  template <typename... Args>
+  void callVoid(jmethodID method, Args... args) {
+    JNIEnv* env = JavaThread::env();
+    if (!env || !method) return;
+    env->CallStaticVoidMethod(service_.get(), method, args...);
+    JavaThread::clearException(env);
+  }
+  template <typename... Args>
+  bool askBoolean(jmethodID method, Args... args) {
+    JNIEnv* env = JavaThread::env();
+    if (!env || !method) return false;
+    const bool answer = env->CallStaticBooleanMethod(service_.get(), method, args...) == JNI_TRUE;
+    return !JavaThread::clearException(env) && answer;
+  }
+  // A call with one path that answers a number; `failed` if it threw or cannot be made.
+  jint callWithPath(jmethodID method, const std::string& path, jint failed);
+
+  HostClass service_;
+  jmethodID open_, close_, load_, play_, isPlaying_, stop_, stopAll_, effectsVolume_;
+  jmethodID loadMusic_, playMusic_, stopMusic_, pauseMusic_, resumeMusic_, isMusicPlaying_, musicVolume_;
+  std::map<std::string, jint> sounds_;  // loaded effects: path -> the pool's sound id
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+package android.graphics;
+
+public final class Color {
+  public static final int BLACK = 0xFF000000;
+  public static final int WHITE = 0xFFFFFFFF;
+
+  private Color() {}
+}

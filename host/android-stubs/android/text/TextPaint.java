@@ -1,0 +1,3 @@
+package android.text;
+
+public class TextPaint extends android.graphics.Paint {}
