@@ -1,5 +1,7 @@
 #include "Hair.h"
 
+#include <cmath>
+
 #include "DesignSpace.h"
 #include "HairStyleTable.h"
 #include "SalonLayout.h"
@@ -29,6 +31,9 @@ void grow(std::vector<Hair::Strand>& set, const std::array<salon::StrandRow, N>&
     sprite->setScaleY(DesignSpace::sy());
     sprite->setAnchorPoint({salon::kStrandAnchor.x, salon::kStrandAnchor.y});
     sprite->setColor(tint);
+    // The pictures' tips fall to the right: a strand leaning left is mirrored, so that every
+    // tip falls away from the parting.
+    sprite->setFlipX(std::fmod(row.rotation, 360.0f) > 180);
     set.push_back({layer->addChild(std::move(sprite), z), salon::kStraight, 0, false});
   }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes/dressup/DressUpLayout.h"
+#include "Classes/salon/HairStyleTable.h"
 #include "Classes/salon/SalonLayout.h"
 #include "PictureDensities.h"
 #include "dressup/DollFit.h"
@@ -354,4 +355,34 @@ TEST(GirlFit, NothingOfTheShowerHangsBelowTheHandOverHerFace) {
   const Image im = load(name);
   const double fingerRow = im.height / 2.0 - 670 * girls::kSy * density(name).second / girls::kSy;
   EXPECT_LT(opaqueRows(im).second, fingerRow + im.height * 0.03) << "rows " << opaqueRows(im).second;
+}
+
+TEST(SalonHair, EveryFrontStrandsRootEndLiesOnHerScalp) {
+  // Where a strand's picture ends below its root, the face under it is her scalp, never her
+  // skin: otherwise the ends of neighbouring strands draw a stepped hairline over the forehead.
+  const double below = salon::kStrandAnchor.y * salon::kStrandHeight;
+  for (int girl = 1; girl <= girls::kGirls; ++girl) {
+    SCOPED_TRACE("girl " + std::to_string(girl));
+    const salon::Rgb tint = salon::kHairColours[static_cast<size_t>(girl - 1)];
+    const double hue = hueOf({tint.r, tint.g, tint.b});
+    const std::string name = named("Character%d_Face.png", girl);
+    const Image face = load(name);
+    const auto [dx, dy] = density(name);
+    int onHead = 0;
+    for (const salon::StrandRow& row : salon::kFrontStyle) {
+      const double a = row.rotation * 3.14159265358979 / 180, reach = below * row.k;
+      const girls::Pt end =
+          girls::salonSprites::kFace.toLocal({row.x - reach * std::sin(a), row.y - reach * std::cos(a)});
+      const int x = static_cast<int>(std::lround(face.width / 2.0 + end.x * dx));
+      const int y = static_cast<int>(std::lround(face.height / 2.0 - end.y * dy));
+      if (x < 0 || y < 0 || x >= face.width || y >= face.height) continue;
+      const unsigned char* p = &face.pixels[(static_cast<size_t>(y) * face.width + x) * 4];
+      const Hsv c = hsv(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
+      if (p[3] < 128 || c.v < 0.3) continue;  // beside the head, or on its outline
+      ++onHead;
+      EXPECT_TRUE(c.s > 0.5 && hueGap(c.h, hue) < kHueTolerance)
+          << "the strand rooted at (" << row.x << ", " << row.y << ") ends on hue " << c.h << ", saturation " << c.s;
+    }
+    EXPECT_GT(onHead, 150) << "most strands end on her head";
+  }
 }

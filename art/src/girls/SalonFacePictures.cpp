@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Draw.h"
 #include "Girl.h"
@@ -58,34 +59,50 @@ void addLids(Pictures& out, int girl) {
 }
 
 // Her scalp above the hairline in the colour of her hair's roots, so that washed, cut or
-// shaved hair shows her colour, never a bare dome.
-void scalp(cairo_t* cr, const girls::FaceLayout& d, Rgb hair) {
+// shaved hair shows her colour, never a bare dome. Its edge runs a little below the strands'
+// roots, which fade into it, so that the hairline is one smooth curve, not a row of steps.
+void scalp(cairo_t* cr, const FaceFrame& f, const girls::FaceLayout& d, Rgb hair) {
   cairo_save(cr);
   face::smoothClosed(cr, d.outline);
   cairo_clip(cr);
-  const double cx = d.face.c.x, top = d.headTop - 40;
+  const double cx = d.face.c.x, top = d.headTop - 40, drop = f.lenY(14);
+  const Pt l{d.templeL.x, d.templeL.y + drop}, r{d.templeR.x, d.templeR.y + drop};
+  const double line = d.hairline + drop;
+  auto edge = [&] {
+    cairo_move_to(cr, l.x - 60, l.y + 14);
+    cairo_line_to(cr, l.x, l.y);
+    cairo_curve_to(cr, l.x + 30, line + 4, cx - 60, line, cx, line);
+    cairo_curve_to(cr, cx + 60, line, r.x - 30, line + 4, r.x, r.y);
+    cairo_line_to(cr, r.x + 60, r.y + 14);
+  };
   auto region = [&] {
     cairo_new_path(cr);
-    cairo_move_to(cr, d.templeL.x - 60, d.templeL.y + 8);
-    cairo_line_to(cr, d.templeL.x, d.templeL.y);
-    cairo_curve_to(cr, d.templeL.x + 30, d.hairline + 4, cx - 60, d.hairline, cx, d.hairline);
-    cairo_curve_to(cr, cx + 60, d.hairline, d.templeR.x - 30, d.hairline + 4, d.templeR.x, d.templeR.y);
-    cairo_line_to(cr, d.templeR.x + 60, d.templeR.y + 8);
-    cairo_line_to(cr, d.templeR.x + 60, top);
-    cairo_line_to(cr, d.templeL.x - 60, top);
+    edge();
+    cairo_line_to(cr, r.x + 60, top);
+    cairo_line_to(cr, l.x - 60, top);
     cairo_close_path(cr);
   };
+  const Rgb root = hair.mix(pal::white, 0.1).darker(0.28);
+  // A soft edge: the colour thins out over a few points of forehead.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const auto& [width, alpha] : {std::pair{f.lenY(9), 0.25}, std::pair{f.lenY(5), 0.45}}) {
+    cairo_new_path(cr);
+    edge();
+    draw::setColor(cr, root, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
   region();
-  draw::setColor(cr, hair.mix(pal::white, 0.1).darker(0.28));
+  draw::setColor(cr, root);
   cairo_fill(cr);
   // Short hair combed back from the hairline, a shade lighter and darker.
   region();
   cairo_clip(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 1.2);
   for (int i = 0; i < 40; ++i) {
-    const double u = (i + 0.5) / 40, x = d.templeL.x + (d.templeR.x - d.templeL.x) * u;
-    const double y0 = d.hairline + (d.templeL.y - d.hairline) * std::pow(2 * u - 1, 2) - 2;
+    const double u = (i + 0.5) / 40, x = l.x + (r.x - l.x) * u;
+    const double y0 = line + (l.y - line) * std::pow(2 * u - 1, 2) - 2;
     draw::setColor(cr, i % 2 ? hair.darker(0.45) : hair.lighter(0.05), 0.6);
     cairo_move_to(cr, x, y0);
     cairo_curve_to(cr, x + (u - 0.5) * 20, y0 - 30, x + (u - 0.5) * 40, y0 - 60, x + (u - 0.5) * 50, top);
@@ -111,7 +128,7 @@ void addGirl(Pictures& out, int girl) {
                       const girls::FaceLayout d = face::drawingLayout(f, kSalon, false);
                       if (girlLook(girl).neckBolts) neckBolts(cr, f);
                       face::head(cr, d, girl, kLine * 1.3);
-                      scalp(cr, d, girlLook(girl).hair);
+                      scalp(cr, f, d, girlLook(girl).hair);
                     }));
   const FaceFrame ear{girls::kSpaEarR, 1, 2 * (girls::kEarRoot + 4) * kSx,
                       2 * (girls::kEarUp + 6) * girls::kSpaEarR.ky * kSy};
