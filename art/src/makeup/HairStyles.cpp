@@ -487,7 +487,7 @@ void addHairPictures(Pictures& out) {
                               }
                             }));
   }
-  // Her plain hair (the spec's name is hair 1): each girl's own hairdo in her own colour.
+  // Her plain hair (the shared picture's name is hair 1's): each girl's own hairdo in her own colour.
   for (int girl = 1; girl <= 3; ++girl) {
     out.push_back(overlay(ownPictureName("makeup_Hair1.png", girl), MakeUpLayout::hairPlacement(1), 1,
                           MakeUpLayout::kOverlayScaleY, 300, 400, [girl](cairo_t* cr) { drawOwnHair(cr, girl); }));
