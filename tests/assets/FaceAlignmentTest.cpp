@@ -28,7 +28,7 @@ const fs::path kAssets = GGP_ASSET_DIR;
 class Shown {
  public:
   Shown(const std::string& name, const Placement& place) : name_(name), place_(place) {
-    static const auto table = asset_tests::densities(kAssets);
+    static const auto table = art::readDensities(kAssets.string());
     image_ = Image::loadFile((kAssets / name).string());
     if (const auto it = table.find(name); it != table.end()) density_ = it->second;
   }

@@ -53,7 +53,7 @@ Image load(const std::string& name) {
 
 // Pixels per picture point across and down, from the table beside the pictures.
 std::pair<double, double> density(const std::string& name) {
-  static const auto table = asset_tests::densities(kAssets);
+  static const auto table = art::readDensities(kAssets.string());
   const auto it = table.find(name);
   return it == table.end() ? std::pair{0.0, 0.0} : it->second;
 }

@@ -4,11 +4,9 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,17 +206,7 @@ std::optional<std::pair<double, double>> pixelsPerPoint(const std::string& dir, 
   static std::string loaded;
   if (loaded != dir) {
     loaded = dir;
-    table.clear();
-    std::ifstream in(dir + "/" + kPictureTable);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string picture;
-      double pointsW = 0, pointsH = 0, pixelsW = 0, pixelsH = 0;
-      if (std::getline(fields, picture, '\t') && fields >> pointsW >> pointsH >> pixelsW >> pixelsH && pointsW > 0 &&
-          pointsH > 0)
-        table[picture] = {pixelsW / pointsW, pixelsH / pointsH};
-    }
+    table = readDensities(dir);
   }
   const auto it = table.find(name);
   if (it == table.end()) return std::nullopt;
