@@ -105,10 +105,16 @@ GlRenderer::~GlRenderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+  dropEdges();
+}
+
+void GlRenderer::dropEdges() {
+  // A name of a lost context is not this context's to delete.
   if (edges_ && edges_->glName() && edges_->contextGeneration() == g_generation) {
     const GLuint name = edges_->glName();
     glDeleteTextures(1, &name);
   }
+  edges_.reset();
 }
 
 bool GlRenderer::init() {
@@ -200,10 +206,7 @@ void GlRenderer::extendEdgesIntoBars() {
   const int width = scene.pixelWidth;
   if (width <= 0 || scene.pixelHeight <= 0) return;
   if (!edges_ || edges_->pixelWidth() != width || edges_->contextGeneration() != g_generation) {
-    if (edges_ && edges_->glName() && edges_->contextGeneration() == g_generation) {
-      const GLuint old = edges_->glName();
-      glDeleteTextures(1, &old);
-    }
+    dropEdges();
     // The window's colour buffer may have no alpha: the copy goes into an RGB picture.
     const uint32_t name = createTexture(width, 2, nullptr, false);
     edges_ = std::make_unique<Texture>("the scene's edges", width, 2, 1.0f);

@@ -70,6 +70,7 @@ class GlRenderer : public Renderer {
   float pixelsPerSquarePoint() const;
   // Fills the bars with the scene's edge rows, stretched.
   void extendEdgesIntoBars();
+  void dropEdges();
   // Notes where a quad lands on a target that keeps its coverage.
   void markDrawn(const Quad& quad);
   // Points of the current target a quad covers (an estimate for the fill counter).
