@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameGlobals.h"
+#include "activity/GirlPictureName.h"
 #include "engine/storage/FileUtils.h"
 
 std::string GirlPicture(const std::string& shared, int girl) {
@@ -13,7 +14,7 @@ std::string GirlPicture(const std::string& shared, int girl) {
   static std::map<std::pair<std::string, int>, std::string> known;
   const auto key = std::make_pair(shared, girl);
   if (const auto it = known.find(key); it != known.end()) return it->second;
-  const std::string own = shared.substr(0, dot) + "_girl" + std::to_string(girl) + shared.substr(dot);
+  const std::string own = GirlPictureName(shared, girl);
   const std::string chosen = engine::FileUtils::instance().exists(own) ? own : shared;
   known.emplace(key, chosen);
   return chosen;

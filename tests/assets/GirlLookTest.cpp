@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Classes/activity/GirlPictureName.h"
 #include "Classes/dressup/DressUpLayout.h"
 #include "Classes/salon/HairStyleTable.h"
 #include "Classes/salon/SalonLayout.h"
@@ -40,8 +41,7 @@ std::string named(const char* pattern, int girl) {
 
 // The picture the game shows the girl: "<name>_girl<N>.png" where it exists, else the shared one.
 std::string shown(const std::string& shared, int girl) {
-  const size_t dot = shared.rfind('.');
-  const std::string own = shared.substr(0, dot) + "_girl" + std::to_string(girl) + shared.substr(dot);
+  const std::string own = GirlPictureName(shared, girl);
   return fs::exists(kAssets / own) ? own : shared;
 }
 

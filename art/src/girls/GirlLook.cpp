@@ -1,5 +1,7 @@
 #include "girls/GirlLook.h"
 
+#include "Classes/activity/GirlPictureName.h"
+
 namespace art {
 namespace {
 
@@ -39,10 +41,7 @@ constexpr GirlLook kWerewolf{.skin = pal::wolfSkin,
 
 }  // namespace
 
-std::string ownPictureName(const std::string& shared, int girl) {
-  const size_t dot = shared.rfind('.');
-  return shared.substr(0, dot) + "_girl" + std::to_string(girl) + shared.substr(dot);
-}
+std::string ownPictureName(const std::string& shared, int girl) { return GirlPictureName(shared, girl); }
 
 const GirlLook& girlLook(int girl) {
   switch (girl) {
