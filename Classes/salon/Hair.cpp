@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DesignSpace.h"
+#include "HairPicture.h"
 #include "HairStyleTable.h"
 #include "SalonLayout.h"
 #include "StrandImages.h"
@@ -54,6 +55,7 @@ void Hair::build(Node* layer, int girl) {
   const Color3B tint = hairColour(girl);
   grow(front_, salon::kFrontStyle, layer, images_, tint, salon::kFrontStrandZ);
   grow(back_, salon::kBackStyle, layer, images_, tint, salon::kBackStrandZ);
+  picture_ = HairPicture::attach(layer);
 }
 
 void Hair::SetDefaultHait() {

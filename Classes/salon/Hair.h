@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class HairPicture;
 class StrandImages;
 class StrandSprite;
 
@@ -40,6 +41,7 @@ class Hair {
 
  private:
   std::shared_ptr<const StrandImages> images_;
+  std::shared_ptr<HairPicture> picture_;
   std::vector<Strand> front_;
   std::vector<Strand> back_;
 };

@@ -6,3 +6,7 @@ std::shared_ptr<StrandSprite> StrandSprite::create(std::shared_ptr<const StrandI
   strand->images_ = std::move(images);
   return strand;
 }
+
+void StrandSprite::draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) {
+  if (!heldByPicture_) Sprite::draw(renderer, nodeToWorld);
+}

@@ -13,7 +13,11 @@ class StrandSprite : public engine::Sprite {
   const char* className() const override { return "Strand"; }
   std::string textureName() const override { return images_->nameOf(displayFrame()); }
   const StrandImages& images() const { return *images_; }
+  // Drawn into the hair's picture rather than by itself.
+  void setHeldByPicture(bool held) { heldByPicture_ = held; }
+  void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) override;
 
  private:
   std::shared_ptr<const StrandImages> images_;
+  bool heldByPicture_ = false;
 };

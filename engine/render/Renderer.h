@@ -34,11 +34,17 @@ struct BlendFunc {
   uint32_t dst = BlendFactor::kOneMinusSrcAlpha;
   constexpr bool operator==(const BlendFunc&) const = default;
   // Whether a fully transparent source pixel leaves the target as it was: then what is
-  // transparent need not be drawn at all.
-  constexpr bool skipsTransparent() const { return (src == 770 || src == 0) && (dst == 771 || dst == 1); }
+  // transparent need not be drawn at all. With a source factor of one that holds for a
+  // picture of premultiplied colour (black where transparent), the one use of that pair.
+  constexpr bool skipsTransparent() const {
+    return ((src == 770 || src == 0) && (dst == 771 || dst == 1)) || (src == 1 && dst == 771);
+  }
 };
 inline constexpr BlendFunc kBlendAlpha{BlendFactor::kSrcAlpha, BlendFactor::kOneMinusSrcAlpha};
 inline constexpr BlendFunc kBlendAdditive{BlendFactor::kSrcAlpha, BlendFactor::kOne};
+// A picture whose colour is already multiplied by its alpha (an offscreen picture drawn into
+// with plain alpha blending).
+inline constexpr BlendFunc kBlendPremultiplied{BlendFactor::kOne, BlendFactor::kOneMinusSrcAlpha};
 // Takes the destination away where the source is opaque (a cut-out).
 inline constexpr BlendFunc kBlendErase{BlendFactor::kZero, BlendFactor::kOneMinusSrcAlpha};
 

@@ -1,0 +1,54 @@
+#include "HairPicture.h"
+
+#include <limits>
+#include <vector>
+
+#include "HairPictureNode.h"
+#include "SalonLayout.h"
+#include "StrandSprite.h"
+#include "engine/runtime/Director.h"
+
+using namespace engine;
+
+std::shared_ptr<HairPicture> HairPicture::attach(Node* layer) {
+  auto picture = std::make_shared<HairPicture>();
+  picture->layer_ = layer;
+  layer->addChild(HairPictureNode::create(picture, false), std::numeric_limits<int>::min());
+  layer->addChild(HairPictureNode::create(picture, true), std::numeric_limits<int>::max());
+  return picture;
+}
+
+AffineTransform HairPicture::unbreathed(const AffineTransform& layerToWorld) const {
+  const Vec2 pivot{layer_->anchorPoint().x * layer_->contentSize().width,
+                   layer_->anchorPoint().y * layer_->contentSize().height};
+  return layerToWorld * AffineTransform::translation(pivot) *
+         AffineTransform::scaling(1 / layer_->scaleX(), 1 / layer_->scaleY()) *
+         AffineTransform::translation(Vec2{-pivot.x, -pivot.y});
+}
+
+void HairPicture::refresh(const AffineTransform& layerToWorld) {
+  // Strands behind the face's pictures and strands over them, in the order the layer draws
+  // them; one among the face's own depth keeps drawing itself.
+  std::vector<StrandSprite*> behind, over, among;
+  for (const auto& child : layer_->children()) {
+    auto* strand = dynamic_cast<StrandSprite*>(child.get());
+    if (!strand) continue;
+    const int z = strand->zOrder();
+    (z < salon::kCharacterSpriteZ ? behind : z > salon::kCharacterSpriteZ ? over : among).push_back(strand);
+  }
+  backShown_ = frontShown_ = false;
+  if (layer_->scaleX() != 0 && layer_->scaleY() != 0) {
+    const AffineTransform world = unbreathed(layerToWorld);
+    const float pixelsPerPoint = Director::instance().contentScale();
+    backShown_ = back_.update(behind, world, pixelsPerPoint);
+    frontShown_ = front_.update(over, world, pixelsPerPoint);
+  }
+  for (StrandSprite* s : behind) s->setHeldByPicture(backShown_);
+  for (StrandSprite* s : over) s->setHeldByPicture(frontShown_);
+  for (StrandSprite* s : among) s->setHeldByPicture(false);
+}
+
+void HairPicture::draw(bool front, Renderer& renderer, const AffineTransform& layerToWorld) {
+  if (!(front ? frontShown_ : backShown_)) return;
+  (front ? front_ : back_).draw(renderer, layerToWorld);
+}

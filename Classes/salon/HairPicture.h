@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "StrandTiles.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+class Renderer;
+}  // namespace engine
+
+// The salon girl's hair drawn from offscreen tiles: the strands behind her face in one set,
+// those over it in another, each shown by a node of the character layer at the far end of
+// the strands' depths. The tiles are kept in the world as the layer stands unbreathed, so
+// that her breathing only stretches them a little rather than drawing them again.
+class HairPicture {
+ public:
+  // Adds its two nodes to `layer`, which holds the strands.
+  static std::shared_ptr<HairPicture> attach(engine::Node* layer);
+
+  // Before anything of the layer is drawn: which strands the tiles hold, and the tiles up to date.
+  void refresh(const engine::AffineTransform& layerToWorld);
+  void draw(bool front, engine::Renderer& renderer, const engine::AffineTransform& layerToWorld);
+
+ private:
+  engine::AffineTransform unbreathed(const engine::AffineTransform& layerToWorld) const;
+
+  engine::Node* layer_ = nullptr;
+  StrandTiles back_, front_;
+  bool backShown_ = false, frontShown_ = false;
+};

@@ -1,0 +1,161 @@
+#include "StrandTiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "StrandSprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTilePixels = 128;
+
+bool same(const AffineTransform& a, const AffineTransform& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+// The layer's unbreathed place, worked out again every frame, differs in its last bits.
+bool near(const AffineTransform& a, const AffineTransform& b) {
+  constexpr float kTurn = 1e-5f, kPoints = 1e-3f;
+  return std::abs(a.a - b.a) < kTurn && std::abs(a.b - b.b) < kTurn && std::abs(a.c - b.c) < kTurn &&
+         std::abs(a.d - b.d) < kTurn && std::abs(a.tx - b.tx) < kPoints && std::abs(a.ty - b.ty) < kPoints;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+}  // namespace
+
+StrandTiles::StrandTiles() = default;
+StrandTiles::~StrandTiles() = default;
+
+bool StrandTiles::same(const Look& a, const Look& b) {
+  return a.strand == b.strand && ::same(a.toLayer, b.toLayer) && a.color == b.color && a.opacity == b.opacity &&
+         a.visible == b.visible && a.flipX == b.flipX && a.texture == b.texture && a.rect == b.rect;
+}
+
+bool StrandTiles::same(const std::vector<Look>& a, const std::vector<Look>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const Look& x, const Look& y) { return same(x, y); });
+}
+
+std::vector<StrandTiles::Look> StrandTiles::looksOf(const std::vector<StrandSprite*>& strands,
+                                                    const AffineTransform& layerToWorld) const {
+  std::vector<Look> looks;
+  looks.reserve(strands.size());
+  for (StrandSprite* s : strands) {
+    const AffineTransform toLayer = s->nodeToParentTransform();
+    const Size size = s->contentSize();
+    looks.push_back({s, toLayer, s->color(), s->displayedOpacity(), s->isVisible(), s->isFlipX(), s->texture(),
+                     s->textureRect(), (layerToWorld * toLayer).apply(Rect{0, 0, size.width, size.height})});
+  }
+  return looks;
+}
+
+void StrandTiles::markTiles(const Rect& box, std::set<Key>& dirty) const {
+  // A tile draws its border too: a strand just beyond its edge shows in it.
+  const auto first = [&](float v) { return static_cast<int>(std::floor((v - borderPoints_) / tilePoints_)); };
+  const auto last = [&](float v) { return static_cast<int>(std::floor((v + borderPoints_) / tilePoints_)); };
+  for (int x = first(box.minX()); x <= last(box.maxX()); ++x) {
+    for (int y = first(box.minY()); y <= last(box.maxY()); ++y) dirty.insert({x, y});
+  }
+}
+
+Vec2 StrandTiles::originOf(const Key& key) const {
+  return {static_cast<float>(key.first) * tilePoints_ - borderPoints_,
+          static_cast<float>(key.second) * tilePoints_ - borderPoints_};
+}
+
+StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
+  Tile& tile = tiles_[key];
+  if (!tile.picture) {
+    const float side = tilePoints_ + 2 * borderPoints_;
+    tile.picture = RenderTexture::create(side, side);
+    if (!tile.picture) {
+      tiles_.erase(key);
+      return nullptr;
+    }
+    tile.picture->setPosition({side / 2, side / 2});
+    Sprite* shown = tile.picture->sprite();
+    shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
+    shown->setBlendFunc(kBlendPremultiplied);
+    tile.picture->setOnRestored([this] { lost_ = true; });
+  }
+  return tile.picture->isLost() ? nullptr : &tile;
+}
+
+bool StrandTiles::paint(const Key& key, const std::vector<Look>& looks, const AffineTransform& layerToWorld) {
+  const Vec2 origin = originOf(key);
+  const float side = tilePoints_ + 2 * borderPoints_;
+  const Rect area{origin.x, origin.y, side, side};
+  std::vector<const Look*> inside;
+  for (const Look& look : looks) {
+    if (look.visible && look.opacity > 0 && overlaps(look.box, area)) inside.push_back(&look);
+  }
+  if (inside.empty()) {
+    if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
+    return true;
+  }
+  Tile* tile = tileAt(key);
+  Renderer* renderer = Renderer::active();
+  if (!tile || !renderer) return false;
+  const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
+  tile->picture->beginWithClear({0, 0, 0, 0});
+  // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
+  for (const Look* look : inside) look->strand->Sprite::draw(*renderer, toTile * look->toLayer);
+  tile->picture->end();
+  tile->empty = false;
+  return true;
+}
+
+bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
+                         float pixelsPerPoint) {
+  if (pixelsPerPoint <= 0) return false;
+  if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
+    tiles_.clear();
+    drawn_.clear();
+    pixelsPerPoint_ = pixelsPerPoint;
+    tilePoints_ = kTilePixels / pixelsPerPoint;
+    borderPoints_ = 1 / pixelsPerPoint;
+    layerToWorld_ = unbreathed;
+    lost_ = true;
+  }
+  const AffineTransform& layerToWorld = layerToWorld_;
+  std::vector<Look> looks = looksOf(strands, layerToWorld);
+  std::set<Key> dirty;
+  if (lost_) {
+    for (const auto& [key, tile] : tiles_) dirty.insert(key);
+    for (const Look& look : looks) markTiles(look.box, dirty);
+  } else {
+    for (size_t i = 0; i < std::max(looks.size(), drawn_.size()); ++i) {
+      if (i < looks.size() && i < drawn_.size() && same(looks[i], drawn_[i])) continue;
+      if (i < looks.size()) markTiles(looks[i].box, dirty);
+      if (i < drawn_.size()) markTiles(drawn_[i].box, dirty);
+    }
+  }
+  // Most of the hair changing: drawn straight while it keeps changing, into the tiles once it
+  // stands still for a frame.
+  const bool stillSinceLastFrame = same(looks, seen_);
+  seen_ = looks;
+  if (!lost_ && dirty.size() * 2 > std::max<size_t>(tiles_.size(), 8) && !stillSinceLastFrame) return false;
+  lost_ = false;
+  for (const Key& key : dirty) {
+    if (!paint(key, looks, layerToWorld)) {
+      lost_ = true;
+      return false;
+    }
+  }
+  drawn_ = std::move(looks);
+  return true;
+}
+
+void StrandTiles::draw(Renderer& renderer, const AffineTransform& layerToScreen) {
+  const AffineTransform worldToScreen = layerToScreen * layerToWorld_.inverse();
+  for (const auto& [key, tile] : tiles_) {
+    if (!tile.empty) tile.picture->visit(renderer, worldToScreen * AffineTransform::translation(originOf(key)));
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Renderer;
+class RenderTexture;
+class Texture;
+}  // namespace engine
+class StrandSprite;
+
+// One layer of hair (the strands behind the face, or those over it) kept drawn in a grid of
+// offscreen tiles, so that a frame shows it as a few pictures rather than hundreds of
+// overlapping, mostly transparent strands. A tile is drawn again only where a strand in it
+// changed; when most of the hair changes at once (the dryer) the strands are better drawn
+// straight, until they stand still again.
+class StrandTiles {
+ public:
+  StrandTiles();
+  ~StrandTiles();
+  StrandTiles(const StrandTiles&) = delete;
+  StrandTiles& operator=(const StrandTiles&) = delete;
+
+  // Brings the tiles up to date with `strands` (back to front, children of one layer), drawn
+  // as the layer would be drawn by `unbreathed`. False when the tiles cannot show them this
+  // frame: the strands then draw themselves.
+  bool update(const std::vector<StrandSprite*>& strands, const engine::AffineTransform& unbreathed,
+              float pixelsPerPoint);
+  // The tiles, stretched as the layer now stands (`layerToScreen`) against where they were drawn.
+  void draw(engine::Renderer& renderer, const engine::AffineTransform& layerToScreen);
+
+ private:
+  // What a strand looks like, as far as its drawn pixels go.
+  struct Look {
+    StrandSprite* strand = nullptr;
+    engine::AffineTransform toLayer;
+    engine::Color3B color;
+    uint8_t opacity = 255;
+    bool visible = true;
+    bool flipX = false;
+    const engine::Texture* texture = nullptr;
+    engine::Rect rect;
+    engine::Rect box;  // world points
+  };
+  using Key = std::pair<int, int>;  // column, row
+  struct Tile {
+    std::shared_ptr<engine::RenderTexture> picture;
+    bool empty = true;
+  };
+
+  static bool same(const Look& a, const Look& b);
+  static bool same(const std::vector<Look>& a, const std::vector<Look>& b);
+  std::vector<Look> looksOf(const std::vector<StrandSprite*>& strands,
+                            const engine::AffineTransform& layerToWorld) const;
+  void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
+  engine::Vec2 originOf(const Key& key) const;
+  bool paint(const Key& key, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
+  Tile* tileAt(const Key& key);
+
+  float tilePoints_ = 0;    // a tile's side without its border
+  float borderPoints_ = 0;  // a pixel around each tile, so that filtering at its edge sees its neighbour's pixels
+  float pixelsPerPoint_ = 0;
+  engine::AffineTransform layerToWorld_;  // the unbreathed layer the tiles were drawn for
+  std::vector<Look> drawn_;               // what the tiles show
+  std::vector<Look> seen_;                // what the strands looked like last frame
+  std::map<Key, Tile> tiles_;
+  bool lost_ = true;  // nothing drawn yet, or the drawing context lost them
+};
