@@ -1,5 +1,5 @@
 // Salon benchmark: the hair salon at rest drawn at 640 x 1136 on whatever GL is there (Mesa's
-// llvmpipe headless), and the cost of the strand tests a tool runs on every move: one point
+// llvmpipe headless), with the tools at work, and the cost of the strand tests a tool runs on every move: one point
 // against all 294 strands, and a pass that changes every strand.
 //   salon_bench ASSET_DIR
 
@@ -110,6 +110,16 @@ int main(int argc, char** argv) {
   });
   finger(TouchPhase::Ended, {160, 300});
 
+  // The comb drawn down through the front hair and back up: the ten strands it holds turn on
+  // every move, the rest of the hair stands still.
+  salon->tools().choose(salon::Tool::Comb);
+  finger(TouchPhase::Began, {150, 420});
+  const Frames comb = measure([&](int frame) {
+    const float along = static_cast<float>(std::abs(frame % 40 - 20));
+    finger(TouchPhase::Moved, {150.0f + along, 420.0f - 4 * along});
+  });
+  finger(TouchPhase::Ended, {150, 340});
+
   // Foam as twenty seconds of rubbing and rinsing leave it (about a hundred bubbles and as
   // many drops), then twenty times as much.
   ToolVisuals& visuals = salon->visuals();
@@ -173,6 +183,7 @@ int main(int argc, char** argv) {
   };
   report("at rest", rest);
   report("dryer over the head", dryer);
+  report("comb through the front hair", comb);
   report("110 bubbles and 110 drops, as real play leaves them", realFoam);
   report("2,000 bubbles and 2,000 drops", foam);
   std::printf("  of which the strands: %zu\n", strandCalls);

@@ -1,6 +1,7 @@
 // The hair salon through the scripted runner: its panel pages, tool choice, the move threshold,
 // the tools' sounds and the hair's look.
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -205,33 +206,70 @@ TEST(Salon, TheOpeningResetPutsTheToolsOnThePanel) {
   EXPECT_EQ(linesWith(run.log, {R"("file":"time to visit the hair salon.mp3")"}).size(), 1u);
 }
 
+// Whether a pixel is a shade of `tint`: k times it, for some k; outlines are dark shades too.
+bool isShadeOf(const uint8_t* p, const int (&tint)[3]) {
+  const double t[3] = {double(tint[0]), double(tint[1]), double(tint[2])};
+  const double k = (p[0] * t[0] + p[1] * t[1] + p[2] * t[2]) / (t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+  double err = 0;
+  for (int c = 0; c < 3; ++c) err = std::max(err, std::abs(p[c] - k * t[c]));
+  return k > 0.15 && err < 45;
+}
+
+// The pixels of a shot over the top of her head, above the forehead (salon-layer points).
+std::vector<const uint8_t*> topOfTheHead(const engine::Image& shot) {
+  std::vector<const uint8_t*> pixels;
+  for (double y : {760.0, 820.0, 900.0}) {
+    for (int column = 0; column <= 17; ++column) {
+      const double x = 300 + column * 10;
+      const double sy = 568.0 / 1024, screenY = 0.84 * y * sy + 568 * 0.16 - 80;
+      pixels.push_back(
+          shot.at(static_cast<int>(x * shot.width / 768), static_cast<int>((568 - screenY) * shot.height / 568)));
+    }
+  }
+  return pixels;
+}
+
+const int kHairColours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
+
 // Above the forehead every girl's head is hair of her colour, not bare scalp.
 TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
-  const int colours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
   for (int girl = 1; girl <= 3; ++girl) {
     const RunResult run = runScript(visit() + "wait 1\nshot rest.png\n", inSalon(girl));  // the first hint is over
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto shot = engine::Image::loadFile((run.out / "rest.png").string());
     ASSERT_TRUE(shot.has_value());
-    const double t[3] = {double(colours[girl - 1][0]), double(colours[girl - 1][1]), double(colours[girl - 1][2])};
-    int hair = 0, samples = 0;
-    for (double y : {760.0, 820.0, 900.0}) {
-      for (int column = 0; column <= 17; ++column) {
-        const double x = 300 + column * 10;
-        const double sy = 568.0 / 1024, screenY = 0.84 * y * sy + 568 * 0.16 - 80;
-        const uint8_t* p =
-            shot->at(static_cast<int>(x * shot->width / 768), static_cast<int>((568 - screenY) * shot->height / 568));
-        // a shade of the tint: the pixel is k times the colour, for some k
-        const double k = (p[0] * t[0] + p[1] * t[1] + p[2] * t[2]) / (t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
-        double err = 0;
-        for (int c = 0; c < 3; ++c) err = std::max(err, std::abs(p[c] - k * t[c]));
-        hair += (k > 0.15 && err < 45);  // outlines are dark shades of it too
-        ++samples;
-      }
-    }
-    EXPECT_GE(hair, samples * 9 / 10) << "girl " << girl;
+    const std::vector<const uint8_t*> pixels = topOfTheHead(*shot);
+    const auto hair = std::count_if(pixels.begin(), pixels.end(),
+                                    [&](const uint8_t* p) { return isShadeOf(p, kHairColours[girl - 1]); });
+    EXPECT_GE(hair, static_cast<long>(pixels.size() * 9 / 10)) << "girl " << girl;
     expectNoMissingAssets(run);
   }
+}
+
+// A sweep of blue dye shows at once where it went, and the hair it missed stays as it was:
+// none of her head goes bare where the strands were drawn again.
+TEST(Salon, DyedStrandsShowTheirNewColourAndTheRestKeepTheirs) {
+  const int blue[3] = {6, 68, 185};  // the second bottle
+  std::string script = visit();
+  for (int page = 1; page < 5; ++page) script += kNext;
+  script += tap(208, 125) + "drag " + at(300, 820) + " " + at(340, 820) + " 0.3\nwait 0.5\nshot dyed.png\n";
+  const RunResult run = runScript(script, kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto shot = engine::Image::loadFile((run.out / "dyed.png").string());
+  ASSERT_TRUE(shot.has_value());
+  int dyed = 0, own = 0, neither = 0;
+  for (const uint8_t* p : topOfTheHead(*shot)) {
+    if (isShadeOf(p, blue)) {
+      ++dyed;
+    } else if (isShadeOf(p, kHairColours[0])) {
+      ++own;
+    } else {
+      ++neither;
+    }
+  }
+  EXPECT_GE(dyed, 5) << "the dye does not show";
+  EXPECT_GE(own, 20) << "the dye shows where it did not go";
+  EXPECT_LE(neither * 10, dyed + own + neither) << "her head shows through the hair";
 }
 
 }  // namespace
