@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTilePixels = 128;
+constexpr int kTilePixels = 256;
 
 bool same(const AffineTransform& a, const AffineTransform& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -84,6 +84,11 @@ StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
     shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
     shown->setBlendFunc(kBlendPremultiplied);
     tile.picture->setOnRestored([this] { lost_ = true; });
+  }
+  if (tile.picture->isLost()) {
+    // Made again on a new drawing context, if there is one, as it is first drawn into.
+    tile.picture->begin();
+    tile.picture->end();
   }
   return tile.picture->isLost() ? nullptr : &tile;
 }
