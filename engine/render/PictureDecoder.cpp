@@ -76,6 +76,7 @@ PictureDecoder::~PictureDecoder() {
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(const std::string& path) {
   auto job = std::make_shared<Job>(path);
+  if (threads_.empty()) return job;  // no worker would take it: decoded when taken
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(job);

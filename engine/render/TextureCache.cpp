@@ -10,7 +10,12 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without workers: a picture is decoded on the drawing thread when first drawn.
+constexpr int kDecodeThreads = 0;
+#else
 constexpr int kDecodeThreads = 2;
+#endif
 
 std::atomic<size_t> g_drawingThreadDecodes{0};
 

@@ -1,4 +1,4 @@
-#include "engine/platform/android/HostDrivenLoop.h"
+#include "engine/platform/common/HostDrivenLoop.h"
 
 #include <algorithm>
 
