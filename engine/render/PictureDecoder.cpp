@@ -31,6 +31,10 @@ std::optional<Image> PictureDecoder::Job::take() {
   return image;
 }
 
+void PictureDecoder::Job::decodeHere() {
+  if (claim()) finish(decodeNow(path_));
+}
+
 bool PictureDecoder::Job::isDone() const {
   std::lock_guard lock(mutex_);
   return finished_;

@@ -166,6 +166,14 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
   });
 }
 
+void TextureCache::decodeWaiting() {
+  if (!decoder_ || decoder_->hasWorkers()) return;
+  for (const Waiting& w : waitingUpload_) {
+    const std::shared_ptr<Texture> texture = w.texture.lock();
+    if (texture && texture->glName() == 0 && !w.job->isDone()) w.job->decodeHere();
+  }
+}
+
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {
   const Size points{image.width / contentScale_, image.height / contentScale_};
   return add(key, std::move(image), points);

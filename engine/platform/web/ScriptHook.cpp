@@ -32,6 +32,7 @@ void ScriptHook::install(AppDescription app, ScriptRunner::AppFactory makeApp) {
 int ScriptHook::run(const std::string& args) {
   if (!installed()) return 2;
   BrowserLoop::end();
+  TextureCache::instance().clear();
   std::vector<std::string> words;
   std::istringstream lines(args);
   for (std::string line; std::getline(lines, line);) words.push_back(line);
