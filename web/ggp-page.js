@@ -86,7 +86,14 @@ var GGPPage = {
     if (!GGPPage.running) return;
     const seconds = Math.max(0, (now - GGPPage.lastFrame) / 1000);
     GGPPage.lastFrame = now;
+    const began = performance.now();
     GGPPage.call('ggp_frame', ['number'], [seconds]).then(function () {
+      // What the frames cost the page, for whoever measures it.
+      const stats = window.ggpFrameStats = window.ggpFrameStats || {frames: 0, busyMs: 0, longestMs: 0};
+      const busy = performance.now() - began;
+      stats.frames += 1;
+      stats.busyMs += busy;
+      stats.longestMs = Math.max(stats.longestMs, busy);
       if (window.ggpFirstFrameMs === undefined) {
         window.ggpFirstFrameMs = performance.now();
         console.log('game: first frame ' + Math.round(window.ggpFirstFrameMs) + ' ms after the page began');
