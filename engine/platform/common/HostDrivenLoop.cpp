@@ -1,8 +1,9 @@
-#include "engine/platform/android/HostDrivenLoop.h"
+#include "engine/platform/common/HostDrivenLoop.h"
 
 #include <algorithm>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
@@ -49,6 +50,7 @@ void HostDrivenLoop::drawFrame(double dt) {
   Director& director = Director::instance();
   director.step(std::clamp(dt, 0.0, 0.1));
   if (!director.isAnimating()) return;
+  TextureCache::instance().decodeWaiting();
   renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();

@@ -9,8 +9,9 @@
 namespace engine {
 
 // The game driven by a host that owns the window, the drawing surface and its GL context
-// (an Android GLSurfaceView and its renderer thread). Every call comes on that one drawing
-// thread with the context current, so nothing here locks.
+// (an Android GLSurfaceView and its renderer thread, a browser page and its animation
+// frames). Every call comes on that one drawing thread with the context current, so
+// nothing here locks.
 class HostDrivenLoop {
  public:
   explicit HostDrivenLoop(SurfaceLifecycle::AppFactory makeApp);
