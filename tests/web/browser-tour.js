@@ -1,9 +1,9 @@
 // The web build in a real browser: one scripted tour played by the desktop runner and by the
 // test page in headless Chromium, compared event for event and picture by picture.
 //   node browser-tour.js --page DIR --desktop BINARY --script FILE --out DIR --modules DIR
-//                        [--chromium PATH] [--size WxH]
+//                        [--chromium PATH] [--size WxH] [--keep yes]
 // Exit status 0 when every check holds, 1 when one fails (the pictures are then kept in
-// --out), 2 when the test could not run at all.
+// --out, as they always are with --keep), 2 when the test could not run at all.
 'use strict';
 
 const childProcess = require('child_process');
@@ -15,7 +15,7 @@ const png = require('./png');
 const compare = require('./compare');
 
 function options() {
-  const o = {size: '320x568', chromium: process.env.GGP_CHROMIUM || ''};
+  const o = {size: '640x1136', chromium: process.env.GGP_CHROMIUM || ''};
   const argv = process.argv.slice(2);
   for (let i = 0; i < argv.length; i += 2) {
     if (!argv[i].startsWith('--') || argv[i + 1] === undefined) throw new Error(`bad argument ${argv[i]}`);
@@ -176,7 +176,7 @@ async function main() {
   for (const line of compare.sounds(desktop.log, web.audio)) check(line.ok, line.what);
   for (const line of compare.download(download, desktop.shared)) check(line.ok, line.what);
 
-  if (failures.length > 0) {
+  if (failures.length > 0 || o.keep === 'yes') {
     // The pictures beside the test's output, to look at.
     for (const p of pictures) {
       if (p.web) fs.writeFileSync(path.join(o.out, `web-${p.name}`), p.web);
@@ -184,6 +184,8 @@ async function main() {
       if (p.diff) fs.writeFileSync(path.join(o.out, `diff-${p.name}`), png.encode(p.diff));
     }
     if (download) fs.writeFileSync(path.join(o.out, `web-${download.name}`), download.bytes);
+  }
+  if (failures.length > 0) {
     console.log(`browser-tour: ${failures.length} check(s) failed; the pictures and logs are in ${o.out}`);
     return 1;
   }

@@ -5,22 +5,12 @@
 const path = require('path');
 const png = require('./png');
 
-// The game's own events, every field (the time included: both runs step the same fixed
-// clock). Left out: `log` lines, which are the platform's too (a desktop and a browser say
-// different things about their files and devices), and the runner's `run` lines; the game's
-// own `log` lines that the tour's outcome rests on are compared apart (GAME_LINES).
-const COMPARED = new Set([
-  'scene', 'transition', 'effect', 'effects_stopped', 'music', 'music_stopped', 'volume', 'host', 'store',
-  'missing_asset',
-]);
-const GAME_LINES = /^(look book: |Image Captured Successfully|tool |hairTag|lipsTag|Levelscreen_Tapped_)/;
-
+// Every event of the log, every field, the time included: both runs step the same fixed
+// clock through the same runner, so the page's log is the desktop's line for line. Nothing is
+// left out: the platforms' own log lines (a file that cannot be read, a device that fails)
+// are faults the test should show.
 function events(text) {
   return text.split('\n').filter((l) => l.trim() !== '').map((l) => JSON.parse(l));
-}
-
-function kept(event) {
-  return COMPARED.has(event.event) || (event.event === 'log' && GAME_LINES.test(String(event.text)));
 }
 
 // Field by field in a fixed order, so that two runs that wrote their fields in another
@@ -30,12 +20,12 @@ function canonical(event) {
 }
 
 function logs(desktopText, webText) {
-  const desktop = events(desktopText).filter(kept).map(canonical);
-  const web = events(webText).filter(kept).map(canonical);
+  const desktop = events(desktopText).map(canonical);
+  const web = events(webText).map(canonical);
   const checks = [];
   const kinds = new Map();
   for (const e of desktop) kinds.set(JSON.parse(e).event, (kinds.get(JSON.parse(e).event) || 0) + 1);
-  checks.push({ok: desktop.length > 100 && kinds.get('scene') >= 10, what: `the desktop tour logged ${desktop.length} compared events`});
+  checks.push({ok: desktop.length > 100 && kinds.get('scene') >= 10, what: `the desktop tour logged ${desktop.length} events in ${kinds.get('scene')} scenes`});
   const n = Math.min(desktop.length, web.length);
   let first = -1;
   for (let i = 0; i < n && first < 0; i++) if (desktop[i] !== web[i]) first = i;
@@ -46,16 +36,21 @@ function logs(desktopText, webText) {
     const around = (list) => list.slice(Math.max(0, first - 2), first + 3).join('\n      ');
     checks.push({
       ok: false,
-      what: `the logs part at compared event ${first}:\n  desktop:\n      ${around(desktop)}\n  web:\n      ${around(web)}`,
+      what: `the logs part at event ${first}:\n  desktop:\n      ${around(desktop)}\n  web:\n      ${around(web)}`,
     });
   }
   return checks;
 }
 
 // A pixel differs when one of its channels is off by more than PIXEL_TOLERANCE; a picture
-// passes while at most MAX_SHARE of its pixels differ. See README for why these numbers.
-const PIXEL_TOLERANCE = 40;
-const MAX_SHARE = 0.02;
+// passes while at most MAX_SHARE of its pixels differ. Measured on the tour at 640x1136:
+// swiftshader and llvmpipe round blending and filtering apart by 1 or 2 levels on up to a
+// fifth of the pixels and by more than 8 on 0.1 % (edges); the browser's canvas text and
+// SDL_ttf part by up to about 40 on 0.03 % (the labels' glyph edges); nothing else is off
+// by more than 32. A quarter of a percent is ten times that, and a tenth of the faults this
+// test has met: particles drawn without their pictures (3.5 %), bats flying elsewhere (1 %).
+const PIXEL_TOLERANCE = 32;
+const MAX_SHARE = 0.0025;
 
 function comparePixels(a, b) {
   const diff = {width: a.width, height: a.height, rgba: new Uint8Array(a.rgba.length)};
@@ -99,7 +94,7 @@ function pictures(desktopFiles, webFiles) {
     const {share, diff} = comparePixels(a, b);
     r.diff = diff;
     r.ok = share <= MAX_SHARE;
-    r.what = `${name}: ${(share * 100).toFixed(2)} % of the pixels differ (at most ${MAX_SHARE * 100} %)`;
+    r.what = `${name}: ${(share * 100).toFixed(3)} % of the pixels differ (at most ${MAX_SHARE * 100} %)`;
   }
   if (results.length === 0) results.push({ok: false, what: 'the desktop tour took no shots'});
   return results;
@@ -139,7 +134,7 @@ function download(offered, desktopShared) {
     });
     if (sameSize) {
       const {share} = comparePixels(desktop, picture);
-      checks.push({ok: share <= MAX_SHARE, what: `the shared picture: ${(share * 100).toFixed(2)} % of the pixels differ`});
+      checks.push({ok: share <= MAX_SHARE, what: `the shared picture: ${(share * 100).toFixed(3)} % of the pixels differ`});
     }
   } catch (e) {
     checks.push({ok: false, what: `the download is no good PNG: ${e.message}`});
