@@ -47,7 +47,8 @@ bool BrowserLoop::start(int pixelWidth, int pixelHeight) {
 }
 
 void BrowserLoop::frame(double seconds) {
-  if (contextLost_ || !loop_.step(seconds)) return;
+  // A hidden page gets no animation frames; one already on its way does nothing.
+  if (contextLost_ || loop_.paused() || !loop_.step(seconds)) return;
   TextureCache::instance().decodeWaiting();
   const size_t decoded = PictureDecoder::decodedBytes();
   loop_.draw();
