@@ -186,6 +186,13 @@ var GGPPage = {
 var Module = {
   canvas: document.getElementById('canvas'),
   ggpTest: false,
+  onAbort: function (what) {
+    GGPPage.stop();
+    const note = document.getElementById('loading');
+    note.textContent = 'The game stopped. Reload the page to play again.';
+    note.style.display = 'flex';
+    console.error('game: stopped: ' + what);
+  },
   onRuntimeInitialized: function () {
     GGPPage.loadFonts().then(GGPPage.start).then(function () {
       window.ggpReady = true;
