@@ -25,7 +25,8 @@ configure_file(web/index.html ${GGP_WEB_PAGE_DIR}/index.html @ONLY)
 configure_file(web/ggp-page.js ${GGP_WEB_PAGE_DIR}/ggp-page.js COPYONLY)
 
 # The generated assets, then the repository's hand-made ones over them, into one bundle the
-# page preloads into /assets.
+# page preloads into /assets (and keeps in the browser's IndexedDB for the next visit, until
+# the bundle changes).
 file(GLOB_RECURSE GGP_WEB_ASSET_FILES CONFIGURE_DEPENDS ${GGP_WEB_ASSETS}/* ${CMAKE_SOURCE_DIR}/assets/*)
 list(FILTER GGP_WEB_ASSET_FILES EXCLUDE REGEX "/\\.recipes/|contact-sheet\\.png$|/README\\.md$")
 set(stage ${CMAKE_BINARY_DIR}/asset-stage)
@@ -35,7 +36,7 @@ add_custom_command(OUTPUT ${GGP_WEB_PAGE_DIR}/assets.data ${GGP_WEB_PAGE_DIR}/as
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${stage}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/.recipes ${stage}/contact-sheet.png ${stage}/README.md
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${GGP_WEB_PAGE_DIR}/assets.data
-          --preload ${stage}@/assets --js-output=${GGP_WEB_PAGE_DIR}/assets.js --no-heap-copy >/dev/null
+          --preload ${stage}@/assets --js-output=${GGP_WEB_PAGE_DIR}/assets.js --no-heap-copy --use-preload-cache >/dev/null
   DEPENDS ${GGP_WEB_ASSET_FILES}
   COMMENT "Bundling the assets for the page")
 add_custom_target(web_assets ALL DEPENDS ${GGP_WEB_PAGE_DIR}/assets.data)

@@ -38,13 +38,18 @@ var GGPPage = {
       if (!/\.(ttf|otf)$/i.test(name)) continue;
       const path = GGPPage.kAssets + '/' + name;
       const family = 'ggp-font-' + loads.length;
-      const face = new FontFace(family, Module.FS.readFile(path));
-      loads.push(face.load().then(function (loaded) {
-        document.fonts.add(loaded);
-        fonts[path] = family;
-      }, function (e) {
+      const refused = function (e) {
         console.warn('font ' + path + ' cannot be used: ' + e);
-      }));
+      };
+      try {
+        const face = new FontFace(family, Module.FS.readFile(path));
+        loads.push(face.load().then(function (loaded) {
+          document.fonts.add(loaded);
+          fonts[path] = family;
+        }, refused));
+      } catch (e) {
+        refused(e);
+      }
     }
     return Promise.all(loads);
   },
@@ -181,6 +186,13 @@ var GGPPage = {
 var Module = {
   canvas: document.getElementById('canvas'),
   ggpTest: false,
+  onAbort: function (what) {
+    GGPPage.stop();
+    const note = document.getElementById('loading');
+    note.textContent = 'The game stopped. Reload the page to play again.';
+    note.style.display = 'flex';
+    console.error('game: stopped: ' + what);
+  },
   onRuntimeInitialized: function () {
     GGPPage.loadFonts().then(GGPPage.start).then(function () {
       window.ggpReady = true;

@@ -61,8 +61,12 @@ mergeInto(LibraryManager.library, {
     sound: function () {
       if (GGP.audio) return GGP.audio;
       const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return null;
-      const context = new Context();
+      let context;
+      try {
+        context = new Context();
+      } catch (e) {
+        return null;  // no Web Audio, or the browser gives the page no more contexts
+      }
       const effects = context.createGain();
       effects.connect(context.destination);
       const musicGain = context.createGain();
@@ -78,14 +82,14 @@ mergeInto(LibraryManager.library, {
       for (let i = 0; i < 32; ++i) GGP.audio.channels.push({source: null, playing: false, serial: 0});
       // Browsers open a page's sound only on a touch or a key; a hidden page is silent.
       const unlock = function () {
-        if (context.state === 'suspended' && !document.hidden) context.resume();
+        if (context.state === 'suspended' && !document.hidden) context.resume().catch(function () {});
       };
-      ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+      ['pointerdown', 'pointerup', 'mousedown', 'touchend', 'keydown'].forEach(function (type) {
         document.addEventListener(type, unlock, true);
       });
       document.addEventListener('visibilitychange', function () {
-        if (document.hidden) context.suspend();
-        else if (GGP.audio.unlocked) context.resume();
+        const change = document.hidden ? context.suspend() : GGP.audio.unlocked ? context.resume() : null;
+        if (change) change.catch(function () {});
       });
       context.onstatechange = function () {
         if (context.state === 'running') GGP.audio.unlocked = true;

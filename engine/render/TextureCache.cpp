@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser page without workers: a picture is decoded on the drawing thread when first drawn.
+// A browser page without workers: pictures are decoded on the drawing thread, before the
+// frame that first draws them (decodeWaiting).
 constexpr int kDecodeThreads = 0;
 #else
 constexpr int kDecodeThreads = 2;

@@ -46,10 +46,19 @@ void HostDrivenLoop::followSurfaceDensity() {
 }
 
 void HostDrivenLoop::drawFrame(double dt) {
-  if (!started() || !rendererReady_) return;
+  if (step(dt)) draw();
+}
+
+bool HostDrivenLoop::step(double dt) {
+  if (!started() || !rendererReady_) return false;
   Director& director = Director::instance();
   director.step(std::clamp(dt, 0.0, 0.1));
-  if (!director.isAnimating()) return;
+  return director.isAnimating();
+}
+
+void HostDrivenLoop::draw() {
+  if (!started() || !rendererReady_) return;
+  Director& director = Director::instance();
   TextureCache::instance().decodeWaiting();
   renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);

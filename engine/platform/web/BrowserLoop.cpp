@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/platform/web/CanvasContext.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
 
@@ -45,7 +47,14 @@ bool BrowserLoop::start(int pixelWidth, int pixelHeight) {
 }
 
 void BrowserLoop::frame(double seconds) {
-  if (!contextLost_) loop_.drawFrame(seconds);
+  // A hidden page gets no animation frames; one already on its way does nothing.
+  if (contextLost_ || loop_.paused() || !loop_.step(seconds)) return;
+  TextureCache::instance().decodeWaiting();
+  const size_t decoded = PictureDecoder::decodedBytes();
+  loop_.draw();
+  // A picture first asked for while drawing stopped the frame halfway, and the page showed
+  // and cleared what was drawn before it: the frame is drawn again, whole.
+  if (PictureDecoder::decodedBytes() != decoded) loop_.draw();
 }
 
 void BrowserLoop::resize(int pixelWidth, int pixelHeight) {
