@@ -45,6 +45,8 @@ function findChromium(named) {
   throw new Error('no Chromium on PATH (set GGP_CHROMIUM)');
 }
 
+const TOUR_LIMIT_S = 180;
+
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
 
 // A static server of the page folder on 127.0.0.1, on a port the system picks.
@@ -105,7 +107,7 @@ async function runBrowser(o, work, consoleLines) {
     await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
     await page.waitForFunction('window.ggpReady === true', {timeout: 120000, polling: 200});
     const script = fs.readFileSync(o.script, 'utf8');
-    return await page.evaluate(async (scriptText, runOptions) => {
+    const tour = page.evaluate(async (scriptText, runOptions) => {
       const base64 = (bytes) => {
         let s = '';
         for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
@@ -123,6 +125,16 @@ async function runBrowser(o, work, consoleLines) {
         download: download ? {name: download.name, bytes: base64(download.bytes)} : null,
       };
     }, script, {size: o.size, lang: 'en', seed: 1, start: '', girl: 1});
+    // A page that never answers ends here, with the browser closed, well before ctest's limit.
+    let timer;
+    const stalled = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`the page's run did not end within ${TOUR_LIMIT_S} s`)), TOUR_LIMIT_S * 1000);
+    });
+    try {
+      return await Promise.race([tour, stalled]);
+    } finally {
+      clearTimeout(timer);
+    }
   } finally {
     await browser.close();
     server.close();
@@ -170,10 +182,12 @@ async function main() {
     if (!ok) failures.push(what);
   };
   check(web.status === 0, `the page's run ended with status ${web.status}`);
+  const uncaught = consoleLines.filter((l) => l.startsWith('pageerror:'));
+  check(uncaught.length === 0, `the page raised ${uncaught.length} uncaught error(s)${uncaught.length ? ': ' + uncaught[0] : ''}`);
   for (const line of compare.logs(desktop.log, web.log)) check(line.ok, line.what);
   const pictures = compare.pictures(desktop.files, webFiles);
   for (const p of pictures) check(p.ok, p.what);
-  for (const line of compare.sounds(desktop.log, web.audio)) check(line.ok, line.what);
+  for (const line of compare.sounds(web.log, web.audio)) check(line.ok, line.what);
   for (const line of compare.download(download, desktop.shared)) check(line.ok, line.what);
 
   if (failures.length > 0 || o.keep === 'yes') {

@@ -100,19 +100,21 @@ function pictures(desktopFiles, webFiles) {
   return results;
 }
 
-// What the game played (its `effect` and `music` events) is what reached Web Audio, in order.
-function sounds(desktopText, audio) {
-  const all = events(desktopText);
-  const played = (kind) => all.filter((e) => e.event === kind).map((e) => e.file);
-  const reached = (call) => audio.filter((c) => c.call === call).map((c) => path.basename(c.path));
+// What the page's game played (its log's `effect` and `music` events) reached Web Audio, in
+// order: the log says what the game asked for, the calls what the browser was handed.
+function sounds(webLogText, audio) {
+  const all = events(webLogText);
   const checks = [];
   for (const [kind, call] of [['effect', 'playEffect'], ['music', 'playMusic']]) {
-    const wanted = played(kind), got = reached(call);
-    const same = wanted.length === got.length && wanted.every((f, i) => f === got[i]);
+    const wanted = all.filter((e) => e.event === kind).map((e) => e.file);
+    const got = audio.filter((c) => c.call === call).map((c) => path.basename(c.path));
+    let first = wanted.findIndex((f, i) => f !== got[i]);
+    if (first < 0 && got.length !== wanted.length) first = wanted.length;
     checks.push({
-      ok: same && wanted.length > 0,
-      what: same ? `every ${kind} of the tour (${wanted.length}) reached Web Audio as ${call}`
-                 : `${kind}: the game played [${wanted.join(', ')}] but Web Audio saw ${call} [${got.join(', ')}]`,
+      ok: first < 0 && wanted.length > 0,
+      what: first < 0 ? `every ${kind} of the tour (${wanted.length}) reached Web Audio as ${call}`
+                      : `${kind} ${first}: the game played ${wanted[first] || 'nothing more'}, Web Audio saw ` +
+                            `${call} ${got[first] || 'nothing more'} (${wanted.length} played, ${got.length} seen)`,
     });
   }
   return checks;
