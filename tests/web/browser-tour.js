@@ -95,7 +95,6 @@ async function runBrowser(o, work, consoleLines) {
     executablePath: findChromium(o.chromium),
     headless: 'shell',
     args,
-    userDataDir,
     protocolTimeout: 10 * 60 * 1000,  // one evaluate plays the whole tour
   });
   try {
