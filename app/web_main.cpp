@@ -1,7 +1,8 @@
 // The game's browser entry: the page (web/ggp-page.js) starts it once its assets and fonts
 // are in; the test build also takes scripted runs from the browser tests.
 
-#include <emscripten.h>
+#include <cstdio>
+#include <memory>
 
 #include "Classes/GameApp.h"
 #include "Classes/ViewScaler.h"

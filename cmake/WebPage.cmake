@@ -28,13 +28,13 @@ configure_file(web/ggp-page.js ${GGP_WEB_PAGE_DIR}/ggp-page.js COPYONLY)
 # page preloads into /assets (and keeps in the browser's IndexedDB for the next visit, until
 # the bundle changes).
 file(GLOB_RECURSE GGP_WEB_ASSET_FILES CONFIGURE_DEPENDS ${GGP_WEB_ASSETS}/* ${CMAKE_SOURCE_DIR}/assets/*)
-list(FILTER GGP_WEB_ASSET_FILES EXCLUDE REGEX "/\\.recipes/|contact-sheet\\.png$|/README\\.md$")
+list(FILTER GGP_WEB_ASSET_FILES EXCLUDE REGEX "/\\.recipes/|/launcher/|contact-sheet\\.png$|/README\\.md$")
 set(stage ${CMAKE_BINARY_DIR}/asset-stage)
 add_custom_command(OUTPUT ${GGP_WEB_PAGE_DIR}/assets.data ${GGP_WEB_PAGE_DIR}/assets.js
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${GGP_WEB_ASSETS} ${stage}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${stage}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/.recipes ${stage}/contact-sheet.png ${stage}/README.md
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/.recipes ${stage}/contact-sheet.png ${stage}/README.md ${stage}/launcher
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${GGP_WEB_PAGE_DIR}/assets.data
           --preload ${stage}@/assets --js-output=${GGP_WEB_PAGE_DIR}/assets.js --no-heap-copy --use-preload-cache >/dev/null
   DEPENDS ${GGP_WEB_ASSET_FILES}
