@@ -1,6 +1,6 @@
 # The web build (emscripten): the engine's services come from the browser (the `web/` folders
-# of the engine and the page's own script in web/), since emscripten's ports (SDL, FreeType,
-# zlib) are downloads this build does without.
+# of the engine and the page's own script in web/), since emscripten's ports (SDL, FreeType)
+# are downloads this build does without.
 option(GGP_WEB_TEST "Give the page the scripted-run hook of the browser tests" OFF)
 set(GGP_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH "The generated assets the page bundles")
 set(GGP_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is put together")
@@ -13,10 +13,3 @@ add_library(ggp_platform_libraries INTERFACE)
 set(GGP_SOUND_LIBRARIES)
 set(GGP_RENDER_LIBRARIES ggp_platform_libraries)
 set(GGP_DESKTOP_ONLY "/(sdl|desktop|sandbox|hosted|services|android)/")
-
-# The few zlib calls the engine makes, until it carries its own inflate and deflate.
-# (The base layer includes it without linking it; the storage layer links it.)
-include_directories(${CMAKE_SOURCE_DIR}/web/zlib)
-add_library(ggp_zlib STATIC web/zlib/zlib.c)
-target_include_directories(ggp_zlib PUBLIC ${CMAKE_SOURCE_DIR}/web/zlib)
-add_library(ZLIB::ZLIB ALIAS ggp_zlib)
