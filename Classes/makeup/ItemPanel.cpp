@@ -4,6 +4,7 @@
 
 #include "ButtonMenu.h"
 #include "DesignSpace.h"
+#include "activity/GirlPicture.h"
 #include "activity/PagedTray.h"
 #include "activity/Sounds.h"
 #include "engine/actions/CompositeActions.h"
@@ -71,6 +72,7 @@ void ItemPanel::showFirstPage() {
 
 void ItemPanel::holdPageAhead() {
   ahead_.clear();
+  if (category_->takenOff) ahead_.push_back(TextureCache::instance().get(GirlPicture(category_->takenOff)));
   for (int k = pageStart_; k < pageStart_ + slots() && k <= kItemCount; ++k) {
     ahead_.push_back(TextureCache::instance().get(formed(category_->pattern, k)));
   }

@@ -50,8 +50,9 @@ class ItemPanel {
   void pageDown();
   void pageUp();
   int slots() const { return category_->visibleSlots; }
-  // Holds the face pictures of the items on the page shown, decoded and uploaded ahead of a
-  // tap; those of a page gone are let go at the scene's next clean-up.
+  // Holds the face pictures of the items on the page shown and the category's taken-off look,
+  // decoded and uploaded ahead of a tap; those of a page gone are let go at the scene's next
+  // clean-up.
   void holdPageAhead();
 
   const MakeUpLayout::Category* category_;
