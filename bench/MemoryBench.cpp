@@ -254,6 +254,7 @@ int main(int argc, char** argv) {
     peaks.push_back(player.roundPeakMb());
     std::printf("  round %d: peak RSS %.0f MB (budget %.0f), textures held at its end %.1f MB\n", round, peaks.back(),
                 kRssBudgetMb, texturesMb());
+    std::fflush(stdout);
   }
   const double growth = peaks.back() - peaks.front();
   std::printf("  peak RSS from round 1 to %d: %+.0f MB (flat: within 5 MB); whole run %.0f MB\n", kRounds, growth,
