@@ -43,13 +43,14 @@ constexpr int kRounds = 5;
 constexpr int kDrawEvery = 3;
 constexpr double kRssBudgetMb = 200, kDecodedBudgetMb = 30;
 
+// The resident set now, in MB of 2^20 bytes as getrusage's peak.
 double residentMb() {
   long pages = 0, resident = 0;
   if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
     std::fclose(f);
   }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 // Pixels of every texture on the GPU (llvmpipe keeps them in this process).
