@@ -44,7 +44,11 @@ void PaintCanvas::clearAll() {
 }
 
 void PaintCanvas::drawEraser() {
-  if (eraser_) draw(*eraser_);
+  if (!eraser_) return;
+  // Shown for its stamp only: on screen it would sit under the background and cost a clear.
+  eraser_->setVisible(true);
+  draw(*eraser_);
+  eraser_->setVisible(false);
 }
 
 void PaintCanvas::drawTexture() {
