@@ -22,7 +22,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "spa/MaskOverlay.h"
+#include "spa/ClippedSprite.h"
 #include "spa/Placement.h"
 
 using namespace engine;
@@ -50,10 +50,6 @@ std::unique_ptr<Action> pulse(float a, float b, float pause = 0) {
                                                   ScaleTo::create(0.5, b * S), DelayTime::create(pause)));
   }
   return RepeatForever::create(Sequence::create(ScaleTo::create(0.5, a * S), ScaleTo::create(0.5, b * S)));
-}
-
-bool isMaskOverlay(Role role) {
-  return std::any_of(kMasks.begin(), kMasks.end(), [role](const MaskEntry& m) { return m.overlay == role; });
 }
 
 Rect unionOf(const Rect& a, const Rect& b) {
@@ -124,8 +120,8 @@ void halloween_spa::buildSprites() {
   for (int r = 0; r < kRoleCount; ++r) {
     const SpriteEntry& entry = kSprites[r];
     const std::string image = GirlPicture(imageFor(entry.image));
-    std::shared_ptr<Sprite> s =
-        isMaskOverlay(static_cast<Role>(r)) ? MaskOverlay::create(image) : Sprite::create(image);
+    // Each covers only its picture's visible tiles on screen.
+    std::shared_ptr<Sprite> s = ClippedSprite::create(image);
     place::put(*s, entry.at, entry.scale, entry.rawPosition);
     s->setVisible(!entry.hidden);
     s->setOpacity(entry.opacity);
@@ -148,7 +144,12 @@ void halloween_spa::buildCanvas() {
   const Rect screen{0, 0, DesignSpace::W(), DesignSpace::H()};
   region = intersectionOf(region, screen);
   canvas_ = PaintCanvas(this, region, kCanvasZ, kCanvasTag, sprite(Role::Eraser));
-  for (const MaskEntry& m : kMasks) static_cast<MaskOverlay*>(sprite(m.overlay))->showThrough(&canvas_);
+  // A mask under the canvas shows only through it while it hides the face.
+  for (const MaskEntry& m : kMasks) {
+    static_cast<ClippedSprite*>(sprite(m.overlay))->clipTo([canvas = &canvas_] {
+      return canvas->hides() ? &canvas->shownParts() : nullptr;
+    });
+  }
 }
 
 Rect halloween_spa::boxInLayer(const Node& node) const {

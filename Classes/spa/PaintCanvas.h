@@ -1,17 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 
 namespace engine {
+class Coverage;
 class Node;
 class RenderTexture;
 class Sprite;
 }  // namespace engine
 
 namespace spa {
+
+class ClippedSprite;
 
 // The picture the mask brush paints on: a snapshot of the unmasked face, kept in the owning
 // layer's own points, whose alpha the eraser stamp lowers along a stroke so that the mask
@@ -43,9 +47,9 @@ class PaintCanvas {
 
   // Whether it holds the snapshot (since the last reset) rather than nothing (cleared).
   bool hides() const { return hides_; }
-  // The rectangles (layer points) it is drawn over on screen, within which it was cut or
-  // stamped: what lies under it and shows only through it need be drawn only there.
-  std::vector<engine::Rect> shownParts() const;
+  // The rectangles (layer points) it is drawn over on screen: where it was cut or stamped.
+  // What lies under it and shows only through it need be drawn only there.
+  const std::vector<engine::Rect>& shownParts() const;
 
   engine::RenderTexture* texture() const { return canvas_; }
 
@@ -53,11 +57,16 @@ class PaintCanvas {
   void make();
   void draw(engine::Node& node);
   void drawEraser();
+  // Marks where a hole cut into the canvas shows, by the hole picture's own visible pixels.
+  void markHole(engine::Coverage& marks, const engine::Node& node) const;
 
   engine::Node* layer_ = nullptr;
   engine::Rect region_;
   int z_ = 0, tag_ = 0;
   engine::RenderTexture* canvas_ = nullptr;
+  ClippedSprite* view_ = nullptr;  // the canvas's picture on screen
+  struct Parts;
+  std::shared_ptr<Parts> parts_;  // shared with the view, which outlives a move of this
   engine::Sprite* eraser_ = nullptr;
   bool hides_ = false;
 };
