@@ -18,7 +18,7 @@ namespace {
 
 // 48 x 48 pixels: two soft blobs in opposite corners with nothing between them.
 void addTwoBlobs(const std::string& name) {
-  Image image{48, 48, std::vector<uint8_t>(48 * 48 * 4, 0)};
+  Image image{48, 48, std::vector<uint8_t>(size_t{48} * 48 * 4, 0)};
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
       for (const auto& [cx, cy] : {std::pair{9.0f, 9.0f}, std::pair{38.0f, 38.0f}}) {
