@@ -17,6 +17,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/BesideTheGame.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
@@ -252,7 +253,7 @@ void SettingPanel::SavePictureAndShare() {
   }
   // Encoding takes longer than a frame: it runs beside the game, and the picture is written
   // and handed on a moment later, always after the same delay.
-  encoding_ = std::async(std::launch::async, [image = std::move(*picture)] { return image.encodePng(); });
+  encoding_ = std::async(engine::kBesideTheGame, [image = std::move(*picture)] { return image.encodePng(); });
   scheduleOnce(
       kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
 }

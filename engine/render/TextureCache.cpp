@@ -10,7 +10,13 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without workers: pictures are decoded on the drawing thread, before the
+// frame that first draws them (decodeWaiting).
+constexpr int kDecodeThreads = 0;
+#else
 constexpr int kDecodeThreads = 2;
+#endif
 
 std::atomic<size_t> g_drawingThreadDecodes{0};
 
@@ -159,6 +165,14 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
     uploaded += static_cast<size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
     return true;
   });
+}
+
+void TextureCache::decodeWaiting() {
+  if (!decoder_ || decoder_->hasWorkers()) return;
+  for (const Waiting& w : waitingUpload_) {
+    const std::shared_ptr<Texture> texture = w.texture.lock();
+    if (texture && texture->glName() == 0 && !w.job->isDone()) w.job->decodeHere();
+  }
 }
 
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {

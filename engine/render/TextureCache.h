@@ -46,6 +46,9 @@ class TextureCache {
   // Uploads decoded pictures, at most `maxBytes` of them this call (at least one). A picture
   // whose pixels were taken for another (through Texture::reread) is not uploaded ahead.
   void uploadAhead(Renderer& renderer, size_t maxBytes);
+  // Where no worker decodes (a browser page without threads): decodes every picture still
+  // waiting, before a frame starts drawing, so that no frame stops halfway for a decode.
+  void decodeWaiting();
 
   // Pixels per point of pictures the table does not know, placeholders and added images.
   void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
