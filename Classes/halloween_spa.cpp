@@ -1,5 +1,6 @@
 #include "halloween_spa.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DesignSpace.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "spa/ClippedSprite.h"
 #include "spa/Placement.h"
 
 using namespace engine;
@@ -48,6 +50,16 @@ std::unique_ptr<Action> pulse(float a, float b, float pause = 0) {
                                                   ScaleTo::create(0.5, b * S), DelayTime::create(pause)));
   }
   return RepeatForever::create(Sequence::create(ScaleTo::create(0.5, a * S), ScaleTo::create(0.5, b * S)));
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+  return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
+Rect intersectionOf(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  return {x0, y0, std::max(0.0f, std::min(a.maxX(), b.maxX()) - x0), std::max(0.0f, std::min(a.maxY(), b.maxY()) - y0)};
 }
 
 }  // namespace
@@ -107,7 +119,9 @@ void halloween_spa::buildSprites() {
   face_ = addChild(Layer::create(), kFaceLayerZ);
   for (int r = 0; r < kRoleCount; ++r) {
     const SpriteEntry& entry = kSprites[r];
-    auto s = Sprite::create(GirlPicture(imageFor(entry.image)));
+    const std::string image = GirlPicture(imageFor(entry.image));
+    // Each covers only its picture's visible tiles on screen.
+    std::shared_ptr<Sprite> s = ClippedSprite::create(image);
     place::put(*s, entry.at, entry.scale, entry.rawPosition);
     s->setVisible(!entry.hidden);
     s->setOpacity(entry.opacity);
@@ -119,7 +133,28 @@ void halloween_spa::buildSprites() {
   buildPimples();
   buildBrowHairs();
   buildPimpleHints();
-  canvas_ = PaintCanvas(this, {DesignSpace::W(), DesignSpace::H()}, kCanvasZ, kCanvasTag, sprite(Role::Eraser));
+  buildCanvas();
+}
+
+void halloween_spa::buildCanvas() {
+  // The brush reveals only the masks, and the canvas's eye holes show the eyes under it: it
+  // need reach no further.
+  Rect region = boxInLayer(*sprite(Role::EyeCutOut));
+  for (const MaskEntry& m : kMasks) region = unionOf(region, boxInLayer(*sprite(m.overlay)));
+  const Rect screen{0, 0, DesignSpace::W(), DesignSpace::H()};
+  region = intersectionOf(region, screen);
+  canvas_ = PaintCanvas(this, region, kCanvasZ, kCanvasTag, sprite(Role::Eraser));
+  // A mask under the canvas shows only through it while it hides the face.
+  for (const MaskEntry& m : kMasks) {
+    static_cast<ClippedSprite*>(sprite(m.overlay))->clipTo([canvas = &canvas_] {
+      return canvas->hides() ? &canvas->shownParts() : nullptr;
+    });
+  }
+}
+
+Rect halloween_spa::boxInLayer(const Node& node) const {
+  const AffineTransform toLayer = worldToNodeTransform() * node.parent()->nodeToWorldTransform();
+  return toLayer.apply(node.boundingBox());
 }
 
 void halloween_spa::buildMarkersAndDrops() {
@@ -191,7 +226,7 @@ void halloween_spa::startLoops() {
 
 // ---- The canvas --------------------------------------------------------------------------
 
-void halloween_spa::reset() { canvas_.reset({sprite(Role::Background), face_, sprite(Role::EyeCutOut)}); }
+void halloween_spa::reset() { canvas_.reset({sprite(Role::Background), face_}, {sprite(Role::EyeCutOut)}); }
 
 void halloween_spa::drawTexture() { canvas_.drawTexture(); }
 

@@ -104,6 +104,9 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
   void buildPimples();
   void buildBrowHairs();
   void buildPimpleHints();
+  void buildCanvas();
+  // A node's bounding box in this layer's points.
+  engine::Rect boxInLayer(const engine::Node& node) const;
   void buildParticles();
   void startLoops();
   void moveTool();

@@ -1,7 +1,8 @@
 // Face-spa benchmark, on the real scene and the generated pictures at 640 x 1136 on whatever
 // GL is there (Mesa's llvmpipe headless): one fast brush stroke of 1,000 points of travel
 // into the paint canvas, then a whole blue mask painted along the face in about 300 moves.
-// Then everything wet at once (every drop, the spray, the steam, sparkles). Prints times and draw calls.
+// Then everything wet at once (every drop, the spray, the steam, sparkles). Prints times, draw
+// calls and screens filled (pixels drawn per frame, in windows).
 
 #include <SDL_opengles2.h>
 
@@ -12,6 +13,7 @@
 
 #include "GameGlobals.h"
 #include "HostBridge.h"
+#include "Measure.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"
@@ -57,36 +59,48 @@ int main() {
   halloween_spa* spa = spaLayer.get();
   scene->addChild(std::move(spaLayer));
   director.runWithScene(scene);
+  Renderer& renderer = display->renderer();
+  const double windowPixels = static_cast<double>(window.width * window.height);
+  std::vector<double> screens;  // of the frames of the case being measured
   auto frame = [&] {
     const auto start = Clock::now();
     director.step(1.0 / 60);
     display->present(director);
     glFinish();
+    screens.push_back(renderer.lastFrame().pixelsFilled / windowPixels);
     return msSince(start);
   };
+  auto takeScreens = [&] {
+    std::vector<double> taken;
+    taken.swap(screens);
+    return taken;
+  };
   for (int i = 0; i < 4 * 60; ++i) frame();  // past the start-up touch lock
+  takeScreens();
   std::vector<double> idleMs;
   idleMs.reserve(120);
   for (int i = 0; i < 120; ++i) idleMs.push_back(frame());
   std::sort(idleMs.begin(), idleMs.end());
+  const std::vector<double> idleScreens = takeScreens();
 
-  Renderer& renderer = display->renderer();
   renderer.resetCounters();
   frame();
+  takeScreens();
   const size_t idleCalls = renderer.drawCalls();
-  // One stroke of 1,000 points of travel, stamped at once.
+  // One stroke of 1,000 points of travel, stamped at once between two frames.
   renderer.resetCounters();
   const auto strokeStart = Clock::now();
   spa->context().canvas->stampStroke({-300, -300}, {-300 + 707.1068f, -300 + 707.1068f}, [] { return 33.0f; });
   glFinish();
   const double strokeMs = msSince(strokeStart);
-  const size_t strokeCalls = renderer.sinceLastFrame().drawCalls;  // drawn outside any frame
+  const Renderer::Counters stroke = renderer.sinceLastFrame();  // drawn outside any frame
   spa->reset();
 
   // The blue brush taken from the panel and dragged along the path, three moves a marker.
   director.handleTouches(TouchPhase::Began, {{0, pixels({210, 90})}});
   std::vector<double> frameMs;
   size_t moves = 0;
+  takeScreens();
   for (size_t i = 0; i + 1 < spa::kMaskPath.size(); ++i) {
     for (int k = 0; k < 3; ++k) {
       const spa::Pt a = spa::kMaskPath[i], b = spa::kMaskPath[i + 1];
@@ -98,11 +112,13 @@ int main() {
       display->present(director);
       glFinish();
       frameMs.push_back(msSince(start));
+      screens.push_back(renderer.lastFrame().pixelsFilled / windowPixels);
       ++moves;
     }
   }
   director.handleTouches(TouchPhase::Ended, {{0, pixels({500, 500})}});
   const int hits = spa->state().maskHits;
+  const std::vector<double> maskScreens = takeScreens();
 
   // Everything wet at once: all drops trickling, the spray, the steam and a sparkle.
   spa->drops().start(spa::WaterDrops::Look::Fade, 0);
@@ -125,16 +141,25 @@ int main() {
   }
   std::sort(wetMs.begin(), wetMs.end());
   std::sort(frameMs.begin(), frameMs.end());
+  const std::vector<double> wetScreens = takeScreens();
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::printf("spa benchmark on %s at %.0fx%.0f\n", gl ? gl : "?", window.width, window.height);
-  std::printf("  idle frame: median %.2f ms, p99 %.2f ms, %zu draw calls\n", idleMs[idleMs.size() / 2],
-              idleMs[static_cast<size_t>(idleMs.size() * 0.99)], idleCalls);
-  std::printf("  stroke of 1000 stamps: %.2f ms, %zu draw calls\n", strokeMs, strokeCalls);
-  std::printf("  blue mask in %zu moves (maskHits %d): frame median %.2f ms, p99 %.2f ms, worst %.2f ms\n", moves, hits,
-              frameMs[frameMs.size() / 2], frameMs[static_cast<size_t>(frameMs.size() * 0.99)], frameMs.back());
-  std::printf("  all drops, spray, steam and sparkles: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls\n",
-              wetMs[wetMs.size() / 2], wetMs[static_cast<size_t>(wetMs.size() * 0.99)],
-              static_cast<double>(wetCalls) / wetMs.size());
+  std::printf("  idle frame: median %.2f ms, p99 %.2f ms, %zu draw calls, %.2f screens filled (at most %.2f)\n",
+              idleMs[idleMs.size() / 2], idleMs[static_cast<size_t>(idleMs.size() * 0.99)], idleCalls,
+              bench::median(idleScreens), bench::maxOf(idleScreens));
+  std::printf("  stroke of 1000 stamps: %.2f ms, %zu draw calls, %zu stamp quads, %.2f screens filled\n", strokeMs,
+              stroke.drawCalls, stroke.quads, stroke.pixelsFilled / windowPixels);
+  std::printf(
+      "  blue mask in %zu moves (maskHits %d): frame median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f screens filled "
+      "(at most %.2f)\n",
+      moves, hits, frameMs[frameMs.size() / 2], frameMs[static_cast<size_t>(frameMs.size() * 0.99)], frameMs.back(),
+      bench::median(maskScreens), bench::maxOf(maskScreens));
+  std::printf(
+      "  all drops, spray, steam and sparkles: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls, %.2f screens filled "
+      "(at "
+      "most %.2f)\n",
+      wetMs[wetMs.size() / 2], wetMs[static_cast<size_t>(wetMs.size() * 0.99)],
+      static_cast<double>(wetCalls) / wetMs.size(), bench::median(wetScreens), bench::maxOf(wetScreens));
   Director::reset();
   return 0;
 }

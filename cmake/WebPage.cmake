@@ -23,6 +23,7 @@ else()
 endif()
 configure_file(web/index.html ${GGP_WEB_PAGE_DIR}/index.html @ONLY)
 configure_file(web/ggp-page.js ${GGP_WEB_PAGE_DIR}/ggp-page.js COPYONLY)
+configure_file(web/ggp-gate.js ${GGP_WEB_PAGE_DIR}/ggp-gate.js COPYONLY)
 
 # The generated assets, then the repository's hand-made ones over them, into one bundle the
 # page preloads into /assets (and keeps in the browser's IndexedDB for the next visit, until

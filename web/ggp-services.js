@@ -408,22 +408,26 @@ mergeInto(LibraryManager.library, {
     return out;
   },
 
+  // The picture leaves the game only past the parental gate, as on Android.
   ggp_offer_download: function (name, bytes, size) {
     name = UTF8ToString(name);
     const copy = HEAPU8.slice(bytes, bytes + size);
-    if (Module.ggpTest) window.ggpLastDownload = {name: name, bytes: copy};
-    const file = typeof File === 'function' ? new File([copy], name, {type: 'image/png'}) : null;
-    if (file && navigator.canShare && navigator.canShare({files: [file]})) {
-      navigator.share({files: [file]}).catch(function () {});
-      return;
-    }
-    const url = URL.createObjectURL(new Blob([copy], {type: 'image/png'}));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    const offer = function () {
+      if (Module.ggpTest) window.ggpLastDownload = {name: name, bytes: copy};
+      const file = typeof File === 'function' ? new File([copy], name, {type: 'image/png'}) : null;
+      if (file && navigator.canShare && navigator.canShare({files: [file]})) {
+        navigator.share({files: [file]}).catch(function () {});
+        return;
+      }
+      const url = URL.createObjectURL(new Blob([copy], {type: 'image/png'}));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    };
+    window.ggpGate.ask(offer);
   },
 });

@@ -123,7 +123,8 @@ inline constexpr std::array<SpriteEntry, kRoleCount> kSprites{{
     {"Indication.png", Parent::Scene, 100, {305, 543}, uniformS(0.4f), true},
     {"Indication.png", Parent::Scene, 100, {500, 600}, uniformS(0), true},
     {"Indication.png", Parent::Scene, 150, {300, 600}, uniformS(0), true},
-    {"Brush.png", Parent::Scene, -1, {100000, 100000}, uniformS(3), false, 255, true, Blend::CutOut},
+    // The canvas's eraser stamp: hidden on screen, drawn into the canvas only.
+    {"Brush.png", Parent::Scene, -1, {100000, 100000}, uniformS(3), true, 255, true, Blend::CutOut},
     {"halloween__pimple.png", Parent::Scene, 3000, {200000, 200000}, axes(0.7f, 0.7f), true, 255, true},
     {"Brush.png", Parent::Scene, 3000, {2077000, 2077000}, axes(), true, 255, true},
     {"Phase1_water-drop.png", Parent::Scene, 3000, {207000, 207000}, axes(2.5f, 2.5f), true, 255, true},

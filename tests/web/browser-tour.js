@@ -115,13 +115,31 @@ async function runBrowser(o, work, consoleLines) {
       const result = await window.ggpRunScript(scriptText, runOptions);
       const files = {};
       for (const [name, bytes] of Object.entries(result.files || {})) files[name] = base64(bytes);
+      // The share waits at the parental gate: nothing is offered until a grown-up answers.
+      const gateAnswer = (typed) => {
+        const form = document.querySelector('#ggp-gate form');
+        if (!form) return false;
+        const terms = form.querySelector('.ggp-gate-question').textContent.match(/(\d+)\D+(\d+)/);
+        form.querySelector('input').value = typed(Number(terms[1]) + Number(terms[2]));
+        form.querySelector('.ggp-gate-ok').click();
+        return true;
+      };
+      const offeredBeforeTheGate = Boolean(window.ggpLastDownload);
+      const gateAsked = gateAnswer((sum) => String(sum));
       const download = window.ggpLastDownload;
+      // A wrong answer lets nothing through, and no new gate opens at once.
+      let wrongLetThrough = false;
+      window.ggpGate.ask(() => { wrongLetThrough = true; });
+      const wrongAsked = gateAnswer((sum) => String(sum + 1));
+      const reopened = window.ggpGate.ask(() => {});
+      const gate = {offeredBeforeTheGate, gateAsked, wrongAsked, wrongLetThrough, reopened};
       return {
         status: result.status,
         log: result.log,
         files,
         audio: (window.ggpAudioCalls || []).map((c) => ({call: String(c.call), path: String(c.path || '')})),
         download: download ? {name: download.name, bytes: base64(download.bytes)} : null,
+        gate,
       };
     }, script, {size: o.size, lang: 'en', seed: 1, start: '', girl: 1});
     // A page that never answers ends here, with the browser closed, well before ctest's limit.
@@ -188,6 +206,10 @@ async function main() {
   for (const p of pictures) check(p.ok, p.what);
   for (const line of compare.sounds(web.log, web.audio)) check(line.ok, line.what);
   for (const line of compare.download(download, desktop.shared)) check(line.ok, line.what);
+  const gate = web.gate;
+  check(!gate.offeredBeforeTheGate && gate.gateAsked, 'the share asked the parental gate before offering anything');
+  check(gate.wrongAsked && !gate.wrongLetThrough && !gate.reopened,
+        'a wrong answer at the gate lets nothing through and no gate opens again at once');
 
   if (failures.length > 0 || o.keep === 'yes') {
     // The pictures beside the test's output, to look at.
