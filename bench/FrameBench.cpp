@@ -183,8 +183,10 @@ void printFlow(const bench::FlowFigures& flow) {
       "     budget 2.5; decoded MB: decoded pixels held)\n");
   double longest = 0;
   for (const auto& c : flow.changes) {
-    std::printf("  change %-38s longest frame %5.1f ms busy (%4.0f ms in), %5.1f ms CPU\n", c.name.c_str(),
-                c.longestBusyMs, c.atMs, c.longestCpuMs);
+    std::printf(
+        "  change %-38s longest frame %5.1f ms busy (%4.0f ms in; step %4.1f, draw %4.1f; %4.1f MB up, %zu waits),"
+        " %5.1f ms CPU\n",
+        c.name.c_str(), c.longestBusyMs, c.atMs, c.stepMs, c.drawMs, c.uploadedMb, c.decodeWaits, c.longestCpuMs);
     longest = std::max(longest, c.longestBusyMs);
   }
   std::printf("  longest main-thread frame at a scene change: %.1f ms (budget 16, was 106)\n", longest);
