@@ -189,11 +189,9 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect v
     beginFrame(pixelWidth, pixelHeight, points);
     return;
   }
+  // The bars need no clear: the scene's edges are drawn out over all of them at the end.
   targets_.clear();
-  targets_.push_back({0, pixelWidth, pixelHeight, points});
-  applyTarget(targets_.back());
-  clear(0, 0, 0, 1);  // the bars, until the scene's edges are drawn out into them
-  targets_.back() = {0, pixelWidth, rows, points, nullptr, firstRow};
+  targets_.push_back({0, pixelWidth, rows, points, nullptr, firstRow});
   applyTarget(targets_.back());
   clearPending_ = true;
   barBelow_ = firstRow;
