@@ -47,6 +47,8 @@ class TextureCache {
   // Uploads decoded pictures, about `maxBytes` of them this call (at least a part of one). A picture
   // whose pixels were taken for another (through Texture::reread) is not uploaded ahead.
   void uploadAhead(Renderer& renderer, size_t maxBytes);
+  // Whether pictures asked for are still decoding or waiting to go up.
+  bool uploadsPending() const { return !waitingUpload_.empty(); }
 
   // Pixels per point of pictures the table does not know, placeholders and added images.
   void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
