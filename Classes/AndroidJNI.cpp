@@ -14,8 +14,8 @@
 #include "ViewScaler.h"
 #include "demoClass.h"
 #include "engine/base/EventLog.h"
-#include "engine/platform/android/HostDrivenLoop.h"
 #include "engine/platform/android/JavaThread.h"
+#include "engine/platform/common/HostDrivenLoop.h"
 #if defined(GGP_ANDROID)
 #include "engine/platform/android/services/HostServices.h"
 #endif

@@ -20,6 +20,15 @@ float between(float a, float b) {
   return static_cast<float>(a + (b - a) * u);
 }
 
+// A design point drawn y first, then x, in two statements: two draws among one call's
+// arguments come in whatever order the compiler takes them, which is not the same on the
+// desktop and in the browser build (this order is the one the desktop build always took).
+Vec2 randomPoint(float x0, float x1, float y0, float y1) {
+  const float y = between(y0, y1);
+  const float x = between(x0, x1);
+  return DesignSpace::pos(x, y);
+}
+
 std::unique_ptr<ActionInterval> wobble() {
   return Sequence::create(RotateTo::create(0.2, -10), RotateTo::create(0.4, 10), RotateTo::create(0.2, 0));
 }
@@ -53,9 +62,9 @@ void AddBats(Layer* layer) {
   for (int n = 1; n <= 4; ++n) {
     Sprite* bat = layer->addChild(Sprite::create("Main_bat1.png"), 0);
     bat->setScale(DesignSpace::S());
-    bat->setPosition(DesignSpace::pos(between(-200, -100), between(500, 1000)));
-    const Vec2 left = DesignSpace::pos(between(-500, -100), between(500, 1000));
-    const Vec2 right = DesignSpace::pos(between(800, 1100), between(500, 1000));
+    bat->setPosition(randomPoint(-200, -100, 500, 1000));
+    const Vec2 left = randomPoint(-500, -100, 500, 1000);
+    const Vec2 right = randomPoint(800, 1100, 500, 1000);
     const bool odd = n % 2 == 1;
     auto leg = [&](Vec2 to) { return Spawn::create(MoveTo::create(3, to), Repeat::create(Animate::create(flap), 3)); };
     bat->runAction(Repeat::create(Sequence::create(leg(odd ? left : right), leg(odd ? right : left)), 999999999));

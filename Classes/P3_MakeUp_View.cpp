@@ -8,6 +8,7 @@
 #include "demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -115,6 +116,7 @@ void P3_MakeUp_View::selectCategory(int category) {
   panels_[category]->slideIn();
   active_ = category;
   strip_.select(category, true);
+  TextureCache::instance().removeUnused();
 }
 
 void P3_MakeUp_View::touchesBegan(const std::vector<Touch*>& touches) {
@@ -149,6 +151,9 @@ void P3_MakeUp_View::tapItem(int category, int item) {
     AudioPlayer::instance().playEffect(kTapSound);
     state.applied = false;
   }
+  // The face picture just replaced is let go: a child trying every item keeps only what shows
+  // and the page ahead.
+  TextureCache::instance().removeUnused();
 }
 
 void P3_MakeUp_View::appreciation() { praise_.appreciation(kCategories[active_].choice == Choice::kLips); }

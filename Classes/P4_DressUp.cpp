@@ -14,6 +14,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -60,6 +61,7 @@ bool P4_DressUp::init() {
   girl_.build(this);
   thumbs_.build(this);
   panel_.build(this);
+  girl_.holdAhead(current_, 1, kItemsPerPage);
   praise_ = VoiceLinePlayer({std::begin(kPraise), std::end(kPraise)});
   praise_.SayFile(kWelcomeLine);
   finishActivity();
@@ -79,12 +81,14 @@ void P4_DressUp::touchesBegan(const std::vector<Touch*>& touches) {
     audio().playEffect(Sounds::kClick);
     lockTouchesFor(kPageLock);
     panel_.showFirstPage(current_);
+    girl_.holdAhead(current_, 1, kItemsPerPage);
     return;
   }
   if (panel_.lowerArrowAt(panelPoint_)) {
     audio().playEffect(Sounds::kClick);
     lockTouchesFor(kPageLock);
     panel_.showSecondPage(current_);
+    girl_.holdAhead(current_, kItemsPerPage + 1, kMostItems);
     return;
   }
   if (buttons_.doneAt(scenePoint_)) {
@@ -105,6 +109,8 @@ void P4_DressUp::changeCategory(int to) {
   panel_.changeCategory(current_, to);
   thumbs_.select(current_, to);
   current_ = to;
+  girl_.holdAhead(current_, 1, kItemsPerPage);
+  letGoOfUnseen();
 }
 
 void P4_DressUp::tapItem(int item) {
@@ -114,6 +120,7 @@ void P4_DressUp::tapItem(int item) {
     audio().playEffect(kTapSound);
     MakeUpChoices::SetDressUpItem(current_, 0);
     girl_.showWorn(current_);
+    letGoOfUnseen();
     return;
   }
   putOn(item);
@@ -131,7 +138,13 @@ void P4_DressUp::putOn(int item) {
       kChangeTexture, [this](float) { ChangeTexture(); }, static_cast<float>(kFlySeconds));
 }
 
-void P4_DressUp::ChangeTexture() { girl_.showWorn(current_); }
+void P4_DressUp::ChangeTexture() {
+  girl_.showWorn(current_);
+  letGoOfUnseen();
+}
+
+// A child trying many outfits keeps only those worn and the panel's page ahead.
+void P4_DressUp::letGoOfUnseen() { TextureCache::instance().removeUnused(); }
 
 void P4_DressUp::finish() {
   keepLook();

@@ -45,6 +45,7 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void changeCategory(int to);
   void tapItem(int item);
   void putOn(int item);
+  void letGoOfUnseen();
   void finish();
   // The finished look goes into the look book, pictured as it is shared (once a visit).
   void keepLook();

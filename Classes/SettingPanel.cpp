@@ -17,6 +17,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/BesideTheGame.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
@@ -281,7 +282,7 @@ void SettingPanel::readBackShared() {
     return;
   }
   // Written beside the game too: a file of some megabytes made durable is no frame's work.
-  encoding_ = std::async(std::launch::async, [image = std::move(*picture), path = sharePath()] {
+  encoding_ = std::async(engine::kBesideTheGame, [image = std::move(*picture), path = sharePath()] {
     const auto png = image.encodePng();
     return png && FileUtils::writeAtomically(path, *png);
   });

@@ -1,14 +1,17 @@
 #include "Harnesses.h"
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/EventLog.h"
+#include "engine/base/Inflate.h"
 #include "engine/platform/headless/Script.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -93,6 +96,26 @@ int Script(const uint8_t* data, size_t size) {
 int Picture(const uint8_t* data, size_t size) {
   quiet();
   (void)engine::Image::decode(std::vector<uint8_t>(data, data + size));
+  return 0;
+}
+
+// Ours must come out where zlib does, refusals included. zlib unpacks in one call into room
+// for deflate's largest expansion, so that how far back a copy may reach never depends on
+// how its output was cut up.
+int Inflate(const uint8_t* data, size_t size) {
+  const std::vector<uint8_t> packed(data, data + size);
+  const auto ours = engine::inflateBytes(packed);
+  z_stream z{};
+  if (inflateInit2(&z, 15 + 32) != Z_OK) std::abort();
+  std::vector<uint8_t> theirs(size * 1032 + 64);
+  z.next_in = const_cast<Bytef*>(packed.data());
+  z.avail_in = static_cast<uInt>(size);
+  z.next_out = theirs.data();
+  z.avail_out = static_cast<uInt>(theirs.size());
+  const bool whole = inflate(&z, Z_FINISH) == Z_STREAM_END;
+  theirs.resize(z.total_out);
+  inflateEnd(&z);
+  if (whole != ours.has_value() || (whole && *ours != theirs)) std::abort();
   return 0;
 }
 

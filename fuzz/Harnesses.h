@@ -12,5 +12,6 @@ int Particle(const uint8_t* data, size_t size);
 int Store(const uint8_t* data, size_t size);
 int Script(const uint8_t* data, size_t size);
 int Picture(const uint8_t* data, size_t size);
+int Inflate(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

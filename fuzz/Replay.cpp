@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   const std::map<std::string, int (*)(const uint8_t*, size_t)> harnesses = {
       {"plist", fuzz::Plist},   {"particle", fuzz::Particle}, {"store", fuzz::Store},
-      {"script", fuzz::Script}, {"picture", fuzz::Picture},
+      {"script", fuzz::Script}, {"picture", fuzz::Picture},   {"inflate", fuzz::Inflate},
   };
   if (argc < 3 || !harnesses.count(argv[1])) {
-    std::fprintf(stderr, "usage: fuzz_replay plist|particle|store|script|picture FILE_OR_FOLDER...\n");
+    std::fprintf(stderr, "usage: fuzz_replay plist|particle|store|script|picture|inflate FILE_OR_FOLDER...\n");
     return 2;
   }
   const auto harness = harnesses.at(argv[1]);

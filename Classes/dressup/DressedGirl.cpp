@@ -8,6 +8,7 @@
 #include "activity/MakeUpChoices.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -94,6 +95,14 @@ void DressedGirl::flyOn(int category, int item, Vec2 from) {
   copy->runAction(Sequence::create(
       Spawn::create(ScaleTo::create(kFlySeconds, 1), MoveTo::create(kFlySeconds, layers_[category]->position())),
       ScaleTo::create(0, 0)));
+}
+
+void DressedGirl::holdAhead(int category, int first, int last) {
+  ahead_.clear();
+  ahead_.push_back(TextureCache::instance().get(outfitPicture(category, 0)));
+  for (int item = first; item <= last && item <= kCategories[category].items; ++item) {
+    ahead_.push_back(TextureCache::instance().get(outfitPicture(category, item)));
+  }
 }
 
 void DressedGirl::glance(Vec2 bodyPoint) {

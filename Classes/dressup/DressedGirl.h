@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "DressUpLayout.h"
 #include "engine/base/Geometry.h"
@@ -9,6 +11,7 @@
 namespace engine {
 class Node;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 // The chosen girl full length: her body with face, ears and eyes, the make-up chosen at the
@@ -28,6 +31,9 @@ class DressedGirl {
   void showWorn(int category);
   // Item `item` of `category` flies from `from` (body points) onto her.
   void flyOn(int category, int item, engine::Vec2 from);
+  // Holds the pictures of items first..last of `category` (and its plain look), decoded and
+  // uploaded ahead of a tap, in place of those held before.
+  void holdAhead(int category, int first, int last);
 
   // The eyes look after a finger at `bodyPoint`; lookBack returns them to rest.
   void glance(engine::Vec2 bodyPoint);
@@ -42,4 +48,5 @@ class DressedGirl {
   engine::Sprite* eyeRight_ = nullptr;
   std::array<engine::Sprite*, dressup::kCategoryCount + 1> layers_{};
   std::array<engine::Sprite*, dressup::kCategoryCount + 1> flying_{};
+  std::vector<std::shared_ptr<engine::Texture>> ahead_;
 };

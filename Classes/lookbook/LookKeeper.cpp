@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LookBookStore.h"
+#include "engine/base/BesideTheGame.h"
 #include "engine/base/EventLog.h"
 
 using namespace engine;
@@ -54,7 +55,7 @@ Image Shrink(const Image& picture, int w, int h) {
 
 void Keep(const Look& look, Image picture) {
   Finish();
-  pending() = Job{look, std::async(std::launch::async, [image = std::move(picture)] {
+  pending() = Job{look, std::async(engine::kBesideTheGame, [image = std::move(picture)] {
                     return Encoded{image.encodePng(), Shrink(image, kThumbnailWidth, kThumbnailHeight).encodePng()};
                   })};
 }

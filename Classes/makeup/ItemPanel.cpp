@@ -4,6 +4,7 @@
 
 #include "ButtonMenu.h"
 #include "DesignSpace.h"
+#include "activity/GirlPicture.h"
 #include "activity/PagedTray.h"
 #include "activity/Sounds.h"
 #include "engine/actions/CompositeActions.h"
@@ -11,6 +12,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -68,8 +70,17 @@ void ItemPanel::showFirstPage() {
   if (lower_) lower_->setOpacity(PagedTray::kUsable);
 }
 
+void ItemPanel::holdPageAhead() {
+  ahead_.clear();
+  if (category_->takenOff) ahead_.push_back(TextureCache::instance().get(GirlPicture(category_->takenOff)));
+  for (int k = pageStart_; k < pageStart_ + slots() && k <= kItemCount; ++k) {
+    ahead_.push_back(TextureCache::instance().get(formed(category_->pattern, k)));
+  }
+}
+
 void ItemPanel::slideIn(double delay) {
   showFirstPage();
+  holdPageAhead();
   auto move = EaseBackOut::create(MoveTo::create(kPanelEaseSeconds, DesignSpace::pos(kPanelShown.x, kPanelShown.y)));
   if (delay > 0) {
     layer_->runAction(Sequence::create(DelayTime::create(delay), std::move(move)));
@@ -78,7 +89,10 @@ void ItemPanel::slideIn(double delay) {
   }
 }
 
-void ItemPanel::hide() { layer_->setPosition(DesignSpace::pos(kPanelHidden.x, kPanelHidden.y)); }
+void ItemPanel::hide() {
+  layer_->setPosition(DesignSpace::pos(kPanelHidden.x, kPanelHidden.y));
+  ahead_.clear();
+}
 
 void ItemPanel::stopMoving() { layer_->stopAllActions(); }
 
@@ -111,6 +125,7 @@ void ItemPanel::pageDown() {
   }
   pageStart_ = n + this->slots();
   if (pageStart_ + this->slots() > kItemCount) lower_->setOpacity(PagedTray::kDimmed);
+  holdPageAhead();
 }
 
 void ItemPanel::pageUp() {
@@ -120,6 +135,7 @@ void ItemPanel::pageUp() {
   pageStart_ = n - this->slots();
   for (int i = 0; i < this->slots(); ++i) place(pageStart_ + i, slots.visibleY[i]);
   if (pageStart_ == 1) upper_->setOpacity(PagedTray::kDimmed);
+  holdPageAhead();
 }
 
 int ItemPanel::itemAt(Vec2 world) const {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "makeup/MakeUpLayout.h"
@@ -12,6 +14,7 @@ class MenuItem;
 class MenuItemImage;
 class Node;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 // The side panel of one category: ten thumbnails, of which one page shows at a time on the
@@ -47,6 +50,10 @@ class ItemPanel {
   void pageDown();
   void pageUp();
   int slots() const { return category_->visibleSlots; }
+  // Holds the face pictures of the items on the page shown and the category's taken-off look,
+  // decoded and uploaded ahead of a tap; those of a page gone are let go at the scene's next
+  // clean-up.
+  void holdPageAhead();
 
   const MakeUpLayout::Category* category_;
   engine::Layer* layer_ = nullptr;
@@ -55,4 +62,5 @@ class ItemPanel {
   engine::MenuItemImage* upper_ = nullptr;
   engine::MenuItemImage* lower_ = nullptr;
   int pageStart_ = 1;
+  std::vector<std::shared_ptr<engine::Texture>> ahead_;
 };

@@ -32,8 +32,8 @@ bool opaque(cairo_surface_t* surface) {
 }  // namespace
 
 Canvas canvasFor(const Picture& picture, double density) {
-  return Canvas(picture.width, picture.height, density * picture.drawW / picture.width,
-                density * picture.drawH / picture.height);
+  return Canvas(picture.width, picture.height, density * picture.shownX * picture.drawW / picture.width,
+                density * picture.shownY * picture.drawH / picture.height);
 }
 
 std::string tableRow(const Picture& picture, const Canvas& drawn) {

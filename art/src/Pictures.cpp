@@ -19,4 +19,10 @@ Picture plain(std::string name, double w, double h, std::function<void(cairo_t*,
   return {std::move(name), w, h, w, h, std::move(fn)};
 }
 
+Picture shownAt(Picture picture, double kx, double ky) {
+  picture.shownX *= kx;
+  picture.shownY *= ky;
+  return picture;
+}
+
 }  // namespace art

@@ -18,7 +18,14 @@ struct Picture {
   double drawW = 0;  // units the draw function works in
   double drawH = 0;
   std::function<void(cairo_t*, double w, double h)> draw;
+  // The scene's own scale of the sprite on top of the above (a body part on a body shown at
+  // S, say): the picture gets that many fewer pixels, and keeps its size in points.
+  double shownX = 1;
+  double shownY = 1;
 };
+
+// The picture as a scene shows it, scaled by (kx, ky) beyond what its helper was told.
+Picture shownAt(Picture picture, double kx, double ky);
 
 using Pictures = std::vector<Picture>;
 

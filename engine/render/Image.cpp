@@ -1,11 +1,11 @@
 #include "engine/render/Image.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Checksum.h"
+#include "engine/base/Deflate.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/PictureCodec.h"
 #include "engine/storage/FileUtils.h"
@@ -84,8 +84,7 @@ void appendChunk(std::string& out, const char type[4], const std::string& data) 
   const size_t typeAt = out.size();
   out.append(type, 4);
   out += data;
-  const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
-  appendBigEndian(out, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(data.size() + 4))));
+  appendBigEndian(out, crc32(reinterpret_cast<const uint8_t*>(out.data() + typeAt), data.size() + 4));
 }
 
 uint8_t paeth(int a, int b, int c) {
@@ -117,13 +116,8 @@ std::vector<uint8_t> filteredRows(const Image& image) {
 std::optional<std::string> Image::encodePng() const {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 4) return std::nullopt;
   const std::vector<uint8_t> raw = filteredRows(*this);
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK) {
-    return std::nullopt;
-  }
-  packed.resize(packedSize);
+  const std::vector<uint8_t> deflated = deflateBytes(raw.data(), raw.size());
+  const std::string packed(deflated.begin(), deflated.end());
   std::string header;
   appendBigEndian(header, static_cast<uint32_t>(width));
   appendBigEndian(header, static_cast<uint32_t>(height));

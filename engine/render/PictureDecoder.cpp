@@ -31,6 +31,10 @@ std::optional<Image> PictureDecoder::Job::take() {
   return image;
 }
 
+void PictureDecoder::Job::decodeHere() {
+  if (claim()) finish(decodeNow(path_));
+}
+
 bool PictureDecoder::Job::isDone() const {
   std::lock_guard lock(mutex_);
   return finished_;
@@ -76,6 +80,7 @@ PictureDecoder::~PictureDecoder() {
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(const std::string& path) {
   auto job = std::make_shared<Job>(path);
+  if (threads_.empty()) return job;  // no worker would take it: decoded when taken
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(job);

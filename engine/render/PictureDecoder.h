@@ -29,6 +29,8 @@ class PictureDecoder {
     // behind the queue), else once the worker is done. Nothing once taken or if it failed.
     std::optional<Image> take();
     bool isDone() const;
+    // Decodes here and now unless a thread has started on it; the pixels wait to be taken.
+    void decodeHere();
     // Done, and its pixels taken.
     bool wasTaken() const;
 
@@ -53,6 +55,9 @@ class PictureDecoder {
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   std::shared_ptr<Job> decode(const std::string& path);
+  // Without workers (a browser page without threads) a job waits until it is taken or
+  // decoded here.
+  bool hasWorkers() const { return !threads_.empty(); }
   // Decodes on the calling thread.
   static std::optional<Image> decodeNow(const std::string& path);
   // Decoded pixels waiting to be taken.

@@ -11,7 +11,13 @@
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without workers: pictures are decoded on the drawing thread, before the
+// frame that first draws them (decodeWaiting).
+constexpr int kDecodeThreads = 0;
+#else
 constexpr int kDecodeThreads = 2;
+#endif
 
 std::atomic<size_t> g_drawingThreadDecodes{0};
 
@@ -161,6 +167,14 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
     uploaded += renderer.uploadPart(*texture, std::max(maxBytes - uploaded, maxBytes / 4));
     return texture->glName() != 0;
   });
+}
+
+void TextureCache::decodeWaiting() {
+  if (!decoder_ || decoder_->hasWorkers()) return;
+  for (const Waiting& w : waitingUpload_) {
+    const std::shared_ptr<Texture> texture = w.texture.lock();
+    if (texture && texture->glName() == 0 && !w.job->isDone()) w.job->decodeHere();
+  }
 }
 
 std::shared_ptr<Texture> TextureCache::add(const std::string& key, Image image) {

@@ -49,6 +49,9 @@ class TextureCache {
   void uploadAhead(Renderer& renderer, size_t maxBytes);
   // Whether pictures asked for are still decoding or waiting to go up.
   bool uploadsPending() const { return !waitingUpload_.empty(); }
+  // Where no worker decodes (a browser page without threads): decodes every picture still
+  // waiting, before a frame starts drawing, so that no frame stops halfway for a decode.
+  void decodeWaiting();
 
   // Pixels per point of pictures the table does not know, placeholders and added images.
   void setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }

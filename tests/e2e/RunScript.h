@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,11 +17,28 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// A run's folder, kept after a failed test for a look at what it wrote, else removed when
+// the last result naming it goes.
+class RunFolder {
+ public:
+  explicit RunFolder(fs::path dir) : dir_(std::move(dir)) {}
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir_, ignored);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+ private:
+  fs::path dir_;
+};
+
 struct RunResult {
   int status = -1;
   std::string log;
   std::string errors;
   fs::path out;
+  std::shared_ptr<RunFolder> folder;
 };
 
 inline std::string slurp(const fs::path& p) {
@@ -31,13 +50,16 @@ inline std::string slurp(const fs::path& p) {
 
 // Runs the game binary headless on a script and collects its log, stderr and outputs.
 inline RunResult runScript(const std::string& script, const std::string& extra = "") {
-  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // A parameterised test's name holds a '/', which would make the folder a subfolder.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '-');
+  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" + test);
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
   RunResult run;
   run.out = dir / "out";
+  run.folder = std::make_shared<RunFolder>(dir);
   const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(GGP_BINARY) +
                           " run --script " + (dir / "script.txt").string() + " --log " + (dir / "log.jsonl").string() +
                           " --out " + run.out.string() + " " + extra + " >" + (dir / "stdout.txt").string() + " 2>" +

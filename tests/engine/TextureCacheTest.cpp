@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
@@ -158,6 +159,30 @@ TEST_F(TextureCacheTest, ABigPictureGoesUpAPartAFrameAndIsWholeWhenDrawnEarly) {
   EXPECT_EQ(calls, 4);
   EXPECT_EQ(gl.sinceLastFrame().uploadedBytes - before, 80 * kRow);
   EXPECT_EQ(fromFile->heldPixels(), nullptr);
+}
+
+// A browser page has no worker threads: a picture waits until the drawing thread decodes it
+// ahead of a frame, or takes it.
+TEST_F(TextureCacheTest, WithoutWorkersAPictureWaitsUntilDecodedAheadOrTaken) {
+  picture("ahead.png", 4, 2, 255, 0, 0);
+  picture("taken.png", 2, 2, 0, 255, 0);
+  PictureDecoder decoder(0);
+  EXPECT_FALSE(decoder.hasWorkers());
+  const auto ahead = decoder.decode((dir / "ahead.png").string());
+  const auto taken = decoder.decode((dir / "taken.png").string());
+  EXPECT_FALSE(ahead->isDone());
+  ahead->decodeHere();
+  EXPECT_TRUE(ahead->isDone());
+  EXPECT_FALSE(taken->isDone()) << "only what is asked for is decoded";
+  const auto first = ahead->take();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width, 4);
+  EXPECT_EQ(first->pixels[0], 255);
+  ahead->decodeHere();  // taken already: nothing to do
+  EXPECT_TRUE(ahead->wasTaken());
+  const auto second = taken->take();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->pixels[1], 255);
 }
 
 TEST_F(TextureCacheTest, AnOpaqueBackgroundSparesTheClearUnderIt) {

@@ -10,10 +10,12 @@ namespace art::dressup_body {
 
 Picture bodyPicture(std::string name, ::dressup::Point centre, double w, double h, std::function<void(cairo_t*)> fn) {
   const double left = centre.x - w / 2, top = down(centre.y) - h / 2;
-  return plain(std::move(name), w, h, [left, top, fn = std::move(fn)](cairo_t* cr, double, double) {
-    cairo_translate(cr, -left, -top);
-    fn(cr);
-  });
+  return shownAt(plain(std::move(name), w, h,
+                       [left, top, fn = std::move(fn)](cairo_t* cr, double, double) {
+                         cairo_translate(cr, -left, -top);
+                         fn(cr);
+                       }),
+                 kS, kS);
 }
 
 namespace {
@@ -75,9 +77,11 @@ void drawFitted(cairo_t* cr, double x, double y, double w, double h, const std::
 }
 
 Picture fittedPicture(std::string name, double w, double h, double margin, std::function<void(cairo_t*)> fn) {
-  return plain(std::move(name), w, h, [w, h, margin, fn = std::move(fn)](cairo_t* cr, double, double) {
-    drawFitted(cr, margin, margin, w - 2 * margin, h - 2 * margin, fn);
-  });
+  return shownAt(plain(std::move(name), w, h,
+                       [w, h, margin, fn = std::move(fn)](cairo_t* cr, double, double) {
+                         drawFitted(cr, margin, margin, w - 2 * margin, h - 2 * margin, fn);
+                       }),
+                 kS * ::dressup::kItemScale, kS * ::dressup::kItemScale);
 }
 
 void legPath(cairo_t* cr, int side, double top, double grow) {

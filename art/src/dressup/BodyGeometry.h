@@ -63,11 +63,12 @@ inline constexpr double kFootRx = 20, kFootRy = 11;
 inline constexpr double kLine = 4.5;
 
 // A picture of `w` x `h` body points centred on the layout point `centre` (y up), drawn in
-// body coordinates, so that it lands where the scene puts it.
+// body coordinates, so that it lands where the scene puts it; its pixels are those of the body
+// on screen, at S.
 Picture bodyPicture(std::string name, ::dressup::Point centre, double w, double h, std::function<void(cairo_t*)> fn);
 
 // A picture of `w` x `h` points showing what `fn` draws (in any coordinates), fitted inside
-// a margin and centred.
+// a margin and centred; a panel item, with the pixels it is shown at on the panel.
 Picture fittedPicture(std::string name, double w, double h, double margin, std::function<void(cairo_t*)> fn);
 // Draws what `fn` draws fitted into the box (x, y, w, h).
 void drawFitted(cairo_t* cr, double x, double y, double w, double h, const std::function<void(cairo_t*)>& fn);

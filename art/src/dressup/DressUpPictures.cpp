@@ -47,16 +47,20 @@ void addMakeUp(Pictures& out) {
     for (int value = 0; value <= layout::kMakeUpValues; ++value) {
       const std::string name = layout::pictureName(layout::kMakeUpPicture, layer, value);
       if (layer == layout::kEyeBallLayer) {
-        const double d = da::kEyeBallPicture;
-        out.push_back(plain(name, d, d, [value, d](cairo_t* cr, double, double) {
-          cairo_translate(cr, d / 2, d / 2);
-          da::makeUp(cr, layout::kEyeBallLayer, value);
-        }));
+        const double d = da::kEyeBallPicture, shown = kS * layout::kEyeBallScale;
+        out.push_back(shownAt(plain(name, d, d,
+                                    [value, d](cairo_t* cr, double, double) {
+                                      cairo_translate(cr, d / 2, d / 2);
+                                      da::makeUp(cr, layout::kEyeBallLayer, value);
+                                    }),
+                              shown, shown));
         for (int girl = 1; girl <= 3 && value == 0; ++girl) {  // her own eye colour
-          out.push_back(plain(ownPictureName(name, girl), d, d, [girl, d](cairo_t* cr, double, double) {
-            cairo_translate(cr, d / 2, d / 2);
-            da::ownEyeBall(cr, girl);
-          }));
+          out.push_back(shownAt(plain(ownPictureName(name, girl), d, d,
+                                      [girl, d](cairo_t* cr, double, double) {
+                                        cairo_translate(cr, d / 2, d / 2);
+                                        da::ownEyeBall(cr, girl);
+                                      }),
+                                shown, shown));
         }
       } else {
         out.push_back(bodyPicture(name, parts[layer]->at, 140, 70,
@@ -124,34 +128,39 @@ void addThumbnails(Pictures& out) {
 }
 
 void addPanel(Pictures& out) {
-  out.push_back(plain(layout::kPanelPicture, layout::kPanelW, layout::kPanelH, [](cairo_t* cr, double w, double h) {
-    // A wardrobe door as a tab off the right edge, with a plate for each slot.
-    cairo_new_path(cr);
-    roundRect(cr, 6, 6, w + 40, h - 12, 36);
-    fillOutlined(cr, hex(0x4a2a78), 8);
-    cairo_new_path(cr);
-    roundRect(cr, 20, 20, w + 20, h - 40, 26);
-    setColor(cr, hex(0x6b3fa0));
-    cairo_fill(cr);
-    cobweb(cr, 20, 20, 60, 1, 1, 0.35);
-    for (const layout::Point& slot : layout::kSlots) {
-      const double x = slot.x, y = h - slot.y;
-      ellipse(cr, x, y, 62, 58);
-      fillOutlined(cr, hex(0xf3e8ff), 4);
-      ellipse(cr, x, y + 4, 52, 48);
-      setColor(cr, hex(0xdcc8f5), 0.6);
-      cairo_fill(cr);
-    }
-  }));
-  out.push_back(plain(layout::kArrowPicture, layout::kArrowW, layout::kArrowH, [](cairo_t* cr, double w, double h) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, w / 2, 4);
-    cairo_line_to(cr, w - 6, h - 8);
-    cairo_curve_to(cr, w - 2, h - 2, w / 2 + 10, h - 14, w / 2, h - 16);
-    cairo_curve_to(cr, w / 2 - 10, h - 14, 2, h - 2, 6, h - 8);
-    cairo_close_path(cr);
-    fillOutlined(cr, pal::pumpkin, 5);
-  }));
+  // The panel and its arrows are shown at S.
+  out.push_back(shownAt(plain(layout::kPanelPicture, layout::kPanelW, layout::kPanelH,
+                              [](cairo_t* cr, double w, double h) {
+                                // A wardrobe door as a tab off the right edge, with a plate for each slot.
+                                cairo_new_path(cr);
+                                roundRect(cr, 6, 6, w + 40, h - 12, 36);
+                                fillOutlined(cr, hex(0x4a2a78), 8);
+                                cairo_new_path(cr);
+                                roundRect(cr, 20, 20, w + 20, h - 40, 26);
+                                setColor(cr, hex(0x6b3fa0));
+                                cairo_fill(cr);
+                                cobweb(cr, 20, 20, 60, 1, 1, 0.35);
+                                for (const layout::Point& slot : layout::kSlots) {
+                                  const double x = slot.x, y = h - slot.y;
+                                  ellipse(cr, x, y, 62, 58);
+                                  fillOutlined(cr, hex(0xf3e8ff), 4);
+                                  ellipse(cr, x, y + 4, 52, 48);
+                                  setColor(cr, hex(0xdcc8f5), 0.6);
+                                  cairo_fill(cr);
+                                }
+                              }),
+                        kS, kS));
+  out.push_back(shownAt(plain(layout::kArrowPicture, layout::kArrowW, layout::kArrowH,
+                              [](cairo_t* cr, double w, double h) {
+                                cairo_new_path(cr);
+                                cairo_move_to(cr, w / 2, 4);
+                                cairo_line_to(cr, w - 6, h - 8);
+                                cairo_curve_to(cr, w - 2, h - 2, w / 2 + 10, h - 14, w / 2, h - 16);
+                                cairo_curve_to(cr, w / 2 - 10, h - 14, 2, h - 2, 6, h - 8);
+                                cairo_close_path(cr);
+                                fillOutlined(cr, pal::pumpkin, 5);
+                              }),
+                        kS, kS));
   out.push_back(uniform(layout::kDonePicture, 46, 46, [](cairo_t* cr, double w, double) {
     candyButton(cr, 1, 1, w - 2, w - 2, pal::slime, w * 0.05);
     cairo_new_path(cr);

@@ -68,12 +68,15 @@ Picture overlay(std::string name, MakeUpLayout::Point at, double kx, double ky, 
                 std::function<void(cairo_t*)> draw) {
   const double w = 2 * halfW / kx, h = 2 * halfH / ky;
   const P c = screen(at.x, at.y);
-  return {std::move(name), w, h, w, h, [=, draw = std::move(draw)](cairo_t* cr, double, double) {
-            cairo_translate(cr, w / 2, h / 2);
-            cairo_scale(cr, 1 / (kx * kSx), 1 / (ky * kSy));
-            cairo_translate(cr, -c.x, -c.y);
-            draw(cr);
-          }};
+  // The sprite shows it at (kx sx, ky sy): it holds the pixels of that size on screen.
+  return shownAt({std::move(name), w, h, w, h,
+                  [=, draw = std::move(draw)](cairo_t* cr, double, double) {
+                    cairo_translate(cr, w / 2, h / 2);
+                    cairo_scale(cr, 1 / (kx * kSx), 1 / (ky * kSy));
+                    cairo_translate(cr, -c.x, -c.y);
+                    draw(cr);
+                  }},
+                 kx * kSx, ky * kSy);
 }
 
 Picture thumbnail(std::string name, double k, double w, double h, Rgb card, std::function<void(cairo_t*)> backdrop,

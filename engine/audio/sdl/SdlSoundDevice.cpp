@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/EventLog.h"
+
 namespace engine {
 namespace {
 
@@ -22,7 +24,8 @@ bool SdlSoundDevice::open(std::string& why) {
     why = std::string("no audio: ") + SDL_GetError();
     return false;
   }
-  Mix_Init(MIX_INIT_MP3);
+  // Every sound is an MP3: without the decoder each would read as missing, so say why once.
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logf("no MP3 decoder: %s", Mix_GetError());
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     why = std::string("no audio device: ") + Mix_GetError();
     return false;

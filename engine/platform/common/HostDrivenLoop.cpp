@@ -1,8 +1,9 @@
-#include "engine/platform/android/HostDrivenLoop.h"
+#include "engine/platform/common/HostDrivenLoop.h"
 
 #include <algorithm>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 
@@ -45,10 +46,20 @@ void HostDrivenLoop::followSurfaceDensity() {
 }
 
 void HostDrivenLoop::drawFrame(double dt) {
-  if (!started() || !rendererReady_) return;
+  if (step(dt)) draw();
+}
+
+bool HostDrivenLoop::step(double dt) {
+  if (!started() || !rendererReady_) return false;
   Director& director = Director::instance();
   director.step(std::clamp(dt, 0.0, 0.1));
-  if (!director.isAnimating()) return;
+  return director.isAnimating();
+}
+
+void HostDrivenLoop::draw() {
+  if (!started() || !rendererReady_) return;
+  Director& director = Director::instance();
+  TextureCache::instance().decodeWaiting();
   renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();

@@ -9,8 +9,9 @@
 namespace engine {
 
 // The game driven by a host that owns the window, the drawing surface and its GL context
-// (an Android GLSurfaceView and its renderer thread). Every call comes on that one drawing
-// thread with the context current, so nothing here locks.
+// (an Android GLSurfaceView and its renderer thread, a browser page and its animation
+// frames). Every call comes on that one drawing thread with the context current, so
+// nothing here locks.
 class HostDrivenLoop {
  public:
   explicit HostDrivenLoop(SurfaceLifecycle::AppFactory makeApp);
@@ -25,6 +26,10 @@ class HostDrivenLoop {
   // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
   // does not fast-forward), then the drawing.
   void drawFrame(double dt);
+  // The two halves of a frame: time passes (false when there is nothing to draw), then the
+  // running scene is drawn, after the pictures it waits for are decoded.
+  bool step(double dt);
+  void draw();
   // A finger in surface pixels, origin top-left as hosts report them; `newGesture`: the first
   // finger down of a gesture (every earlier pointer is gone).
   void touch(TouchPhase phase, int id, float x, float y, bool newGesture = false);

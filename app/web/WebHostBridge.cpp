@@ -1,0 +1,22 @@
+#include "app/web/WebHostBridge.h"
+
+#include <cstring>
+
+#include "Classes/SettingPanel.h"
+#include "engine/base/EventLog.h"
+#include "engine/platform/web/BrowserDownload.h"
+#include "engine/storage/FileUtils.h"
+
+bool WebHostBridge::callStatic(const char* javaClass, const char* method, const char* signature,
+                               const std::string& arg) {
+  LoggingHostBridge::callStatic(javaClass, method, signature, arg);
+  if (std::strcmp(method, "SaveImageAndroidJNI") != 0) return true;
+  auto& files = engine::FileUtils::instance();
+  const auto picture = files.readFile(files.writablePath() + SettingPanel::kShareFile);
+  if (!picture) {
+    engine::logf("%s: no saved picture to offer", SettingPanel::kShareFile);
+    return true;
+  }
+  engine::BrowserDownload::offer(SettingPanel::kShareFile, *picture);
+  return true;
+}
