@@ -402,6 +402,12 @@ size_t GlRenderer::uploadPart(Texture& texture, size_t maxBytes) {
   if (texture.contextGeneration() == g_generation && texture.glName() != 0) return 0;
   const size_t rowBytes = static_cast<size_t>(texture.pixelWidth()) * 4;
   auto found = partial_.find(&texture);
+  if (found != partial_.end() && !texture.heldPixels()) {  // its pixels went: start again
+    const GLuint name = found->second.name;
+    glDeleteTextures(1, &name);
+    partial_.erase(found);
+    found = partial_.end();
+  }
   if (found == partial_.end()) {
     if (rowBytes * static_cast<size_t>(texture.pixelHeight()) <= maxBytes) {
       upload(texture);

@@ -142,6 +142,20 @@ TEST_F(TextureCacheTest, ABigPictureGoesUpAPartAFrameAndIsWholeWhenDrawnEarly) {
   expectPixel(shown, 40, 10, {255, 0, 0, 255}, 2, "top");
   expectPixel(shown, 40, 70, {0, 0, 255, 255}, 2, "bottom");
   EXPECT_EQ(texture->heldPixels(), nullptr) << "no decoded pixels kept once uploaded";
+  scene->removeAllChildren();
+
+  // Let go part way up, a texture leaves nothing behind for the next one (often at its address).
+  std::shared_ptr<Texture> again;
+  for (uint8_t green : {0, 120, 250}) {
+    Image tinted = image;
+    for (size_t i = 1; i < tinted.pixels.size(); i += 4) tinted.pixels[i] = green;
+    again.reset();
+    again = std::make_shared<Texture>("again", tinted, 2.0f, [tinted] { return std::optional<Image>(tinted); });
+    EXPECT_EQ(gl.uploadPart(*again, 16 * kRow), 16 * kRow);
+  }
+  scene->addChild(Sprite::createWithTexture(again))->setPosition({20, 20});
+  expectPixel(drawn(), 40, 4, {255, 250, 0, 255}, 2, "the last one's own first rows");
+  scene->removeAllChildren();
 
   // From a file, through the cache: a part each call within the budget, then drawable.
   ASSERT_TRUE(halves(80).savePng((dir / "big.png").string()));
