@@ -20,6 +20,7 @@
 #include "engine/base/BesideTheGame.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/RenderTexture.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr uint8_t kDressUpDone = 150;
 constexpr const char* kHandOnTimer = "handOnPicture";
 constexpr float kHandOnSeconds = 0.25f;
+constexpr const char* kReadBackTimer = "readBackShared";
 // The next button's finished pulse, so that a second report does not pile another on it.
 constexpr int kFinishPulseTag = 0x50554c53;
 
@@ -210,11 +212,17 @@ void SettingPanel::Sound_bg() {
 }
 
 std::optional<Image> SettingPanel::capture() {
+  const auto canvas = drawCapture();
+  if (!canvas) return std::nullopt;
+  return canvas->readImage();
+}
+
+std::shared_ptr<RenderTexture> SettingPanel::drawCapture() {
   Node* activity = parent();
-  if (!activity) return std::nullopt;
+  if (!activity) return nullptr;
   auto canvas = RenderTexture::create(320, 568);
   // Without a drawing context the canvas reads back empty: that is no picture to hand on.
-  if (!canvas || !canvas->sprite()->texture()->glName()) return std::nullopt;
+  if (!canvas || !canvas->sprite()->texture()->glName()) return nullptr;
   canvas->setPosition({160, 284});
   std::vector<Node*> hidden;
   for (MenuItemImage* b : {setting_, menu_, sound_, music_, share_, next_, prev_}) hidden.push_back(menuOf(b));
@@ -230,7 +238,7 @@ std::optional<Image> SettingPanel::capture() {
   canvas->drawNode(*activity);
   canvas->end();
   for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-  return canvas->readImage();
+  return canvas;
 }
 
 void SettingPanel::Share() {
@@ -242,23 +250,46 @@ void SettingPanel::Share() {
 }
 
 void SettingPanel::SavePictureAndShare() {
-  if (encoding_.valid()) return;  // the last picture is not handed on yet
+  if (encoding_.valid() || drawnShare_) return;  // the last picture is not handed on yet
   // Pictures nothing shows are let go; those in use, and those kept for every scene change
   // (the fade's mask), stay, so the next fade does not decode them again.
   TextureCache::instance().removeUnused();
-  auto picture = capture();
-  if (!picture) {
+  drawnShare_ = drawCapture();
+  if (!drawnShare_) {
     log("The picture could not be taken; nothing to share");
     return;
   }
-  // Encoding takes longer than a frame: it runs beside the game, and the picture is written
-  // and handed on a moment later, always after the same delay.
-  encoding_ = std::async(engine::kBesideTheGame, [image = std::move(*picture)] { return image.encodePng(); });
+  // GL draws the picture while this frame goes on; it is read back once a later frame has
+  // begun, so that no frame waits for it. Encoding takes longer than a frame: it runs beside
+  // the game, and the picture is written and handed on a moment later, always after the same
+  // delay.
+  drawnInFrame_ = Director::instance().frames();
+  schedule(kReadBackTimer, [this](float) {
+    if (Director::instance().frames() > drawnInFrame_ + 1) readBackShared();
+  });
   scheduleOnce(
       kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
 }
 
+void SettingPanel::readBackShared() {
+  unschedule(kReadBackTimer);
+  const std::shared_ptr<RenderTexture> canvas = std::move(drawnShare_);
+  drawnShare_.reset();
+  auto picture = canvas ? canvas->readImage() : std::nullopt;
+  if (!picture) {
+    log("The picture could not be taken; nothing to share");
+    unschedule(kHandOnTimer);
+    return;
+  }
+  // Written beside the game too: a file of some megabytes made durable is no frame's work.
+  encoding_ = std::async(engine::kBesideTheGame, [image = std::move(*picture), path = sharePath()] {
+    const auto png = image.encodePng();
+    return png && FileUtils::writeAtomically(path, *png);
+  });
+}
+
 void SettingPanel::onExit() {
+  if (drawnShare_) readBackShared();
   if (encoding_.valid()) {
     unschedule(kHandOnTimer);
     handOnPicture();
@@ -266,11 +297,13 @@ void SettingPanel::onExit() {
   Layer::onExit();
 }
 
+std::string SettingPanel::sharePath() { return FileUtils::instance().writablePath() + kShareFile; }
+
 void SettingPanel::handOnPicture() {
-  const auto png = encoding_.get();  // waits only if the encoder is slower than the delay
-  const std::string path = FileUtils::instance().writablePath() + kShareFile;
-  if (!png || !FileUtils::writeAtomically(path, *png)) {
-    logf("The picture could not be saved to %s; nothing to share", path.c_str());
+  if (drawnShare_) readBackShared();  // a slow frame: the delay ran out before the read-back
+  if (!encoding_.valid()) return;
+  if (!encoding_.get()) {  // waits only if encoding and writing are slower than the delay
+    logf("The picture could not be saved to %s; nothing to share", sharePath().c_str());
     return;
   }
   log("Image Captured Successfully");

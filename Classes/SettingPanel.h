@@ -1,11 +1,16 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/render/Image.h"
 #include "engine/scene/Layer.h"
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace engine {
 class Menu;
@@ -44,6 +49,8 @@ class SettingPanel : public engine::Layer {
   // The activity drawn without the panel's buttons and what it keeps out of shared pictures
   // (the picture that is shared, and the one a finished look is kept with).
   std::optional<engine::Image> capture();
+  // The same, drawn into a canvas that can be read back later (once GL has drawn it).
+  std::shared_ptr<engine::RenderTexture> drawCapture();
 
   // The buttons and the menus that carry them, for the activity that owns the panel.
   engine::Menu* nextMenu() const { return nextMenu_; }
@@ -72,6 +79,9 @@ class SettingPanel : public engine::Layer {
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
   void handOnPicture();
+  // Reads the shared picture back and starts encoding it.
+  void readBackShared();
+  static std::string sharePath();
 
   float s_ = 1;
   float x0_ = 0, y0_ = 0;
@@ -83,6 +93,9 @@ class SettingPanel : public engine::Layer {
   engine::MenuItemImage* next_ = nullptr;
   engine::MenuItemImage* prev_ = nullptr;
   engine::Menu* nextMenu_ = nullptr;
-  // A shared picture being encoded beside the game.
-  std::future<std::optional<std::string>> encoding_;
+  // A shared picture drawn and not yet read back (reading waits for GL to draw it, so it is
+  // read in a later frame), then being encoded beside the game.
+  std::shared_ptr<engine::RenderTexture> drawnShare_;
+  uint64_t drawnInFrame_ = 0;
+  std::future<bool> encoding_;  // true once written
 };

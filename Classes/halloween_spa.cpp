@@ -14,6 +14,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -34,6 +35,8 @@ constexpr const char* kTapSound = "Tap sound.mp3";
 constexpr const char* kPrompt = "TIME TO TAKE THE SPA TREATMENT.mp3";
 constexpr BlendFunc kCutOutBlend = kBlendErase;
 constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkShower3"};
+constexpr const char* kPaintCanvasTimer = "paintCanvas";
+constexpr float kPaintCanvasWithin = 0.5f;  // seconds: before the fade in shows the spa
 
 AudioPlayer& audio() { return AudioPlayer::instance(); }
 
@@ -95,7 +98,7 @@ bool halloween_spa::init() {
   pads_ = PadsAndSteam(context());
   startLoops();
   lockTouchesFor(3.0);
-  reset();
+  paintCanvasOncePicturesAreUp();
   canvas_.whenRestored([this] { repaintCanvas(); });
   finishActivity();
   return true;
@@ -227,6 +230,18 @@ void halloween_spa::startLoops() {
 // ---- The canvas --------------------------------------------------------------------------
 
 void halloween_spa::reset() { canvas_.reset({sprite(Role::Background), face_}, {sprite(Role::EyeCutOut)}); }
+
+void halloween_spa::paintCanvasOncePicturesAreUp() {
+  // Painted at once, the canvas would wait for its pictures' decoding and send them all up in
+  // one frame. The fade in shows the spa only half way through, and until then the canvas is
+  // transparent over the same pictures, so it is painted once they are up (or after a while).
+  schedule(kPaintCanvasTimer, [this, waited = 0.0f](float dt) mutable {
+    waited += dt;
+    if (TextureCache::instance().uploadsPending() && waited < kPaintCanvasWithin) return;
+    unschedule(kPaintCanvasTimer);
+    reset();
+  });
+}
 
 void halloween_spa::drawTexture() { canvas_.drawTexture(); }
 

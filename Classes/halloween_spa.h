@@ -114,6 +114,7 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
   void parkSpray();
   void checkCompletion();
   void repaintCanvas();
+  void paintCanvasOncePicturesAreUp();
   // The tools' sounds were stopped with every other effect.
   void forgetToolSounds();
 

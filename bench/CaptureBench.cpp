@@ -51,31 +51,53 @@ int main() {
   FileUtils::instance().setSearchPaths({GGP_BUILD_ASSETS});
   director.runWithScene(P4_DressUp::scene());
 
+  // Busy: the main thread until the frame is handed to GL (a wait GL forces on it inside the
+  // frame, such as a read-back, included); wall: until GL has finished the frame.
+  struct Cost {
+    double busy, wall;
+  };
+  const auto ms = [](auto from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+  };
   auto frame = [&](bool share) {
     const auto start = std::chrono::steady_clock::now();
     director.step(1.0 / 60);
     if (share && P4_Setting) P4_Setting->SavePictureAndShare();
-    display->present(director);
+    display->draw(director);
+    const double busy = ms(start);
     glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    display->swap();
+    return Cost{busy, ms(start)};
   };
   for (int i = 0; i < 120; ++i) frame(false);
-  std::vector<double> plain, shared, after;
+  std::vector<double> plain, sharedBusy, sharedWall, afterBusy, afterWall;
   for (int i = 0; i < 10; ++i) {
-    for (int k = 0; k < 20; ++k) plain.push_back(frame(false));
-    shared.push_back(frame(true));
-    // The picture is written and handed on within these frames.
-    double worst = 0;
-    for (int k = 0; k < 30; ++k) worst = std::max(worst, frame(false));
-    after.push_back(worst);
+    for (int k = 0; k < 20; ++k) plain.push_back(frame(false).wall);
+    const Cost share = frame(true);
+    sharedBusy.push_back(share.busy);
+    sharedWall.push_back(share.wall);
+    // The picture is read back, written and handed on within these frames.
+    Cost worst{0, 0};
+    for (int k = 0; k < 30; ++k) {
+      const Cost c = frame(false);
+      worst = {std::max(worst.busy, c.busy), std::max(worst.wall, c.wall)};
+    }
+    afterBusy.push_back(worst.busy);
+    afterWall.push_back(worst.wall);
   }
+  const auto worstOf = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
   std::printf("capture benchmark at %.0fx%.0f (%s)\n", window.width, window.height,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("  ordinary frame: median %.1f ms\n", median(plain));
-  std::printf("  frame with a share: median %.1f ms, worst %.1f ms\n", median(shared),
-              *std::max_element(shared.begin(), shared.end()));
-  std::printf("  worst frame while it is written and handed on: median %.1f ms, worst %.1f ms\n", median(after),
-              *std::max_element(after.begin(), after.end()));
+  std::printf("  ordinary frame: median %.1f ms wall\n", median(plain));
+  std::printf("  frame with a share: busy median %.1f ms, worst %.1f ms; wall median %.1f ms, worst %.1f ms\n",
+              median(sharedBusy), worstOf(sharedBusy), median(sharedWall), worstOf(sharedWall));
+  std::printf(
+      "  worst frame while it is read back, written and handed on: busy median %.1f ms, worst %.1f ms; wall\n"
+      "    median %.1f ms, worst %.1f ms\n",
+      median(afterBusy), worstOf(afterBusy), median(afterWall), worstOf(afterWall));
+  std::printf(
+      "  (busy: the main thread until the frame is handed to GL, any wait GL forces on it inside the frame\n"
+      "   included; wall: until GL has finished the frame)\n");
   Director::reset();
   std::filesystem::remove_all(writable);
   return 0;

@@ -178,15 +178,25 @@ void printFlow(const bench::FlowFigures& flow) {
                 s.median.residentMb, s.peakRssMb);
   }
   std::printf(
-      "    (medians of settled frames; busy: main thread until the frame is handed to GL; wall: until GL\n"
-      "     finished it; screens filled: pixels drawn per frame in windows, the largest in brackets,\n"
-      "     budget 2.5; decoded MB: decoded pixels held)\n");
+      "    (medians of settled frames; CPU: the main thread's own work, no wait of any kind in it; busy:\n"
+      "     main-thread wall time from the frame's start until it is handed to GL, taken before the\n"
+      "     glFinish that ends the frame, so GL's drawing of it is not in it (a wait GL forces inside the\n"
+      "     frame, on a picture drawn offscreen that frame, is; so is time the machine's load takes the\n"
+      "     thread away); wall: until GL finished it; screens filled: pixels drawn per frame (quads'\n"
+      "     areas and clears, offscreen ones included) in windows, the largest in brackets, budget 2.5;\n"
+      "     decoded MB: decoded pixels held)\n");
   double longest = 0;
   for (const auto& c : flow.changes) {
-    std::printf("  change %-38s longest frame %5.1f ms busy (%4.0f ms in), %5.1f ms CPU\n", c.name.c_str(),
-                c.longestBusyMs, c.atMs, c.longestCpuMs);
+    std::printf(
+        "  change %-38s longest frame %5.1f ms busy (%4.0f ms in; step %4.1f, draw %4.1f; %4.1f MB up, %zu waits),"
+        " %5.1f ms CPU\n",
+        c.name.c_str(), c.longestBusyMs, c.atMs, c.stepMs, c.drawMs, c.uploadedMb, c.decodeWaits, c.longestCpuMs);
     longest = std::max(longest, c.longestBusyMs);
   }
+  std::printf(
+      "    (busy as above; step: the touches and the step, where scenes are built and entered; draw: the\n"
+      "     drawing until the frame is handed to GL; MB up: pictures sent to the GPU in that frame; waits:\n"
+      "     pictures the main thread decoded or waited for)\n");
   std::printf("  longest main-thread frame at a scene change: %.1f ms (budget 16, was 106)\n", longest);
   std::printf(
       "  launch to the level selection: %.1f MB of pixels decoded (budget 25, was 60.6), peak RSS %.0f MB\n"
@@ -204,6 +214,9 @@ void printSynthetic(const Synthetic& s) {
   std::printf("  engine: CPU %.2f ms, busy %.2f ms, wall %.2f ms a frame, %.0f draw calls\n", s.engine.cpuMs,
               s.engine.busyMs, s.engine.wallMs, s.engine.drawCalls);
   std::printf("  plain GLES2 floor: CPU %.2f ms, wall %.2f ms a frame\n", s.floorCpuMs, s.floorWallMs);
+  std::printf(
+      "    (the engine's busy holds llvmpipe's wait for the frame so far when it samples the render texture\n"
+      "     drawn into that frame; the floor does the same and waits alike, inside its wall time)\n");
   if (s.ratio > 0) {
     std::printf(
         "  engine / floor frame time: %.2f (budget 1.05, was 0.95 to 1.03; the median over frames drawn\n"

@@ -157,6 +157,9 @@ class Flow {
     std::string scene;
     bool settled = false;
     double peakRssMb = 0;
+    double stepMs = 0;  // the touches and the step
+    double uploadedMb = 0;
+    size_t decodeWaits = 0;
   };
 
   double decodedMb() const {
@@ -204,14 +207,18 @@ class Flow {
   void frame() {
     engine::Director& director = engine::Director::instance();
     const double cpu0 = threadCpuMs(), wall0 = wallMs();
+    const size_t waits0 = engine::TextureCache::decodesOnDrawingThread();
     for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});
     touches_.clear();
     director.step(kStep);
+    const double stepped = wallMs();
     display_.draw(director);
     const double busy = wallMs() - wall0;  // the main thread's part: no wait for GL in it
     glFinish();
     display_.swap();
     Frame f;
+    f.stepMs = stepped - wall0;
+    f.decodeWaits = engine::TextureCache::decodesOnDrawingThread() - waits0;
     f.cost.cpuMs = threadCpuMs() - cpu0;
     f.cost.busyMs = busy;
     f.cost.wallMs = wallMs() - wall0;
@@ -219,6 +226,7 @@ class Flow {
     const auto& counted = display_.renderer().lastFrame();
     const engine::Size win = display_.drawableSize();
     f.cost.drawCalls = static_cast<double>(counted.drawCalls);
+    f.uploadedMb = static_cast<double>(counted.uploadedBytes) / 1e6;
     f.cost.screens = counted.pixelsFilled / (win.width * win.height);
     const size_t resident = engine::Texture::residentBytes() + engine::PictureDecoder::waitingBytes();
     f.cost.residentMb = static_cast<double>(resident) / 1e6;
@@ -232,11 +240,15 @@ class Flow {
   }
 
   ChangeFigures change(const char* name, size_t from, size_t to) const {
-    ChangeFigures c{name, 0, 0, 0};
+    ChangeFigures c{name};
     for (size_t i = from; i < to; ++i) {
       if (frames_[i].cost.busyMs > c.longestBusyMs) {
         c.longestBusyMs = frames_[i].cost.busyMs;
         c.atMs = static_cast<double>(i - from) * kStep * 1000;
+        c.stepMs = frames_[i].stepMs;
+        c.drawMs = frames_[i].cost.busyMs - frames_[i].stepMs;
+        c.uploadedMb = frames_[i].uploadedMb;
+        c.decodeWaits = frames_[i].decodeWaits;
       }
       c.longestCpuMs = std::max(c.longestCpuMs, frames_[i].cost.cpuMs);
     }

@@ -27,6 +27,12 @@ struct ChangeFigures {
   double longestBusyMs = 0;  // the longest main-thread frame from the change until it settled
   double longestCpuMs = 0;
   double atMs = 0;  // when the longest frame came, after the change began
+  // Where the longest frame went: the touches and the step (building and entering scenes), and
+  // the drawing (uploads, offscreen pictures) up to handing the frame to GL.
+  double stepMs = 0;
+  double drawMs = 0;
+  double uploadedMb = 0;   // pictures sent to the GPU in it
+  size_t decodeWaits = 0;  // pictures it waited for (decoded on the drawing thread)
 };
 
 struct FlowFigures {

@@ -167,7 +167,8 @@ void GlRenderer::keepContentsForContextLoss() {
 void GlRenderer::contextRecreated() {
   shader_.abandon();
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
-  edges_.reset();  // its name went with the old context
+  edges_.reset();    // its name went with the old context
+  partial_.clear();  // so did the names of uploads half done
   vertices_.clear();
   batchTexture_ = nullptr;
   if (init()) RenderTarget::recreateAll(*this);
@@ -188,11 +189,9 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect v
     beginFrame(pixelWidth, pixelHeight, points);
     return;
   }
+  // The bars need no clear: the scene's edges are drawn out over all of them at the end.
   targets_.clear();
-  targets_.push_back({0, pixelWidth, pixelHeight, points});
-  applyTarget(targets_.back());
-  clear(0, 0, 0, 1);  // the bars, until the scene's edges are drawn out into them
-  targets_.back() = {0, pixelWidth, rows, points, nullptr, firstRow};
+  targets_.push_back({0, pixelWidth, rows, points, nullptr, firstRow});
   applyTarget(targets_.back());
   clearPending_ = true;
   barBelow_ = firstRow;
@@ -377,6 +376,10 @@ float GlRenderer::coveredPoints(const Quad& quad) const {
 void GlRenderer::upload(Texture& texture) {
   if (!valid_ || texture.isGpuOnly()) return;
   if (texture.contextGeneration() == g_generation && texture.glName() != 0) return;
+  if (partial_.count(&texture)) {  // drawn before its last part went up: the rest goes now
+    uploadPart(texture, SIZE_MAX);
+    return;
+  }
   std::optional<Image> reread;
   const Image* pixels = texture.heldPixels();
   if (!pixels) {
@@ -390,6 +393,58 @@ void GlRenderer::upload(Texture& texture) {
   }
   if (!texture.coverage() && !texture.isOpaque()) texture.setCoverage(Coverage::of(*pixels));
   texture.uploaded(createTexture(pixels->width, pixels->height, pixels->pixels.data()), g_generation);
+  ++counting_.uploads;
+  counting_.uploadedBytes += pixels->pixels.size();
+}
+
+size_t GlRenderer::uploadPart(Texture& texture, size_t maxBytes) {
+  if (!valid_ || texture.isGpuOnly()) return 0;
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0) return 0;
+  const size_t rowBytes = static_cast<size_t>(texture.pixelWidth()) * 4;
+  auto found = partial_.find(&texture);
+  if (found != partial_.end() && !texture.heldPixels()) {  // its pixels went: start again
+    const GLuint name = found->second.name;
+    glDeleteTextures(1, &name);
+    partial_.erase(found);
+    found = partial_.end();
+  }
+  if (found == partial_.end()) {
+    if (rowBytes * static_cast<size_t>(texture.pixelHeight()) <= maxBytes) {
+      upload(texture);
+      return rowBytes * static_cast<size_t>(texture.pixelHeight());
+    }
+    if (!texture.heldPixels()) {
+      std::optional<Image> pixels = texture.reread();
+      if (!pixels) {
+        upload(texture);  // says so and shows it blank
+        return 0;
+      }
+      texture.holdPixels(std::move(*pixels));
+    }
+    found =
+        partial_
+            .emplace(&texture, PartialUpload{createTexture(texture.pixelWidth(), texture.pixelHeight(), nullptr), 0})
+            .first;
+  }
+  PartialUpload& part = found->second;
+  const Image& pixels = *texture.heldPixels();
+  const auto left = static_cast<size_t>(pixels.height - part.rows);
+  const int rows = static_cast<int>(std::clamp<size_t>(maxBytes / rowBytes, 1, left));
+  glBindTexture(GL_TEXTURE_2D, part.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, part.rows, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.pixels.data() + rowBytes * static_cast<size_t>(part.rows));
+  reportErrors("a texture upload");
+  part.rows += rows;
+  counting_.uploadedBytes += rowBytes * static_cast<size_t>(rows);
+  if (part.rows >= pixels.height) {
+    if (!texture.coverage() && !texture.isOpaque()) texture.setCoverage(Coverage::of(pixels));
+    const uint32_t name = part.name;
+    partial_.erase(found);
+    texture.uploaded(name, g_generation);
+    ++counting_.uploads;
+  }
+  return rowBytes * static_cast<size_t>(rows);
 }
 
 void GlRenderer::bind(Texture* texture) {
@@ -441,6 +496,11 @@ void GlRenderer::flush() {
 }
 
 void GlRenderer::deleteTexture(Texture& texture) {
+  if (auto part = partial_.find(&texture); part != partial_.end()) {
+    const GLuint name = part->second.name;
+    glDeleteTextures(1, &name);
+    partial_.erase(part);
+  }
   if (texture.contextGeneration() == g_generation && texture.glName() != 0 && texture.glName() != whiteTexture_ &&
       !texture.isGpuOnly()) {
     if (batchTexture_ == &texture) flush();

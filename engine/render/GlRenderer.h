@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -36,6 +37,7 @@ class GlRenderer : public Renderer {
   void contextRecreated();
   // Uploads a texture now (ahead of its first draw), unless it is current already.
   void upload(Texture& texture) override;
+  size_t uploadPart(Texture& texture, size_t maxBytes) override;
 
   void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) override;
   void flush() override;
@@ -95,6 +97,12 @@ class GlRenderer : public Renderer {
   bool clearPending_ = false;
   bool alphaOnly_ = false;
   std::vector<Target> targets_;
+  // Textures whose rows are going up a part a frame: their GL name so far and rows sent.
+  struct PartialUpload {
+    uint32_t name = 0;
+    int rows = 0;
+  };
+  std::unordered_map<const Texture*, PartialUpload> partial_;
 };
 
 }  // namespace engine

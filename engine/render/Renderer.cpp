@@ -32,7 +32,8 @@ bool Renderer::fitsTextureLimit(const std::string& name, int pixelWidth, int pix
 }
 
 void Renderer::releaseTexture(Texture& texture) {
-  if (g_active && texture.glName() != 0) g_active->deleteTexture(texture);
+  // Also without a name yet: a texture part way up has one of its own in the renderer.
+  if (g_active) g_active->deleteTexture(texture);
 }
 
 }  // namespace engine

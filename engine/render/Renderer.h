@@ -75,6 +75,12 @@ class Renderer {
   virtual void deleteTexture(Texture& /*texture*/) {}
   // Uploads a texture ahead of its first draw (where there is a drawing context).
   virtual void upload(Texture& /*texture*/) {}
+  // Sends about `maxBytes` more of a texture's pixels (whole rows, at least one); it is drawable
+  // once all have gone. Returns the bytes sent.
+  virtual size_t uploadPart(Texture& texture, size_t /*maxBytes*/) {
+    upload(texture);
+    return 0;
+  }
 
   // Drawing into an offscreen surface: `pixels` of framebuffer `framebuffer`, on which
   // the points (0,0)-(points) are mapped. Targets nest.
@@ -111,6 +117,8 @@ class Renderer {
     size_t drawCalls = 0;
     size_t quads = 0;
     double pixelsFilled = 0;  // estimated from the quads' areas and the clears
+    size_t uploads = 0;       // pictures sent to the GPU
+    size_t uploadedBytes = 0;
   };
   size_t drawCalls() const { return last_.drawCalls; }
   size_t quads() const { return last_.quads; }

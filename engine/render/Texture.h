@@ -44,6 +44,8 @@ class Texture {
 
   // The decoded pixels while held (before upload, or kept for want of a source).
   const Image* heldPixels() const { return held_ ? &*held_ : nullptr; }
+  // Keeps pixels from the source until they are uploaded (an upload spread over frames).
+  void holdPixels(Image image) { hold(std::move(image)); }
   // The pixels from the source (pixels still to come, or read again after a lost context).
   std::optional<Image> reread() const;
   bool canReread() const { return static_cast<bool>(source_); }

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 
@@ -160,10 +161,11 @@ void TextureCache::uploadAhead(Renderer& renderer, size_t maxBytes) {
     const std::shared_ptr<Texture> texture = w.texture.lock();
     if (!texture || texture->glName() != 0) return true;
     if (uploaded >= maxBytes || !w.job->isDone()) return false;
-    if (w.job->wasTaken()) return true;
-    renderer.upload(*texture);
-    uploaded += static_cast<size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
-    return true;
+    // Pixels held here are the cache's own, part way up; taken elsewhere, they are another's.
+    if (w.job->wasTaken() && !texture->heldPixels()) return true;
+    // A small picture goes up whole rather than a few rows a frame.
+    uploaded += renderer.uploadPart(*texture, std::max(maxBytes - uploaded, maxBytes / 4));
+    return texture->glName() != 0;
   });
 }
 

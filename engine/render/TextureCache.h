@@ -18,7 +18,8 @@ class Renderer;
 // size in points, its pixel size and whether it is opaque), so that a picture made at any
 // density keeps its size in points. Files are decoded on worker threads: get() never
 // decodes, the renderer waits for a decode only if it draws a picture before it is ready,
-// and uploadAhead() uploads finished ones a few a frame. A file that is missing or cannot
+// and uploadAhead() uploads finished ones a few a frame (a large one a part a frame, so that
+// no frame waits for a whole big picture to go up). A file that is missing or cannot
 // be decoded becomes a visible placeholder and is reported once.
 class TextureCache {
  public:
@@ -43,9 +44,11 @@ class TextureCache {
   void removeUnused();
   // Every cached texture, for reloading after the drawing context was lost.
   std::vector<std::shared_ptr<Texture>> all() const;
-  // Uploads decoded pictures, at most `maxBytes` of them this call (at least one). A picture
+  // Uploads decoded pictures, about `maxBytes` of them this call (at least a part of one). A picture
   // whose pixels were taken for another (through Texture::reread) is not uploaded ahead.
   void uploadAhead(Renderer& renderer, size_t maxBytes);
+  // Whether pictures asked for are still decoding or waiting to go up.
+  bool uploadsPending() const { return !waitingUpload_.empty(); }
   // Where no worker decodes (a browser page without threads): decodes every picture still
   // waiting, before a frame starts drawing, so that no frame stops halfway for a decode.
   void decodeWaiting();

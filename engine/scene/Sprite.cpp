@@ -71,6 +71,34 @@ Renderer::Quad Sprite::quad(const AffineTransform& toWorld, const Part& part) co
   return q;
 }
 
+namespace {
+
+// An extra quad costs the rasteriser about as much as a few hundred pixels of fill (measured
+// on llvmpipe): bands pay only where each saves more than that.
+constexpr float kPointsSavedPerExtraBand = 256;
+
+long long areaOf(const Coverage::Band& b) { return static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0); }
+
+Coverage::Band enclosing(const std::vector<Coverage::Band>& bands) {
+  Coverage::Band all = bands.front();
+  for (const Coverage::Band& b : bands) {
+    all.x0 = std::min(all.x0, b.x0);
+    all.x1 = std::max(all.x1, b.x1);
+    all.y1 = std::max(all.y1, b.y1);
+  }
+  return all;
+}
+
+bool worthSplitting(const std::vector<Coverage::Band>& bands, float pixelsPerSquarePoint) {
+  if (bands.size() < 2) return true;
+  long long drawn = 0;
+  for (const Coverage::Band& b : bands) drawn += areaOf(b);
+  const auto saved = static_cast<float>(areaOf(enclosing(bands)) - drawn);
+  return saved >= kPointsSavedPerExtraBand * pixelsPerSquarePoint * static_cast<float>(bands.size() - 1);
+}
+
+}  // namespace
+
 const std::vector<Sprite::Part>& Sprite::visibleParts() const {
   const Coverage* coverage = texture_->coverage();
   if (visible_.coverage == coverage && visible_.version == coverage->version() && visible_.rect == rect_) {
@@ -87,7 +115,8 @@ const std::vector<Sprite::Part>& Sprite::visibleParts() const {
   const int y1 = static_cast<int>(std::ceil(rect_.maxY() * down));
   // Bands of about 16 pixels: enough to follow a thin, slanted or curved picture.
   const int maxBands = std::clamp((y1 - y0) / 16, 1, 16);
-  const std::vector<Coverage::Band> bands = coverage->bands(x0, y0, x1, y1, maxBands);
+  std::vector<Coverage::Band> bands = coverage->bands(x0, y0, x1, y1, maxBands);
+  if (!worthSplitting(bands, across * down)) bands = {enclosing(bands)};
   auto left = [&](const Coverage::Band& b) { return std::max(rect_.minX(), static_cast<float>(b.x0) / across); };
   auto right = [&](const Coverage::Band& b) { return std::min(rect_.maxX(), static_cast<float>(b.x1) / across); };
   auto row = [&](int y) { return std::clamp(static_cast<float>(y) / down, rect_.minY(), rect_.maxY()); };

@@ -106,6 +106,45 @@ TEST_F(CoverageTest, ATrimmedPictureDrawsTheSamePixelsWithLessFill) {
   }
 }
 
+// A round picture of `side` pixels: bands save only its corners.
+Image disc(int side) {
+  Image image{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 0)};
+  const float c = static_cast<float>(side - 1) / 2;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) <= c) image.at(x, y)[3] = 255;
+    }
+  }
+  return image;
+}
+
+// A thin slanted line across a tall picture: bands save most of it.
+Image diagonal(int side) {
+  Image image{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 0)};
+  for (int y = 0; y < side; ++y) {
+    for (int x = std::max(0, y - 3); x < std::min(side, y + 3); ++x) image.at(x, y)[3] = 255;
+  }
+  return image;
+}
+
+TEST_F(CoverageTest, BandsAreCutOnlyWhereEachSavesMoreFillThanAQuadCosts) {
+  struct Case {
+    const char* name;
+    Image picture;
+    bool split;
+  };
+  Case cases[] = {{"small disc", disc(64), false}, {"long diagonal", diagonal(512), true}};
+  for (Case& c : cases) {
+    auto texture = TextureCache::instance().add(c.name, std::move(c.picture));
+    Sprite* sprite = scene->addChild(Sprite::createWithTexture(texture), 1);
+    sprite->setPosition({20, 20});
+    frame();  // the first upload learns where the picture is visible
+    frame();
+    EXPECT_EQ(display->renderer().lastFrame().quads > 1, c.split) << c.name;
+    scene->removeChild(sprite);
+  }
+}
+
 TEST_F(CoverageTest, AnInvisibleSpriteAndTheUnpaintedPartOfACanvasFillNothing) {
   solid("backdrop", 80, 80, 30, 60, 90);
   solid("dab", 4, 4, 255, 255, 255);

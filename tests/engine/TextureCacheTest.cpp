@@ -113,6 +113,68 @@ TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesNobodyUsesButNotThoseAheadO
   EXPECT_TRUE(cache.contains("kept.png"));
 }
 
+// Red above, blue below: a picture whose rows must arrive in their places.
+Image halves(int side) {
+  Image image{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      uint8_t* p = image.at(x, y);
+      p[0] = y < side / 2 ? 255 : 0;
+      p[2] = y < side / 2 ? 0 : 255;
+      p[3] = 255;
+    }
+  }
+  return image;
+}
+
+TEST_F(TextureCacheTest, ABigPictureGoesUpAPartAFrameAndIsWholeWhenDrawnEarly) {
+  constexpr size_t kRow = 80 * 4;
+  Renderer& gl = display->renderer();
+  const Image image = halves(80);
+  auto texture = std::make_shared<Texture>("big", image, 2.0f, [image] { return std::optional<Image>(image); });
+  EXPECT_EQ(gl.uploadPart(*texture, 16 * kRow), 16 * kRow);
+  EXPECT_EQ(gl.uploadPart(*texture, 16 * kRow), 16 * kRow);
+  EXPECT_EQ(texture->glName(), 0u) << "not drawable until every row is up";
+  ASSERT_NE(texture->heldPixels(), nullptr);
+  // Drawn before its last part went up, the rest goes at once.
+  scene->addChild(Sprite::createWithTexture(texture))->setPosition({20, 20});
+  const Image shown = drawn();
+  expectPixel(shown, 40, 10, {255, 0, 0, 255}, 2, "top");
+  expectPixel(shown, 40, 70, {0, 0, 255, 255}, 2, "bottom");
+  EXPECT_EQ(texture->heldPixels(), nullptr) << "no decoded pixels kept once uploaded";
+  scene->removeAllChildren();
+
+  // Let go part way up, a texture leaves nothing behind for the next one (often at its address).
+  std::shared_ptr<Texture> again;
+  for (uint8_t green : {0, 120, 250}) {
+    Image tinted = image;
+    for (size_t i = 1; i < tinted.pixels.size(); i += 4) tinted.pixels[i] = green;
+    again.reset();
+    again = std::make_shared<Texture>("again", tinted, 2.0f, [tinted] { return std::optional<Image>(tinted); });
+    EXPECT_EQ(gl.uploadPart(*again, 16 * kRow), 16 * kRow);
+  }
+  scene->addChild(Sprite::createWithTexture(again))->setPosition({20, 20});
+  expectPixel(drawn(), 40, 4, {255, 250, 0, 255}, 2, "the last one's own first rows");
+  scene->removeAllChildren();
+
+  // From a file, through the cache: a part each call within the budget, then drawable.
+  ASSERT_TRUE(halves(80).savePng((dir / "big.png").string()));
+  auto& cache = TextureCache::instance();
+  const auto fromFile = cache.get("big.png");
+  const size_t before = gl.sinceLastFrame().uploadedBytes;
+  int calls = 0;
+  for (int spins = 0; spins < 1000000 && !fromFile->glName(); ++spins) {
+    const size_t sent = gl.sinceLastFrame().uploadedBytes;
+    cache.uploadAhead(gl, 20 * kRow);
+    if (gl.sinceLastFrame().uploadedBytes == sent) continue;  // still decoding
+    EXPECT_LE(gl.sinceLastFrame().uploadedBytes - sent, 20 * kRow);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(gl.sinceLastFrame().uploadedBytes - before, 80 * kRow);
+  EXPECT_EQ(fromFile->heldPixels(), nullptr);
+}
+
 // A browser page has no worker threads: a picture waits until the drawing thread decodes it
 // ahead of a frame, or takes it.
 TEST_F(TextureCacheTest, WithoutWorkersAPictureWaitsUntilDecodedAheadOrTaken) {
