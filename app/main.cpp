@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "Classes/GameApp.h"
-#include "Classes/ViewScaler.h"
-#include "Classes/lookbook/GrownUpCheck.h"
+#include "app/GameEntry.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -27,20 +26,7 @@ void addAssetPaths() {
 
 std::unique_ptr<engine::Application> makeApp(const engine::LaunchOptions& options) {
   if (options.app == "sandbox") return std::make_unique<engine::SandboxApp>();
-  StartPoint start(options.start, static_cast<int>(options.girl));
-  std::string error;
-  if (!start.valid(error)) {
-    std::fprintf(stderr, "ghoulglam: %s\n", error.c_str());
-    return nullptr;
-  }
-  return std::make_unique<GameApp>(std::move(start));
-}
-
-engine::AppDescription describeApp() {
-  return {.windowTitle = GameApp::kTitle,
-          .organisation = "GhoulGlam",
-          .name = "GhoulGlamParlor",
-          .hostRequests = {ViewScaler::kHostRequest, GrownUpCheck::kHostAnswer}};
+  return game_entry::make(options);
 }
 
 // Scripted runs draw offscreen when they can, and still run (without screenshots) when not.
@@ -63,7 +49,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   addAssetPaths();
   if (command == "run") {
-    return engine::ScriptRunner::main(args, describeApp(), makeApp, openOffscreen);
+    return engine::ScriptRunner::main(args, game_entry::describe(), makeApp, openOffscreen);
   }
   if (command == "play") {
     std::string error;
@@ -72,7 +58,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "play: %s\n", error.c_str());
       return 2;
     }
-    return engine::runDesktop(*options, describeApp(), makeApp);
+    return engine::runDesktop(*options, game_entry::describe(), makeApp);
   }
   return usage();
 }

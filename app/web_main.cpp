@@ -1,12 +1,10 @@
 // The game's browser entry: the page (web/ggp-page.js) starts it once its assets and fonts
 // are in; the test build also takes scripted runs from the browser tests.
 
-#include <cstdio>
 #include <memory>
 
 #include "Classes/GameApp.h"
-#include "Classes/ViewScaler.h"
-#include "Classes/lookbook/GrownUpCheck.h"
+#include "app/GameEntry.h"
 #include "app/web/WebHostBridge.h"
 #include "engine/platform/web/BrowserLoop.h"
 #include "engine/platform/web/LocalStorageMirror.h"
@@ -22,25 +20,6 @@ namespace {
 constexpr const char* kAssets = "/assets";
 constexpr const char* kWritable = "/home/web_user/GhoulGlamParlor/";
 
-#if defined(GGP_WEB_TEST)
-engine::AppDescription describeApp() {
-  return {.windowTitle = GameApp::kTitle,
-          .organisation = "GhoulGlam",
-          .name = "GhoulGlamParlor",
-          .hostRequests = {ViewScaler::kHostRequest, GrownUpCheck::kHostAnswer}};
-}
-
-std::unique_ptr<engine::Application> makeRunApp(const engine::LaunchOptions& options) {
-  StartPoint start(options.start, static_cast<int>(options.girl));
-  std::string error;
-  if (!start.valid(error)) {
-    std::fprintf(stderr, "ghoulglam: %s\n", error.c_str());
-    return nullptr;
-  }
-  return std::make_unique<GameApp>(std::move(start));
-}
-#endif
-
 }  // namespace
 
 int main() {
@@ -51,7 +30,7 @@ int main() {
   HostBridge::install(std::make_unique<WebHostBridge>());
   engine::BrowserLoop::install([] { return std::make_unique<GameApp>(); });
 #if defined(GGP_WEB_TEST)
-  engine::ScriptHook::install(describeApp(), makeRunApp);
+  engine::ScriptHook::install(game_entry::describe(), game_entry::make);
 #endif
   // The page keeps running after main returns: it calls in on every animation frame.
   return 0;

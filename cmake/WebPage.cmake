@@ -1,6 +1,6 @@
 # The page: the game's wasm and its glue, the assets as one preloaded bundle, the page's own
 # script and services, all in GGP_WEB_PAGE_DIR.
-add_executable(ghoulglam_web app/web_main.cpp app/web/WebHostBridge.cpp)
+add_executable(ghoulglam_web app/web_main.cpp app/GameEntry.cpp app/web/WebHostBridge.cpp)
 target_link_libraries(ghoulglam_web PRIVATE game platform)
 target_include_directories(ghoulglam_web PRIVATE ${CMAKE_SOURCE_DIR})
 set(GGP_WEB_SERVICES ${CMAKE_SOURCE_DIR}/web/ggp-services.js)

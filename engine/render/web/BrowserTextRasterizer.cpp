@@ -22,23 +22,8 @@ bool BrowserTextRasterizer::opens(const FontFace& face) {
   return face.pixelSize > 0 && ggp_text_opens(face.path.c_str()) != 0;
 }
 
-const FontCoverage* BrowserTextRasterizer::coverage(const std::string& path) {
-  auto it = coverage_.find(path);
-  if (it == coverage_.end()) {
-    std::optional<FontCoverage> read;
-    if (const auto bytes = FileUtils::readFile(path)) {
-      read = FontCoverage::read(std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    }
-    it = coverage_.emplace(path, std::move(read)).first;
-  }
-  return it->second ? &*it->second : nullptr;
-}
-
 bool BrowserTextRasterizer::covers(const FontFace& face, const std::vector<uint32_t>& codepoints) {
-  if (!opens(face)) return false;
-  const FontCoverage* map = coverage(face.path);
-  if (!map) return false;
-  return std::all_of(codepoints.begin(), codepoints.end(), [map](uint32_t c) { return c <= ' ' || map->provides(c); });
+  return opens(face) && coverage_.covers(face.path, codepoints);
 }
 
 std::optional<TextMetrics> BrowserTextRasterizer::measure(const TextStyle& style, const std::string& text) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/FontCoverage.h"
+#include "engine/render/FontCoverageFiles.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
@@ -21,9 +21,7 @@ class BrowserTextRasterizer : public TextRasterizer {
   void closeFonts() override;
 
  private:
-  const FontCoverage* coverage(const std::string& path);
-
-  std::map<std::string, std::optional<FontCoverage>> coverage_;
+  FontCoverageFiles coverage_;
 };
 
 }  // namespace engine

@@ -26,26 +26,8 @@ bool HostTextRasterizer::opens(const FontFace& face) {
   return opened;
 }
 
-const FontCoverage* HostTextRasterizer::coverage(const std::string& path) {
-  auto it = coverage_.find(path);
-  if (it == coverage_.end()) {
-    std::optional<FontCoverage> read;
-    if (const auto bytes = FileUtils::readFile(path)) {
-      read = FontCoverage::read(std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    }
-    it = coverage_.emplace(path, std::move(read)).first;
-  }
-  return it->second ? &*it->second : nullptr;
-}
-
 bool HostTextRasterizer::covers(const FontFace& face, const std::vector<uint32_t>& codepoints) {
-  if (!opens(face)) return false;
-  const FontCoverage* map = coverage(face.path);
-  if (!map) return false;
-  for (const uint32_t c : codepoints) {
-    if (c > ' ' && !map->provides(c)) return false;
-  }
-  return true;
+  return opens(face) && coverage_.covers(face.path, codepoints);
 }
 
 std::optional<TextMetrics> HostTextRasterizer::measure(const TextStyle& style, const std::string& text) {

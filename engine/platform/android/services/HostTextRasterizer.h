@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/android/services/HostClass.h"
-#include "engine/render/FontCoverage.h"
+#include "engine/render/FontCoverageFiles.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
@@ -23,14 +23,12 @@ class HostTextRasterizer : public TextRasterizer {
   void closeFonts() override;
 
  private:
-  const FontCoverage* coverage(const std::string& path);
-
   HostClass service_;
   jmethodID opens_;
   jmethodID measure_;
   jmethodID render_;
   std::map<std::string, bool> opened_;
-  std::map<std::string, std::optional<FontCoverage>> coverage_;
+  FontCoverageFiles coverage_;
 };
 
 }  // namespace engine
