@@ -66,6 +66,9 @@ void ToolVisuals::buildProbeAndVisuals(Node* layer) {
   probe->setPosition(DesignSpace::pos(salon::kProbe.x, salon::kProbe.y));
   probe->setScaleX(sx());
   probe->setScaleY(sy());
+  // Only its box is used, and the background hides it: drawn, it would come before the
+  // background and cost the frame a full clear.
+  probe->setOpacity(0);
   probe_ = layer->addChild(std::move(probe), salon::z::kProbe);
 
   shampooHand_ = addVisual(layer, "ShampooHand.png");
