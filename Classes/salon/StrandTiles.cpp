@@ -12,6 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr int kTilePixels = 256;
+// Drawing every tile at once costs the first frame tens of milliseconds; a few a frame, with
+// the strands drawing themselves meanwhile, keeps each frame short.
+constexpr size_t kTilesBuiltPerFrame = 3;
 
 bool same(const AffineTransform& a, const AffineTransform& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -83,7 +86,10 @@ StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
     Sprite* shown = tile.picture->sprite();
     shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
     shown->setBlendFunc(kBlendPremultiplied);
-    tile.picture->setOnRestored([this] { lost_ = true; });
+    tile.picture->setOnRestored([this] {
+      lost_ = true;
+      building_ = false;
+    });
   }
   if (tile.picture->isLost()) {
     // Made again on a new drawing context, if there is one, as it is first drawn into.
@@ -128,26 +134,22 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     borderPoints_ = 1 / pixelsPerPoint;
     layerToWorld_ = unbreathed;
     lost_ = true;
+    building_ = false;
   }
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
+  if (lost_) return build(looks);
   std::set<Key> dirty;
-  if (lost_) {
-    for (const auto& [key, tile] : tiles_) dirty.insert(key);
-    for (const Look& look : looks) markTiles(look.box, dirty);
-  } else {
-    for (size_t i = 0; i < std::max(looks.size(), drawn_.size()); ++i) {
-      if (i < looks.size() && i < drawn_.size() && same(looks[i], drawn_[i])) continue;
-      if (i < looks.size()) markTiles(looks[i].box, dirty);
-      if (i < drawn_.size()) markTiles(drawn_[i].box, dirty);
-    }
+  for (size_t i = 0; i < std::max(looks.size(), drawn_.size()); ++i) {
+    if (i < looks.size() && i < drawn_.size() && same(looks[i], drawn_[i])) continue;
+    if (i < looks.size()) markTiles(looks[i].box, dirty);
+    if (i < drawn_.size()) markTiles(drawn_[i].box, dirty);
   }
   // Most of the hair changing: drawn straight while it keeps changing, into the tiles once it
   // stands still for a frame.
   const bool stillSinceLastFrame = same(looks, seen_);
   seen_ = looks;
-  if (!lost_ && dirty.size() * 2 > std::max<size_t>(tiles_.size(), 8) && !stillSinceLastFrame) return false;
-  lost_ = false;
+  if (dirty.size() * 2 > std::max<size_t>(tiles_.size(), 8) && !stillSinceLastFrame) return false;
   for (const Key& key : dirty) {
     if (!paint(key, looks, layerToWorld)) {
       lost_ = true;
@@ -156,6 +158,43 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   }
   drawn_ = std::move(looks);
   return true;
+}
+
+bool StrandTiles::build(const std::vector<Look>& looks) {
+  if (!building_) {
+    building_ = true;
+    unbuilt_.clear();
+    for (const auto& [key, tile] : tiles_) unbuilt_.insert(key);
+    for (const Look& look : looks) markTiles(look.box, unbuilt_);
+  } else if (looks.size() != built_.size()) {
+    for (const Look& look : looks) markTiles(look.box, unbuilt_);
+    for (const Look& look : built_) markTiles(look.box, unbuilt_);
+  } else {
+    for (size_t i = 0; i < looks.size(); ++i) {
+      if (same(looks[i], built_[i])) continue;
+      markTiles(looks[i].box, unbuilt_);
+      markTiles(built_[i].box, unbuilt_);
+    }
+  }
+  built_ = looks;
+  seen_ = looks;
+  // Shown from the frame after the last tile is drawn: sampled in the frame that drew it, a
+  // tile would make the frame wait for its drawing.
+  if (unbuilt_.empty()) {
+    building_ = false;
+    lost_ = false;
+    drawn_ = looks;
+    return true;
+  }
+  for (size_t n = 0; n < kTilesBuiltPerFrame && !unbuilt_.empty(); ++n) {
+    const Key key = *unbuilt_.begin();
+    unbuilt_.erase(unbuilt_.begin());
+    if (!paint(key, looks, layerToWorld_)) {
+      building_ = false;
+      return false;
+    }
+  }
+  return false;
 }
 
 void StrandTiles::draw(Renderer& renderer, const AffineTransform& layerToScreen) {

@@ -62,6 +62,7 @@ class StrandTiles {
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
   engine::Vec2 originOf(const Key& key) const;
   bool paint(const Key& key, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
+  bool build(const std::vector<Look>& looks);
   Tile* tileAt(const Key& key);
 
   float tilePoints_ = 0;    // a tile's side without its border
@@ -72,4 +73,8 @@ class StrandTiles {
   std::vector<Look> seen_;                // what the strands looked like last frame
   std::map<Key, Tile> tiles_;
   bool lost_ = true;  // nothing drawn yet, or the drawing context lost them
+  // While lost, the tiles are drawn a few a frame, as the strands looked when each was drawn.
+  bool building_ = false;
+  std::set<Key> unbuilt_;
+  std::vector<Look> built_;
 };
