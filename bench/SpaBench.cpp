@@ -152,8 +152,10 @@ int main() {
   };
   std::vector<WetResult> wet;
   for (const Wet& c : wetCases) {
-    if (c.drops) spa->drops().start(spa::WaterDrops::Look::Fade, 0);
-    else spa->drops().hideAll();
+    if (c.drops)
+      spa->drops().start(spa::WaterDrops::Look::Fade, 0);
+    else
+      spa->drops().hideAll();
     if (c.sparkle) {
       spa->tool_finish_prtcl();
       spa->context().scene->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
