@@ -211,6 +211,7 @@ void halloween_spa::buildParticles() {
   pieces_.pimpleBurst = add("pimple_parti.plist", kPimpleBurstZ, kParked);
   sparkle_ = add("ToolCompleteParticle.plist", kSparkleZ, kParked);
   steam_ = add("Steam.plist", kSteamZ, kParked);
+  if (steam_) steam_->scaleSizes(DesignSpace::sy());
 }
 
 void halloween_spa::startLoops() {

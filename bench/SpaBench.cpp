@@ -1,7 +1,8 @@
 // Face-spa benchmark, on the real scene and the generated pictures at 640 x 1136 on whatever
 // GL is there (Mesa's llvmpipe headless): one fast brush stroke of 1,000 points of travel
 // into the paint canvas, then a whole blue mask painted along the face in about 300 moves.
-// Then everything wet at once (every drop, the spray, the steam, sparkles). Prints times, draw
+// Then what is wet in real play (the shower over its drops, the steam, the spray, each on its
+// own) and everything wet at once (every drop, the spray, the steam, sparkles). Prints times, draw
 // calls and screens filled (pixels drawn per frame, in windows).
 
 #include <SDL_opengles2.h>
@@ -120,28 +121,62 @@ int main() {
   const int hits = spa->state().maskHits;
   const std::vector<double> maskScreens = takeScreens();
 
-  // Everything wet at once: all drops trickling, the spray, the steam and a sparkle.
-  spa->drops().start(spa::WaterDrops::Look::Fade, 0);
-  spa->tool_finish_prtcl();
-  spa->context().scene->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
-  for (const auto& child : spa->children()) {
-    auto* system = dynamic_cast<ParticleSystem*>(child.get());
-    if (!system || (system->textureName() != "particle_drop.png" && system->textureName() != "particle_puff.png"))
-      continue;
-    system->setPosition({150, 350});  // the shower spray and the steam, on the face
-    system->resetSystem();
+  // What real play puts on the face at once (the shower over its drops, the steam on its own,
+  // the spray on its own), then everything wet together as the stress case.
+  struct Wet {
+    const char* name;
+    bool drops, spray, steam, sparkle;
+  };
+  const Wet wetCases[] = {{"shower over its drops", true, true, false, false},
+                          {"steam on its own", false, false, true, false},
+                          {"spray on its own", false, true, false, false},
+                          {"all drops, spray, steam and sparkles", true, true, true, true}};
+  auto systems = [&](const char* texture) {
+    std::vector<ParticleSystem*> found;
+    for (const auto& child : spa->children()) {
+      auto* system = dynamic_cast<ParticleSystem*>(child.get());
+      if (system && system->textureName() == texture) found.push_back(system);
+    }
+    return found;
+  };
+  auto runSystems = [&](const char* texture, bool on) {
+    for (ParticleSystem* system : systems(texture)) {
+      system->setPosition({150, 350});  // on the face
+      system->resetSystem();
+      if (!on) system->stopSystem();
+    }
+  };
+  struct WetResult {
+    std::vector<double> ms, screens;
+    double calls = 0;
+  };
+  std::vector<WetResult> wet;
+  for (const Wet& c : wetCases) {
+    if (c.drops)
+      spa->drops().start(spa::WaterDrops::Look::Fade, 0);
+    else
+      spa->drops().hideAll();
+    if (c.sparkle) {
+      spa->tool_finish_prtcl();
+      spa->context().scene->sparkleAt(spa->sprite(spa::Role::LeftDarkCircle)->position(), spa::kSparkleZ);
+    }
+    runSystems("particle_drop.png", c.spray);
+    runSystems("particle_puff.png", c.steam);
+    WetResult r;
+    r.ms.reserve(240);
+    size_t calls = 0;
+    takeScreens();
+    for (int i = 0; i < 240; ++i) {
+      renderer.resetCounters();
+      r.ms.push_back(frame());
+      calls += renderer.drawCalls();
+    }
+    std::sort(r.ms.begin(), r.ms.end());
+    r.calls = static_cast<double>(calls) / r.ms.size();
+    r.screens = takeScreens();
+    wet.push_back(std::move(r));
   }
-  std::vector<double> wetMs;
-  wetMs.reserve(240);
-  size_t wetCalls = 0;
-  for (int i = 0; i < 240; ++i) {
-    renderer.resetCounters();
-    wetMs.push_back(frame());
-    wetCalls += renderer.drawCalls();
-  }
-  std::sort(wetMs.begin(), wetMs.end());
   std::sort(frameMs.begin(), frameMs.end());
-  const std::vector<double> wetScreens = takeScreens();
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::printf("spa benchmark on %s at %.0fx%.0f\n", gl ? gl : "?", window.width, window.height);
   std::printf("  idle frame: median %.2f ms, p99 %.2f ms, %zu draw calls, %.2f screens filled (at most %.2f)\n",
@@ -154,12 +189,12 @@ int main() {
       "(at most %.2f)\n",
       moves, hits, frameMs[frameMs.size() / 2], frameMs[static_cast<size_t>(frameMs.size() * 0.99)], frameMs.back(),
       bench::median(maskScreens), bench::maxOf(maskScreens));
-  std::printf(
-      "  all drops, spray, steam and sparkles: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls, %.2f screens filled "
-      "(at "
-      "most %.2f)\n",
-      wetMs[wetMs.size() / 2], wetMs[static_cast<size_t>(wetMs.size() * 0.99)],
-      static_cast<double>(wetCalls) / wetMs.size(), bench::median(wetScreens), bench::maxOf(wetScreens));
+  for (size_t i = 0; i < wet.size(); ++i) {
+    const WetResult& r = wet[i];
+    std::printf("  %s: frame p50 %.2f ms, p99 %.2f ms, %.1f draw calls, %.2f screens filled (at most %.2f)\n",
+                wetCases[i].name, r.ms[r.ms.size() / 2], r.ms[static_cast<size_t>(r.ms.size() * 0.99)], r.calls,
+                bench::median(r.screens), bench::maxOf(r.screens));
+  }
   Director::reset();
   return 0;
 }
