@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "GameGlobals.h"
 #include "P4_DressUp.h"
 #include "SettingPanel.h"
@@ -32,13 +33,9 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main() {
-  EventLog::setSink([](const Event&) {});
-  const Size window{640, 1136};
-  auto display = SdlDisplay::open(window, false, "capture bench");
-  if (!display) {
-    std::fprintf(stderr, "bench: no OpenGL ES 2 context\n");
-    return 1;
-  }
+  const Size window = bench::kWindow;
+  auto display = bench::openWindow("capture bench");
+  if (!display) return 1;
   Director& director = Director::instance();
   director.setWindowSize(window);
   director.setDesignSize({320, 568});

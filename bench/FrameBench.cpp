@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "Floor.h"
 #include "GameFlow.h"
 #include "Measure.h"
@@ -246,13 +247,9 @@ void printComparison(const bench::FlowFigures& now, const bench::FlowFigures& ot
 int main(int argc, char** argv) {
   const double start = bench::wallMs();
   const std::string compare = argc == 3 && std::string(argv[1]) == "--compare-pictures" ? argv[2] : "";
-  EventLog::setSink([](const Event&) {});  // the game's log lines are not the benchmark's output
-  const Size window{640, 1136};
-  auto display = SdlDisplay::open(window, false, "bench");
-  if (!display) {
-    std::fprintf(stderr, "bench: no OpenGL ES 2 context\n");
-    return 1;
-  }
+  const Size window = bench::kWindow;
+  auto display = bench::openWindow("bench");
+  if (!display) return 1;
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   double load = 0;
   if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "GameApp.h"
 #include "Measure.h"
 #include "engine/base/EventLog.h"
@@ -232,13 +233,9 @@ class Player {
 
 int main(int argc, char** argv) {
   const std::string pictures = argc == 3 && std::string(argv[1]) == "--pictures" ? argv[2] : "";
-  EventLog::setSink([](const Event&) {});
-  const Size window{640, 1136};
-  auto display = SdlDisplay::open(window, false, "memory bench");
-  if (!display) {
-    std::fprintf(stderr, "memory bench: no OpenGL ES 2 context\n");
-    return 1;
-  }
+  const Size window = bench::kWindow;
+  auto display = bench::openWindow("memory bench");
+  if (!display) return 1;
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::printf("memory benchmark on %s at %.0fx%.0f: %d rounds, each girl through every activity\n", gl ? gl : "?",
               window.width, window.height, kRounds);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "HairSalon.h"
@@ -44,13 +45,9 @@ double microsPer(int n, F&& pass) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  EventLog::setSink([](const Event&) {});
-  const Size window{640, 1136};
-  auto display = SdlDisplay::open(window, false, "salon bench");
-  if (!display) {
-    std::fprintf(stderr, "salon_bench: no OpenGL ES 2 context\n");
-    return 1;
-  }
+  const Size window = bench::kWindow;
+  auto display = bench::openWindow("salon bench");
+  if (!display) return 1;
   FileUtils::instance().setSearchPaths({argc > 1 ? argv[1] : "assets"});
   Director& director = Director::instance();
   director.setWindowSize(window);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "GameGlobals.h"
 #include "HostBridge.h"
 #include "Measure.h"
@@ -40,13 +41,9 @@ Vec2 pixels(spa::Pt design) { return {design.x * 320 / 768 * 2, (568 - design.y 
 }  // namespace
 
 int main() {
-  EventLog::setSink([](const Event&) {});
-  const Size window{640, 1136};
-  auto display = SdlDisplay::open(window, false, "spa bench");
-  if (!display) {
-    std::fprintf(stderr, "spa bench: no OpenGL ES 2 context\n");
-    return 1;
-  }
+  const Size window = bench::kWindow;
+  auto display = bench::openWindow("spa bench");
+  if (!display) return 1;
   My_ScreenSize = {320, 568};
   isIphone5 = true;
   WhichCharacter = 1;
