@@ -5,6 +5,7 @@
 
 #include "StrandSprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -73,30 +74,37 @@ Vec2 StrandTiles::originOf(const Key& key) const {
           static_cast<float>(key.second) * tilePoints_ - borderPoints_};
 }
 
-StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
-  Tile& tile = tiles_[key];
-  if (!tile.picture) {
-    const float side = tilePoints_ + 2 * borderPoints_;
-    tile.picture = RenderTexture::create(side, side);
-    if (!tile.picture) {
-      tiles_.erase(key);
-      return nullptr;
-    }
-    tile.picture->setPosition({side / 2, side / 2});
-    Sprite* shown = tile.picture->sprite();
-    shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
-    shown->setBlendFunc(kBlendPremultiplied);
-    tile.picture->setOnRestored([this] {
+bool StrandTiles::canvasReady() {
+  const float side = tilePoints_ + 2 * borderPoints_;
+  if (!canvas_ || canvas_->contentSize().width != side) {
+    canvas_ = RenderTexture::create(side, side);
+    if (!canvas_) return false;
+    canvas_->setOnRestored([this] {
       lost_ = true;
       building_ = false;
     });
   }
-  if (tile.picture->isLost()) {
+  if (canvas_->isLost()) {
     // Made again on a new drawing context, if there is one, as it is first drawn into.
-    tile.picture->begin();
-    tile.picture->end();
+    canvas_->begin();
+    canvas_->end();
   }
-  return tile.picture->isLost() ? nullptr : &tile;
+  return !canvas_->isLost();
+}
+
+StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
+  Tile& tile = tiles_[key];
+  if (!tile.picture) {
+    const float side = tilePoints_ + 2 * borderPoints_;
+    tile.picture =
+        std::make_shared<Texture>("hair tile", canvas_->pixelWidth(), canvas_->pixelHeight(), pixelsPerPoint_);
+    tile.shown = Sprite::createWithTexture(tile.picture);
+    tile.shown->setFlipY(true);  // rows bottom-up, as the canvas's own
+    tile.shown->setPosition({side / 2, side / 2});
+    tile.shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
+    tile.shown->setBlendFunc(kBlendPremultiplied);
+  }
+  return &tile;
 }
 
 bool StrandTiles::paint(const Key& key, const std::vector<Look>& looks, const AffineTransform& layerToWorld) {
@@ -111,14 +119,15 @@ bool StrandTiles::paint(const Key& key, const std::vector<Look>& looks, const Af
     if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
     return true;
   }
-  Tile* tile = tileAt(key);
   Renderer* renderer = Renderer::active();
-  if (!tile || !renderer) return false;
+  if (!renderer || !canvasReady()) return false;
+  Tile* tile = tileAt(key);
   const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
-  tile->picture->beginWithClear({0, 0, 0, 0});
+  canvas_->beginWithClear({0, 0, 0, 0});
   // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
   for (const Look* look : inside) look->strand->Sprite::draw(*renderer, toTile * look->toLayer);
-  tile->picture->end();
+  canvas_->end();
+  if (!canvas_->copyInto(*tile->picture)) return false;
   tile->empty = false;
   return true;
 }
@@ -128,11 +137,16 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();
+    canvas_.reset();
     drawn_.clear();
     pixelsPerPoint_ = pixelsPerPoint;
     tilePoints_ = kTilePixels / pixelsPerPoint;
     borderPoints_ = 1 / pixelsPerPoint;
     layerToWorld_ = unbreathed;
+    lost_ = true;
+    building_ = false;
+  }
+  if (canvas_ && canvas_->isLost()) {  // the tiles went with the drawing context
     lost_ = true;
     building_ = false;
   }
@@ -200,6 +214,6 @@ bool StrandTiles::build(const std::vector<Look>& looks) {
 void StrandTiles::draw(Renderer& renderer, const AffineTransform& layerToScreen) {
   const AffineTransform worldToScreen = layerToScreen * layerToWorld_.inverse();
   for (const auto& [key, tile] : tiles_) {
-    if (!tile.empty) tile.picture->visit(renderer, worldToScreen * AffineTransform::translation(originOf(key)));
+    if (!tile.empty) tile.shown->visit(renderer, worldToScreen * AffineTransform::translation(originOf(key)));
   }
 }

@@ -12,6 +12,7 @@
 namespace engine {
 class Renderer;
 class RenderTexture;
+class Sprite;
 class Texture;
 }  // namespace engine
 class StrandSprite;
@@ -50,8 +51,11 @@ class StrandTiles {
     engine::Rect box;  // world points
   };
   using Key = std::pair<int, int>;  // column, row
+  // What a tile shows is drawn into the one canvas and copied out into the tile's own
+  // picture, which is never drawn into (see RenderTarget::copyInto).
   struct Tile {
-    std::shared_ptr<engine::RenderTexture> picture;
+    std::shared_ptr<engine::Texture> picture;
+    std::shared_ptr<engine::Sprite> shown;
     bool empty = true;
   };
 
@@ -64,6 +68,7 @@ class StrandTiles {
   bool paint(const Key& key, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
   bool build(const std::vector<Look>& looks);
   Tile* tileAt(const Key& key);
+  bool canvasReady();
 
   float tilePoints_ = 0;    // a tile's side without its border
   float borderPoints_ = 0;  // a pixel around each tile, so that filtering at its edge sees its neighbour's pixels
@@ -71,6 +76,7 @@ class StrandTiles {
   engine::AffineTransform layerToWorld_;  // the unbreathed layer the tiles were drawn for
   std::vector<Look> drawn_;               // what the tiles show
   std::vector<Look> seen_;                // what the strands looked like last frame
+  std::shared_ptr<engine::RenderTexture> canvas_;
   std::map<Key, Tile> tiles_;
   bool lost_ = true;  // nothing drawn yet, or the drawing context lost them
   // While lost, the tiles are drawn a few a frame, as the strands looked when each was drawn.

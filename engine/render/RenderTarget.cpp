@@ -90,6 +90,22 @@ Renderer::Target RenderTarget::target(Size points) const {
   return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage()};
 }
 
+bool RenderTarget::copyInto(Texture& copy) const {
+  if (!usable() || copy.pixelWidth() != texture_->pixelWidth() || copy.pixelHeight() != texture_->pixelHeight()) {
+    return false;
+  }
+  if (copy.contextGeneration() != generation_ || copy.glName() == 0) {
+    copy.setGlName(GlRenderer::createTexture(copy.pixelWidth(), copy.pixelHeight(), nullptr));
+    copy.setContextGeneration(generation_);
+  }
+  renderer_.pushTarget(target(texture_->contentSize()));
+  glBindTexture(GL_TEXTURE_2D, copy.glName());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy.pixelWidth(), copy.pixelHeight());
+  renderer_.popTarget();
+  if (const Coverage* marks = texture_->coverage()) copy.setCoverage(*marks);
+  return true;
+}
+
 void RenderTarget::keepContents() {
   if (generation_ != GlRenderer::contextGeneration()) return;
   Image image{texture_->pixelWidth(), texture_->pixelHeight(),

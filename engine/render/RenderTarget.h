@@ -39,6 +39,12 @@ class RenderTarget {
   // Where the renderer draws: these pixels showing `points`.
   Renderer::Target target(Size points) const;
 
+  // Copies its pixels, and where they may be visible, into `copy` (a texture of the same
+  // pixel size that lives only on the GPU, made on this context if it is not yet). Some
+  // drivers make every draw that samples a picture wait for the last drawing into it, long
+  // after it ended: a copy that is never drawn into shows the same pixels without the wait.
+  bool copyInto(Texture& copy) const;
+
   // Every live render target copies its pixels out / rebuilds itself in a new context.
   static void keepAllContents();
   static void recreateAll(GlRenderer& renderer);

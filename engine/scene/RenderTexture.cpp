@@ -116,6 +116,11 @@ void RenderTexture::end() {
   drawing_ = false;
 }
 
+bool RenderTexture::copyInto(Texture& copy) {
+  restoreIfLost();
+  return liveRenderer() && !drawing_ && target_->copyInto(copy);
+}
+
 std::optional<Image> RenderTexture::readImage() const {
   Image image{pixelWidth_, pixelHeight_, std::vector<uint8_t>(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4)};
   Renderer* renderer = liveRenderer();

@@ -39,6 +39,13 @@ class RenderTexture : public Node {
   // Limits writes to the alpha channel while drawing into this picture.
   void setAlphaOnly(bool alphaOnly) { alphaOnly_ = alphaOnly; }
 
+  // Copies what it shows into `copy`, a GPU-only texture of its pixel size (see
+  // RenderTarget::copyInto), its rows bottom-up as this picture's own (a sprite shows it
+  // flipped); false when it cannot (no drawing context, a lost one).
+  bool copyInto(Texture& copy);
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+
   // Upright, straight alpha.
   std::optional<Image> readImage() const;
   bool saveToFile(const std::string& path) const;

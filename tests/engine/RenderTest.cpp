@@ -181,6 +181,48 @@ TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) 
   EXPECT_EQ(empty->pixels[3], 0) << "transparent";
 }
 
+TEST_F(RenderTest, ACopyOfARenderTextureShowsItsPixelsAndTakesThemAgainOnANewContext) {
+  auto rt = RenderTexture::create(10, 10);
+  ASSERT_TRUE(rt);
+  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
+  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
+  s->setAnchorPoint({0, 0});
+  s->setPosition({0, 5});  // the top-left quarter
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*s);
+  rt->end();
+  auto copy = std::make_shared<Texture>("copy", rt->pixelWidth(), rt->pixelHeight(), 2.0f);
+  ASSERT_TRUE(rt->copyInto(*copy));
+  ASSERT_TRUE(copy->coverage()) << "where the pixels may be visible goes with them";
+
+  Sprite* shown = scene->addChild(Sprite::createWithTexture(copy));
+  shown->setFlipY(true);  // rows bottom-up, as the render texture's own
+  shown->setBlendFunc(kBlendPremultiplied);
+  shown->setPosition({5, 5});
+  expectPixel(frame(), 4, 64, {255, 128, 0, 255}, 2, "the copied quarter");
+  expectPixel(frame(), 14, 74, {0, 0, 0, 255}, 6, "transparent in the copy");
+
+  // Drawing into the render texture afterwards leaves the copy as it was until copied again.
+  s->setPosition({5, 0});
+  rt->begin();
+  rt->drawNode(*s);
+  rt->end();
+  expectPixel(frame(), 14, 74, {0, 0, 0, 255}, 6, "not copied yet");
+  ASSERT_TRUE(rt->copyInto(*copy));
+  expectPixel(frame(), 14, 74, {255, 128, 0, 255}, 2, "copied");
+
+  // A copy goes with its context and is made again by the next copy on the new one.
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  gl.keepContentsForContextLoss();
+  gl.contextRecreated();
+  ASSERT_TRUE(rt->copyInto(*copy));
+  EXPECT_EQ(copy->contextGeneration(), GlRenderer::contextGeneration());
+  expectPixel(frame(), 4, 64, {255, 128, 0, 255}, 2, "after the new context");
+
+  auto other = std::make_shared<Texture>("other size", 4, 4, 2.0f);
+  EXPECT_FALSE(rt->copyInto(*other)) << "a copy is of the same size";
+}
+
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
   events.clear();
   EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";
