@@ -18,6 +18,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/StillLayer.h"
 #include "salon/SalonLayout.h"
 #include "salon/StrandSprite.h"
 
@@ -99,7 +100,9 @@ void HairSalon::buildBackground() {
     background->setScaleX(sx());
     background->setScaleY(sy());
   }
-  Sprite* shown = addChild(std::move(background), salon::z::kBackground);
+  // The backdrop and the chair never move: drawn once, shown as one picture.
+  StillLayer* backdrop = addChild(StillLayer::create(), salon::z::kBackground);
+  Sprite* shown = backdrop->addChild(std::move(background));
   auto panel = Sprite::create("Tool_Panel.png");
   panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
   panel->setScaleX(sx());
@@ -115,7 +118,7 @@ void HairSalon::buildBackground() {
   chair->setPosition(at(salon::kChair));
   chair->setScaleX(sx());
   chair->setScaleY(sy());
-  addChild(std::move(chair), salon::z::kChair);
+  backdrop->addChild(std::move(chair), salon::z::kChair);
 }
 
 void HairSalon::buildHintHand() {

@@ -13,8 +13,12 @@ using namespace engine;
 std::shared_ptr<HairPicture> HairPicture::attach(Node* layer) {
   auto picture = std::make_shared<HairPicture>();
   picture->layer_ = layer;
-  layer->addChild(HairPictureNode::create(picture, false), std::numeric_limits<int>::min());
-  layer->addChild(HairPictureNode::create(picture, true), std::numeric_limits<int>::max());
+  // The tiles are brought up to date before anything else of the layer's parent is drawn:
+  // copied out of their canvas there, they make no drawing wait but the tiles' own.
+  layer->parent()->addChild(HairPictureNode::create(picture, HairPictureNode::Part::Refresh),
+                            std::numeric_limits<int>::min());
+  layer->addChild(HairPictureNode::create(picture, HairPictureNode::Part::Back), std::numeric_limits<int>::min());
+  layer->addChild(HairPictureNode::create(picture, HairPictureNode::Part::Front), std::numeric_limits<int>::max());
   return picture;
 }
 
@@ -24,6 +28,10 @@ AffineTransform HairPicture::unbreathed(const AffineTransform& layerToWorld) con
   return layerToWorld * AffineTransform::translation(pivot) *
          AffineTransform::scaling(1 / layer_->scaleX(), 1 / layer_->scaleY()) *
          AffineTransform::translation(Vec2{-pivot.x, -pivot.y});
+}
+
+void HairPicture::refreshBelow(const AffineTransform& parentToWorld) {
+  refresh(parentToWorld * layer_->nodeToParentTransform());
 }
 
 void HairPicture::refresh(const AffineTransform& layerToWorld) {

@@ -16,14 +16,17 @@ class Renderer;
 // that her breathing only stretches them a little rather than drawing them again.
 class HairPicture {
  public:
-  // Adds its two nodes to `layer`, which holds the strands.
+  // Adds its two drawing nodes to `layer`, which holds the strands, and the one that brings
+  // the tiles up to date to the layer's parent.
   static std::shared_ptr<HairPicture> attach(engine::Node* layer);
 
-  // Before anything of the layer is drawn: which strands the tiles hold, and the tiles up to date.
-  void refresh(const engine::AffineTransform& layerToWorld);
+  // Before anything of the layer is drawn, given where the layer's parent stands: which
+  // strands the tiles hold, and the tiles up to date.
+  void refreshBelow(const engine::AffineTransform& parentToWorld);
   void draw(bool front, engine::Renderer& renderer, const engine::AffineTransform& layerToWorld);
 
  private:
+  void refresh(const engine::AffineTransform& layerToWorld);
   engine::AffineTransform unbreathed(const engine::AffineTransform& layerToWorld) const;
 
   engine::Node* layer_ = nullptr;

@@ -2,15 +2,18 @@
 
 #include "HairPicture.h"
 
-std::shared_ptr<HairPictureNode> HairPictureNode::create(std::shared_ptr<HairPicture> picture, bool front) {
+std::shared_ptr<HairPictureNode> HairPictureNode::create(std::shared_ptr<HairPicture> picture, Part part) {
   auto node = engine::makeNode<HairPictureNode>();
   node->picture_ = std::move(picture);
-  node->front_ = front;
+  node->part_ = part;
   return node;
 }
 
 void HairPictureNode::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld) {
   if (!isVisible()) return;
-  if (!front_) picture_->refresh(parentToWorld);
-  picture_->draw(front_, renderer, parentToWorld);
+  if (part_ == Part::Refresh) {
+    picture_->refreshBelow(parentToWorld);
+  } else {
+    picture_->draw(part_ == Part::Front, renderer, parentToWorld);
+  }
 }

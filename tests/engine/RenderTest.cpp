@@ -13,6 +13,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SpriteBatch.h"
+#include "engine/scene/StillLayer.h"
 #include "engine/storage/FileUtils.h"
 
 using namespace engine;
@@ -221,6 +222,50 @@ TEST_F(RenderTest, ACopyOfARenderTextureShowsItsPixelsAndTakesThemAgainOnANewCon
 
   auto other = std::make_shared<Texture>("other size", 4, 4, 2.0f);
   EXPECT_FALSE(rt->copyInto(*other)) << "a copy is of the same size";
+}
+
+TEST_F(RenderTest, AStillLayerShowsItsChildrenAsOnePictureAndDrawsThemStraightWhileTheyMove) {
+  solid("backdrop", 80, 80, 0, 0, 255);         // the whole screen, opaque
+  solid("window", 20, 20, 255, 255, 255, 128);  // 10 x 10 points, half transparent
+  solid("plant", 20, 20, 0, 255, 0);
+  StillLayer* still = scene->addChild(StillLayer::create());
+  Sprite* backdrop = still->addChild(Sprite::create(SpriteFrame::fromFile("backdrop")));
+  backdrop->setPosition({20, 20});
+  backdrop->texture()->setOpaque(true);
+  Sprite* window = still->addChild(Sprite::create(SpriteFrame::fromFile("window")));
+  window->setPosition({10, 30});
+  Sprite* plant = still->addChild(Sprite::create(SpriteFrame::fromFile("plant")));
+  plant->setPosition({30, 10});
+  const Image straight = frame();
+  EXPECT_FALSE(still->showsPicture());
+
+  for (int i = 0; i < 12; ++i) frame();
+  const Image pictured = frame();
+  ASSERT_TRUE(still->showsPicture()) << "after standing still";
+  EXPECT_EQ(pictured.pixels, straight.pixels) << "the same pixels";
+  EXPECT_EQ(display->renderer().lastFrame().pixelsFilled, kPixels * kPixels)
+      << "one screen, not each picture's area, and no clear under it: it is opaque all over";
+
+  // A child that moves shows where it now is in that very frame, drawn straight.
+  plant->setPosition({10, 10});
+  Image moved = frame();
+  EXPECT_FALSE(still->showsPicture());
+  expectPixel(moved, 20, 60, {0, 255, 0, 255}, 2, "the plant's new place");
+  expectPixel(moved, 60, 60, {0, 0, 255, 255}, 2, "its old place");
+  for (int i = 0; i < 12; ++i) frame();
+  moved = frame();
+  EXPECT_TRUE(still->showsPicture()) << "pictured again where it stands";
+  expectPixel(moved, 20, 60, {0, 255, 0, 255}, 2, "the plant's new place, from the picture");
+
+  // A lost drawing context takes the picture: drawn straight until it is made again.
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  gl.contextRecreated();
+  moved = frame();
+  EXPECT_FALSE(still->showsPicture());
+  expectPixel(moved, 20, 20, {128, 128, 255, 255}, 3, "the window over the backdrop");
+  for (int i = 0; i < 12; ++i) frame();
+  EXPECT_TRUE(still->showsPicture());
+  expectPixel(frame(), 20, 20, {128, 128, 255, 255}, 3, "the window, from the new picture");
 }
 
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {

@@ -1,0 +1,132 @@
+#include "engine/scene/StillLayer.h"
+
+#include <bit>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+// Frames the children must stand still before their picture is made: a layer that moves
+// now and then (a transition, a screen turned) is not drawn offscreen on every move.
+constexpr int kStillFrames = 8;
+
+void add(std::vector<uint32_t>& look, float v) { look.push_back(std::bit_cast<uint32_t>(v)); }
+
+void add(std::vector<uint32_t>& look, const AffineTransform& t) {
+  for (float v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) add(look, v);
+}
+
+void add(std::vector<uint32_t>& look, const void* p) {
+  const auto bits = reinterpret_cast<uintptr_t>(p);
+  look.push_back(static_cast<uint32_t>(bits));
+  look.push_back(static_cast<uint32_t>(static_cast<uint64_t>(bits) >> 32));
+}
+
+// Everything of `node` and its subtree that its pixels follow.
+void addLook(std::vector<uint32_t>& look, const Node& node, const AffineTransform& toWorld) {
+  look.push_back(node.isVisible() ? 1 : 0);
+  if (!node.isVisible()) return;
+  add(look, toWorld);
+  const Color3B c = node.color();
+  look.push_back(static_cast<uint32_t>(node.displayedOpacity()) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                 static_cast<uint32_t>(c.g) << 8 | c.b);
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    add(look, sprite->texture());
+    const Rect r = sprite->textureRect();
+    for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height}) add(look, v);
+    look.push_back((sprite->isFlipX() ? 1 : 0) | (sprite->isFlipY() ? 2 : 0));
+    look.push_back(sprite->blendFunc().src);
+    look.push_back(sprite->blendFunc().dst);
+  }
+  look.push_back(static_cast<uint32_t>(node.children().size()));
+  for (const auto& child : node.children()) addLook(look, *child, toWorld * child->nodeToParentTransform());
+}
+
+}  // namespace
+
+std::shared_ptr<StillLayer> StillLayer::create() { return makeNode<StillLayer>(); }
+
+std::vector<uint32_t> StillLayer::lookOf(const AffineTransform& toWorld) const {
+  std::vector<uint32_t> look;
+  addLook(look, *this, toWorld);
+  return look;
+}
+
+bool StillLayer::pictureShowsNow() const {
+  return picture_ && picture_->glName() != 0 && picture_->contextGeneration() == GlRenderer::contextGeneration() &&
+         look_ == pictured_;
+}
+
+bool StillLayer::coversTheScreenOpaquely(const AffineTransform& toWorld) const {
+  const Size screen = Director::instance().winSize();
+  for (const auto& child : children()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+    if (!sprite || !sprite->isVisible() || !sprite->texture() || !sprite->texture()->isOpaque() ||
+        sprite->displayedOpacity() != 255 || !(sprite->blendFunc() == kBlendAlpha)) {
+      continue;
+    }
+    const AffineTransform t = toWorld * sprite->nodeToParentTransform();
+    const Size size = sprite->contentSize();
+    const Rect box = t.apply(Rect{0, 0, size.width, size.height});
+    const bool upright = t.b == 0 && t.c == 0;
+    if (upright && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void StillLayer::makePicture(Renderer& renderer, const AffineTransform& parentToWorld) {
+  const Size screen = Director::instance().winSize();
+  auto canvas = RenderTexture::create(screen.width, screen.height);
+  if (!canvas) return;
+  canvas->beginWithClear({0, 0, 0, 0});
+  Node::visit(renderer, parentToWorld);
+  canvas->end();
+  auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
+                                           Director::instance().contentScale());
+  if (!canvas->copyInto(*picture)) return;
+  const bool opaque = coversTheScreenOpaquely(parentToWorld * nodeToParentTransform());
+  picture->setOpaque(opaque);
+  picture_ = picture;
+  shown_ = Sprite::createWithTexture(std::move(picture));
+  shown_->setFlipY(true);  // rows bottom-up, as the canvas's own
+  shown_->setPosition({screen.width / 2, screen.height / 2});
+  // Drawn over a transparent canvas with alpha blending, the colours came out premultiplied.
+  if (!opaque) shown_->setBlendFunc(kBlendPremultiplied);
+  pictured_ = look_;
+}
+
+void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+  showedPicture_ = false;
+  if (!isVisible()) return;
+  std::vector<uint32_t> look = lookOf(parentToWorld * nodeToParentTransform());
+  stillFrames_ = look == look_ ? stillFrames_ + 1 : 0;
+  look_ = std::move(look);
+  if (pictureShowsNow()) {
+    showedPicture_ = true;
+    shown_->visit(renderer, AffineTransform{});
+    return;
+  }
+  // Made in one frame, shown from the next: sampled in the frame that drew it, the picture
+  // would make that frame wait for its drawing.
+  if (stillFrames_ >= kStillFrames) makePicture(renderer, parentToWorld);
+  Node::visit(renderer, parentToWorld);
+}
+
+void StillLayer::onExit() {
+  Node::onExit();
+  // Made again when the layer stands on the screen once more.
+  picture_.reset();
+  shown_.reset();
+  look_.clear();
+  pictured_.clear();
+  stillFrames_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+// Children that stand still (a backdrop and what stands on it), drawn once into a picture of
+// the screen and shown from it: one screen of fill where they would each fill their own
+// area, one over another. While any of them, or the layer's place in the world, changes, they
+// draw themselves; once they have stood still a few frames the picture is made again. Only
+// for children that draw as their properties say (sprites and labels, not particles).
+class StillLayer : public Node {
+ public:
+  static std::shared_ptr<StillLayer> create();
+  const char* className() const override { return "StillLayer"; }
+  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+  void onExit() override;
+
+  // Whether the last frame showed the picture rather than the children.
+  bool showsPicture() const { return showedPicture_; }
+
+ private:
+  // What the children look like, as far as their drawn pixels go, with the layer's place.
+  std::vector<uint32_t> lookOf(const AffineTransform& toWorld) const;
+  bool pictureShowsNow() const;
+  void makePicture(Renderer& renderer, const AffineTransform& parentToWorld);
+  bool coversTheScreenOpaquely(const AffineTransform& toWorld) const;
+
+  std::vector<uint32_t> look_;      // as last seen
+  std::vector<uint32_t> pictured_;  // as the picture shows them
+  int stillFrames_ = 0;
+  std::shared_ptr<Texture> picture_;
+  std::shared_ptr<Sprite> shown_;
+  bool showedPicture_ = false;
+};
+
+}  // namespace engine
