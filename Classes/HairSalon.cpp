@@ -107,6 +107,10 @@ void HairSalon::buildBackground() {
   panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
   panel->setScaleX(sx());
   panel->setScaleY(sy());
+  const Size panelSize = panel->contentSize();
+  const salon::Shares opaque = salon::kToolPanelOpaque;
+  backdrop->addCover(panel, {opaque.x * panelSize.width, opaque.y * panelSize.height, opaque.width * panelSize.width,
+                             opaque.height * panelSize.height});
   addChild(std::move(panel), salon::z::kPanel);
   if (phone) {
     setPosition(position().x, salon::kPhoneLayerY);

@@ -44,6 +44,12 @@ inline constexpr float kPhoneBackgroundScaleY = 1.26f;
 inline constexpr float kPhonePanelScaleY = 1.2f;
 inline constexpr Point kPhoneBackground{384, 562};
 inline constexpr float kToolPanelY = 89;
+// The part of the tool panel its picture fills with opaque pixels, as shares of its size
+// (from its bottom-left), a few pixels inside the rounded frame.
+struct Shares {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+inline constexpr Shares kToolPanelOpaque{27.0f / 640, 13.0f / 196, 586.0f / 640, 157.0f / 196};
 inline constexpr Point kChair{381, 355};
 
 // The character sprites, in the order they are added.

@@ -242,7 +242,8 @@ void GlRenderer::finish() {
 }
 
 void GlRenderer::clearUnlessCovered(const Quad* first) {
-  if (!clearPending_) return;
+  // The frame's clear is the window's: drawing offscreen first leaves it pending.
+  if (!clearPending_ || targets_.size() != 1) return;
   clearPending_ = false;
   const Target& t = targets_.back();
   // An opaque, upright picture across the whole width leaves only the bands above and below
@@ -277,7 +278,6 @@ void GlRenderer::applyTarget(const Target& t) {
 }
 
 void GlRenderer::pushTarget(const Target& target) {
-  clearUnlessCovered(nullptr);
   flush();
   targets_.push_back(target);
   applyTarget(target);
@@ -331,6 +331,10 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
   if (!whole) glDisable(GL_SCISSOR_TEST);
   counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
+}
+
+void GlRenderer::targetCoveredOpaquely() {
+  if (targets_.size() == 1) clearPending_ = false;
 }
 
 void GlRenderer::setAlphaOnly(bool alphaOnly) {

@@ -40,6 +40,7 @@ class GlRenderer : public Renderer {
   size_t uploadPart(Texture& texture, size_t maxBytes) override;
 
   void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) override;
+  void targetCoveredOpaquely() override;
   void flush() override;
   void setAlphaOnly(bool alphaOnly) override;
   void deleteTexture(Texture& texture) override;

@@ -70,6 +70,9 @@ class Renderer {
   virtual void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) = 0;
   // Sends whatever is batched.
   virtual void flush() {}
+  // What is drawn next leaves no pixel of the frame's window uncovered by opaque ones (a
+  // backdrop in pieces around what an opaque cover hides): it needs no clear first.
+  virtual void targetCoveredOpaquely() {}
   // Restricts writes to the alpha channel (true) or lets all channels through.
   virtual void setAlphaOnly(bool /*alphaOnly*/) {}
   virtual void deleteTexture(Texture& /*texture*/) {}

@@ -1,5 +1,6 @@
 #include "engine/scene/StillLayer.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/GlRenderer.h"
@@ -47,6 +48,28 @@ void addLook(std::vector<uint32_t>& look, const Node& node, const AffineTransfor
   for (const auto& child : node.children()) addLook(look, *child, toWorld * child->nodeToParentTransform());
 }
 
+// The parts of `pieces` outside `hole`: each piece it cuts into, the rows below and above
+// it across the piece and the columns either side of it between.
+std::vector<Rect> without(const std::vector<Rect>& pieces, const Rect& hole) {
+  std::vector<Rect> out;
+  for (const Rect& p : pieces) {
+    const float x0 = std::max(p.minX(), hole.minX()), x1 = std::min(p.maxX(), hole.maxX());
+    const float y0 = std::max(p.minY(), hole.minY()), y1 = std::min(p.maxY(), hole.maxY());
+    if (x0 >= x1 || y0 >= y1) {
+      out.push_back(p);
+      continue;
+    }
+    const auto keep = [&](float left, float bottom, float right, float top) {
+      if (left < right && bottom < top) out.push_back({left, bottom, right - left, top - bottom});
+    };
+    keep(p.minX(), p.minY(), p.maxX(), y0);
+    keep(p.minX(), y1, p.maxX(), p.maxY());
+    keep(p.minX(), y0, x0, y1);
+    keep(x1, y0, p.maxX(), y1);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::shared_ptr<StillLayer> StillLayer::create() { return makeNode<StillLayer>(); }
@@ -81,6 +104,40 @@ bool StillLayer::coversTheScreenOpaquely(const AffineTransform& toWorld) const {
   return false;
 }
 
+void StillLayer::addCover(const std::shared_ptr<Node>& cover, Rect hidden) { covers_.push_back({cover, hidden}); }
+
+std::vector<Rect> StillLayer::hiddenNow(const AffineTransform& toWorld) const {
+  std::vector<Rect> hidden;
+  for (const Cover& cover : covers_) {
+    const std::shared_ptr<Node> node = cover.node.lock();
+    if (!node || !node->isVisibleInTree() || node->displayedOpacity() != 255) continue;
+    // Where the cover stands against this layer, carried to where the layer is drawn now.
+    const AffineTransform coverToWorld = toWorld * worldToNodeTransform() * node->nodeToWorldTransform();
+    if (coverToWorld.b != 0 || coverToWorld.c != 0) continue;  // only an upright cover hides a rectangle
+    hidden.push_back(coverToWorld.apply(cover.hidden));
+  }
+  return hidden;
+}
+
+void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld) {
+  const std::vector<Rect> hidden = hiddenNow(toWorld);
+  if (hidden.empty()) {
+    shown_->visit(renderer, AffineTransform{});
+    return;
+  }
+  const Size screen = Director::instance().winSize();
+  std::vector<Rect> pieces{{0, 0, screen.width, screen.height}};
+  for (const Rect& h : hidden) pieces = without(pieces, h);
+  // The pieces and what covers the rest leave nothing of the screen to clear.
+  if (picture_->isOpaque()) renderer.targetCoveredOpaquely();
+  // The picture's points are the world's, its rows (flipped) running the world's way.
+  const AffineTransform shownToWorld = shown_->nodeToParentTransform();
+  for (const Rect& p : pieces) {
+    const Sprite::Part part{p.minY(), p.maxY(), p.minX(), p.maxX(), p.minX(), p.maxX()};
+    renderer.drawQuad(shown_->quad(shownToWorld, part), picture_.get(), shown_->blendFunc());
+  }
+}
+
 void StillLayer::makePicture(Renderer& renderer, const AffineTransform& parentToWorld) {
   const Size screen = Director::instance().winSize();
   auto canvas = RenderTexture::create(screen.width, screen.height);
@@ -110,7 +167,7 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
   look_ = std::move(look);
   if (pictureShowsNow()) {
     showedPicture_ = true;
-    shown_->visit(renderer, AffineTransform{});
+    drawPicture(renderer, parentToWorld * nodeToParentTransform());
     return;
   }
   // Made in one frame, shown from the next: sampled in the frame that drew it, the picture

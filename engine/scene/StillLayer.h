@@ -23,6 +23,10 @@ class StillLayer : public Node {
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
   void onExit() override;
 
+  // `cover`, drawn over the layer, hides `hidden` (in its own points) with opaque pixels
+  // whenever it shows unfaded: the picture is not drawn there meanwhile.
+  void addCover(const std::shared_ptr<Node>& cover, Rect hidden);
+
   // Whether the last frame showed the picture rather than the children.
   bool showsPicture() const { return showedPicture_; }
 
@@ -32,10 +36,18 @@ class StillLayer : public Node {
   bool pictureShowsNow() const;
   void makePicture(Renderer& renderer, const AffineTransform& parentToWorld);
   bool coversTheScreenOpaquely(const AffineTransform& toWorld) const;
+  // What the covers now hide of the layer drawn at `toWorld`, in world points.
+  std::vector<Rect> hiddenNow(const AffineTransform& toWorld) const;
+  void drawPicture(Renderer& renderer, const AffineTransform& toWorld);
 
   std::vector<uint32_t> look_;      // as last seen
   std::vector<uint32_t> pictured_;  // as the picture shows them
   int stillFrames_ = 0;
+  struct Cover {
+    std::weak_ptr<Node> node;
+    Rect hidden;
+  };
+  std::vector<Cover> covers_;
   std::shared_ptr<Texture> picture_;
   std::shared_ptr<Sprite> shown_;
   bool showedPicture_ = false;

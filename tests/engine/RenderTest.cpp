@@ -257,6 +257,22 @@ TEST_F(RenderTest, AStillLayerShowsItsChildrenAsOnePictureAndDrawsThemStraightWh
   EXPECT_TRUE(still->showsPicture()) << "pictured again where it stands";
   expectPixel(moved, 20, 60, {0, 255, 0, 255}, 2, "the plant's new place, from the picture");
 
+  // An opaque cover over it: the picture is not drawn under it, and nothing needs clearing.
+  solid("shelf", 40, 20, 255, 0, 0);  // 20 x 10 points
+  auto shelf = Sprite::create(SpriteFrame::fromFile("shelf"));
+  shelf->texture()->setOpaque(true);
+  shelf->setPosition({20, 5});
+  still->addCover(shelf, {0, 0, 20, 10});
+  scene->addChild(shelf);
+  const Image covered = frame();
+  EXPECT_EQ(display->renderer().lastFrame().pixelsFilled, kPixels * kPixels)
+      << "the picture around the shelf and the shelf: one screen";
+  expectPixel(covered, 20, 65, {255, 0, 0, 255}, 2, "the shelf over the plant");
+  expectPixel(covered, 20, 20, {128, 128, 255, 255}, 3, "the window above it");
+  shelf->setVisible(false);
+  expectPixel(frame(), 20, 65, {0, 255, 0, 255}, 2, "the plant, with the shelf gone");
+  scene->removeChild(shelf.get());
+
   // A lost drawing context takes the picture: drawn straight until it is made again.
   auto& gl = static_cast<GlRenderer&>(display->renderer());
   gl.contextRecreated();
