@@ -43,8 +43,21 @@ void SalonCharacter::build(Node* salon, int girl) {
     sprite->setPosition(DesignSpace::pos(entry.at.x, entry.at.y));
     sprite->setScaleX(DesignSpace::sx());
     sprite->setScaleY(DesignSpace::sy());
+    if (entry.part == salon::Part::Body) showOnly(*sprite, salon::kBodyShown);
     sprites_[i] = layer_->addChild(std::move(sprite), salon::kCharacterSpriteZ);
   }
+}
+
+void SalonCharacter::showOnly(Sprite& sprite, const salon::Shares& part) {
+  // The part keeps its place: the sprite's centre moves to the part's centre.
+  const Rect whole = sprite.textureRect();
+  const Rect shown{whole.minX() + part.x * whole.size.width, whole.minY() + part.y * whole.size.height,
+                   part.width * whole.size.width, part.height * whole.size.height};
+  const Vec2 offset{shown.minX() + shown.size.width / 2 - (whole.minX() + whole.size.width / 2),
+                    (whole.minY() + whole.size.height / 2) - (shown.minY() + shown.size.height / 2)};  // rows top-down
+  sprite.setTextureRect(shown);
+  sprite.setPosition(sprite.position().x + offset.x * sprite.scaleX(),
+                     sprite.position().y + offset.y * sprite.scaleY());
 }
 
 void SalonCharacter::lookAt(Vec2 p, Vec2 centre) {

@@ -31,6 +31,9 @@ class SalonCharacter {
   void lookAhead();
 
  private:
+  // Cuts the sprite's picture down to `part` of it, left where it was.
+  static void showOnly(engine::Sprite& sprite, const salon::Shares& part);
+
   engine::Layer* layer_ = nullptr;
   std::array<engine::Sprite*, salon::kCharacterSprites.size()> sprites_{};
   int girl_ = 1;

@@ -14,6 +14,11 @@ struct Point {
   float x = 0, y = 0;
 };
 
+// A part of a picture as shares of its size.
+struct Shares {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Rgb {
   uint8_t r = 255, g = 255, b = 255;
 };
@@ -46,9 +51,9 @@ inline constexpr Point kPhoneBackground{384, 562};
 inline constexpr float kToolPanelY = 89;
 // The part of the tool panel its picture fills with opaque pixels, as shares of its size
 // (from its bottom-left), a few pixels inside the rounded frame.
-struct Shares {
-  float x = 0, y = 0, width = 0, height = 0;
-};
+// The part of the girl's body picture that shows (her neck, from its top): the cape over it
+// hides the rest, so the rest is not drawn.
+inline constexpr Shares kBodyShown{0.35f, 0.0f, 0.30f, 0.47f};
 inline constexpr Shares kToolPanelOpaque{27.0f / 640, 13.0f / 196, 586.0f / 640, 157.0f / 196};
 inline constexpr Point kChair{381, 355};
 
