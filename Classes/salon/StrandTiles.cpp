@@ -74,30 +74,31 @@ Vec2 StrandTiles::originOf(const Key& key) const {
           static_cast<float>(key.second) * tilePoints_ - borderPoints_};
 }
 
-bool StrandTiles::canvasReady() {
+engine::RenderTexture* StrandTiles::canvasAt(size_t i) {
   const float side = tilePoints_ + 2 * borderPoints_;
-  if (!canvas_ || canvas_->contentSize().width != side) {
-    canvas_ = RenderTexture::create(side, side);
-    if (!canvas_) return false;
-    canvas_->setOnRestored([this] {
+  if (i >= canvases_.size()) {
+    auto canvas = RenderTexture::create(side, side);
+    if (!canvas) return nullptr;
+    canvas->setOnRestored([this] {
       lost_ = true;
       building_ = false;
     });
+    canvases_.push_back(std::move(canvas));
   }
-  if (canvas_->isLost()) {
+  RenderTexture* canvas = canvases_[i].get();
+  if (canvas->isLost()) {
     // Made again on a new drawing context, if there is one, as it is first drawn into.
-    canvas_->begin();
-    canvas_->end();
+    canvas->begin();
+    canvas->end();
   }
-  return !canvas_->isLost();
+  return canvas->isLost() ? nullptr : canvas;
 }
 
-StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
+StrandTiles::Tile* StrandTiles::tileAt(const Key& key, const RenderTexture& canvas) {
   Tile& tile = tiles_[key];
   if (!tile.picture) {
     const float side = tilePoints_ + 2 * borderPoints_;
-    tile.picture =
-        std::make_shared<Texture>("hair tile", canvas_->pixelWidth(), canvas_->pixelHeight(), pixelsPerPoint_);
+    tile.picture = std::make_shared<Texture>("hair tile", canvas.pixelWidth(), canvas.pixelHeight(), pixelsPerPoint_);
     tile.shown = Sprite::createWithTexture(tile.picture);
     tile.shown->setFlipY(true);  // rows bottom-up, as the canvas's own
     tile.shown->setPosition({side / 2, side / 2});
@@ -107,28 +108,39 @@ StrandTiles::Tile* StrandTiles::tileAt(const Key& key) {
   return &tile;
 }
 
-bool StrandTiles::paint(const Key& key, const std::vector<Look>& looks, const AffineTransform& layerToWorld) {
-  const Vec2 origin = originOf(key);
-  const float side = tilePoints_ + 2 * borderPoints_;
-  const Rect area{origin.x, origin.y, side, side};
-  std::vector<const Look*> inside;
-  for (const Look& look : looks) {
-    if (look.visible && look.opacity > 0 && overlaps(look.box, area)) inside.push_back(&look);
-  }
-  if (inside.empty()) {
-    if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
-    return true;
-  }
+bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& looks,
+                        const AffineTransform& layerToWorld) {
   Renderer* renderer = Renderer::active();
-  if (!renderer || !canvasReady()) return false;
-  Tile* tile = tileAt(key);
-  const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
-  canvas_->beginWithClear({0, 0, 0, 0});
-  // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
-  for (const Look* look : inside) look->strand->Sprite::draw(*renderer, toTile * look->toLayer);
-  canvas_->end();
-  if (!canvas_->copyInto(*tile->picture)) return false;
-  tile->empty = false;
+  if (!renderer) return false;
+  // Each tile is drawn into a canvas of its own, then all are copied out: the first copy waits
+  // for the drawing of them all, the others for nothing.
+  std::vector<std::pair<Tile*, RenderTexture*>> painted;
+  const float side = tilePoints_ + 2 * borderPoints_;
+  for (const Key& key : keys) {
+    const Vec2 origin = originOf(key);
+    const Rect area{origin.x, origin.y, side, side};
+    std::vector<const Look*> inside;
+    for (const Look& look : looks) {
+      if (look.visible && look.opacity > 0 && overlaps(look.box, area)) inside.push_back(&look);
+    }
+    if (inside.empty()) {
+      if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
+      continue;
+    }
+    RenderTexture* canvas = canvasAt(painted.size());
+    if (!canvas) return false;
+    Tile* tile = tileAt(key, *canvas);
+    const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
+    canvas->beginWithClear({0, 0, 0, 0});
+    // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
+    for (const Look* look : inside) look->strand->Sprite::draw(*renderer, toTile * look->toLayer);
+    canvas->end();
+    painted.emplace_back(tile, canvas);
+  }
+  for (auto [tile, canvas] : painted) {
+    if (!canvas->copyInto(*tile->picture)) return false;
+    tile->empty = false;
+  }
   return true;
 }
 
@@ -137,7 +149,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();
-    canvas_.reset();
+    canvases_.clear();
     drawn_.clear();
     pixelsPerPoint_ = pixelsPerPoint;
     tilePoints_ = kTilePixels / pixelsPerPoint;
@@ -146,7 +158,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     lost_ = true;
     building_ = false;
   }
-  if (canvas_ && canvas_->isLost()) {  // the tiles went with the drawing context
+  if (!canvases_.empty() && canvases_.front()->isLost()) {  // the tiles went with the drawing context
     lost_ = true;
     building_ = false;
   }
@@ -164,11 +176,17 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   const bool stillSinceLastFrame = same(looks, seen_);
   seen_ = looks;
   if (dirty.size() * 2 > std::max<size_t>(tiles_.size(), 8) && !stillSinceLastFrame) return false;
-  for (const Key& key : dirty) {
-    if (!paint(key, looks, layerToWorld)) {
-      lost_ = true;
-      return false;
-    }
+  if (dirty.size() > kTilesBuiltPerFrame) {
+    // More than a frame's share to draw again: a few a frame, the strands drawing themselves
+    // until all are drawn.
+    lost_ = building_ = true;
+    unbuilt_ = std::move(dirty);
+    built_ = looks;
+    return build(looks);
+  }
+  if (!paint({dirty.begin(), dirty.end()}, looks, layerToWorld)) {
+    lost_ = true;
+    return false;
   }
   drawn_ = std::move(looks);
   return true;
@@ -200,14 +218,10 @@ bool StrandTiles::build(const std::vector<Look>& looks) {
     drawn_ = looks;
     return true;
   }
-  for (size_t n = 0; n < kTilesBuiltPerFrame && !unbuilt_.empty(); ++n) {
-    const Key key = *unbuilt_.begin();
-    unbuilt_.erase(unbuilt_.begin());
-    if (!paint(key, looks, layerToWorld_)) {
-      building_ = false;
-      return false;
-    }
-  }
+  std::vector<Key> now;
+  while (now.size() < kTilesBuiltPerFrame && !unbuilt_.empty())
+    now.push_back(unbuilt_.extract(unbuilt_.begin()).value());
+  if (!paint(now, looks, layerToWorld_)) building_ = false;
   return false;
 }
 

@@ -51,8 +51,8 @@ class StrandTiles {
     engine::Rect box;  // world points
   };
   using Key = std::pair<int, int>;  // column, row
-  // What a tile shows is drawn into the one canvas and copied out into the tile's own
-  // picture, which is never drawn into (see RenderTarget::copyInto).
+  // What a tile shows is drawn into a canvas and copied out into the tile's own picture,
+  // which is never drawn into (see RenderTarget::copyInto).
   struct Tile {
     std::shared_ptr<engine::Texture> picture;
     std::shared_ptr<engine::Sprite> shown;
@@ -65,10 +65,11 @@ class StrandTiles {
                             const engine::AffineTransform& layerToWorld) const;
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
   engine::Vec2 originOf(const Key& key) const;
-  bool paint(const Key& key, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
+  bool paint(const std::vector<Key>& keys, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
   bool build(const std::vector<Look>& looks);
-  Tile* tileAt(const Key& key);
-  bool canvasReady();
+  Tile* tileAt(const Key& key, const engine::RenderTexture& canvas);
+  // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
+  engine::RenderTexture* canvasAt(size_t i);
 
   float tilePoints_ = 0;    // a tile's side without its border
   float borderPoints_ = 0;  // a pixel around each tile, so that filtering at its edge sees its neighbour's pixels
@@ -76,7 +77,7 @@ class StrandTiles {
   engine::AffineTransform layerToWorld_;  // the unbreathed layer the tiles were drawn for
   std::vector<Look> drawn_;               // what the tiles show
   std::vector<Look> seen_;                // what the strands looked like last frame
-  std::shared_ptr<engine::RenderTexture> canvas_;
+  std::vector<std::shared_ptr<engine::RenderTexture>> canvases_;
   std::map<Key, Tile> tiles_;
   bool lost_ = true;  // nothing drawn yet, or the drawing context lost them
   // While lost, the tiles are drawn a few a frame, as the strands looked when each was drawn.
