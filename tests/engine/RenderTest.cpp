@@ -24,6 +24,15 @@ namespace {
 
 using RenderTest = RenderFixture;
 
+// An orange square of 5 x 5 points, its bottom-left corner at `at`.
+std::shared_ptr<Sprite> orangeSquare(Vec2 at) {
+  testing_pictures::AddSolid("orange", 10, 10, 255, 128, 0);
+  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
+  s->setAnchorPoint({0, 0});
+  s->setPosition(at);
+  return s;
+}
+
 TEST_F(RenderTest, RotatedScaledTintedHalfTransparentSpriteAndZOrder) {
   solid("white", 20, 8, 255, 255, 255);  // 10 x 4 points
   solid("blue", 8, 8, 0, 0, 255);
@@ -94,10 +103,7 @@ TEST_F(RenderTest, RenderTextureDrawsANodeInTheSpaceItIsGiven) {
 
 TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
   auto rt = RenderTexture::create(10, 10);
-  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
-  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
-  s->setAnchorPoint({0, 0});
-  s->setPosition({0, 5});  // the top-left quarter
+  auto s = orangeSquare({0, 5});  // the top-left quarter
   rt->beginWithClear({0, 0, 0, 0});
   rt->drawNode(*s);
   rt->end();
@@ -124,10 +130,7 @@ TEST_F(RenderTest, SavedRenderTextureReadsBackAsDrawnUprightWithAlpha) {
 TEST_F(RenderTest, RenderTexturesKeepTheirPixelsThroughALostDrawingContext) {
   auto rt = RenderTexture::create(10, 10);
   ASSERT_TRUE(rt);
-  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
-  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
-  s->setAnchorPoint({0, 0});
-  s->setPosition({0, 5});
+  auto s = orangeSquare({0, 5});
   rt->beginWithClear({0, 0, 0, 0});
   rt->drawNode(*s);
   rt->end();
@@ -185,10 +188,7 @@ TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) 
 TEST_F(RenderTest, ACopyOfARenderTextureShowsItsPixelsAndTakesThemAgainOnANewContext) {
   auto rt = RenderTexture::create(10, 10);
   ASSERT_TRUE(rt);
-  solid("orange", 10, 10, 255, 128, 0);  // 5 x 5 points
-  auto s = Sprite::create(SpriteFrame::fromFile("orange"));
-  s->setAnchorPoint({0, 0});
-  s->setPosition({0, 5});  // the top-left quarter
+  auto s = orangeSquare({0, 5});  // the top-left quarter
   rt->beginWithClear({0, 0, 0, 0});
   rt->drawNode(*s);
   rt->end();
