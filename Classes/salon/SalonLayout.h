@@ -49,11 +49,11 @@ inline constexpr float kPhoneBackgroundScaleY = 1.26f;
 inline constexpr float kPhonePanelScaleY = 1.2f;
 inline constexpr Point kPhoneBackground{384, 562};
 inline constexpr float kToolPanelY = 89;
-// The part of the tool panel its picture fills with opaque pixels, as shares of its size
-// (from its bottom-left), a few pixels inside the rounded frame.
 // The part of the girl's body picture that shows (her neck, from its top): the cape over it
 // hides the rest, so the rest is not drawn.
 inline constexpr Shares kBodyShown{0.35f, 0.0f, 0.30f, 0.47f};
+// The part of the tool panel its picture fills with opaque pixels, as shares of its size
+// (from its bottom-left), a few pixels inside the rounded frame.
 inline constexpr Shares kToolPanelOpaque{27.0f / 640, 13.0f / 196, 586.0f / 640, 157.0f / 196};
 inline constexpr Point kChair{381, 355};
 

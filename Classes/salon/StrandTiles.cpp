@@ -219,8 +219,9 @@ bool StrandTiles::build(const std::vector<Look>& looks) {
     return true;
   }
   std::vector<Key> now;
-  while (now.size() < kTilesBuiltPerFrame && !unbuilt_.empty())
+  while (now.size() < kTilesBuiltPerFrame && !unbuilt_.empty()) {
     now.push_back(unbuilt_.extract(unbuilt_.begin()).value());
+  }
   if (!paint(now, looks, layerToWorld_)) building_ = false;
   return false;
 }

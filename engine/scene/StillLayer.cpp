@@ -1,7 +1,7 @@
 #include "engine/scene/StillLayer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Texture.h"
@@ -16,7 +16,11 @@ namespace {
 // now and then (a transition, a screen turned) is not drawn offscreen on every move.
 constexpr int kStillFrames = 8;
 
-void add(std::vector<uint32_t>& look, float v) { look.push_back(std::bit_cast<uint32_t>(v)); }
+void add(std::vector<uint32_t>& look, float v) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  look.push_back(bits);
+}
 
 void add(std::vector<uint32_t>& look, const AffineTransform& t) {
   for (float v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) add(look, v);
