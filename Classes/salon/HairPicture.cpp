@@ -30,11 +30,11 @@ AffineTransform HairPicture::unbreathed(const AffineTransform& layerToWorld) con
          AffineTransform::translation(Vec2{-pivot.x, -pivot.y});
 }
 
-void HairPicture::refreshBelow(const AffineTransform& parentToWorld) {
-  refresh(parentToWorld * layer_->nodeToParentTransform());
+void HairPicture::refreshBelow(const AffineTransform& parentToWorld, bool unseen) {
+  refresh(parentToWorld * layer_->nodeToParentTransform(), unseen);
 }
 
-void HairPicture::refresh(const AffineTransform& layerToWorld) {
+void HairPicture::refresh(const AffineTransform& layerToWorld, bool unseen) {
   // Strands behind the face's pictures and strands over them, in the order the layer draws
   // them; one among the face's own depth keeps drawing itself.
   std::vector<StrandSprite*> behind, over, among;
@@ -48,8 +48,8 @@ void HairPicture::refresh(const AffineTransform& layerToWorld) {
   if (layer_->scaleX() != 0 && layer_->scaleY() != 0) {
     const AffineTransform world = unbreathed(layerToWorld);
     const float pixelsPerPoint = Director::instance().contentScale();
-    backShown_ = back_.update(behind, world, pixelsPerPoint);
-    frontShown_ = front_.update(over, world, pixelsPerPoint);
+    backShown_ = back_.update(behind, world, pixelsPerPoint, unseen);
+    frontShown_ = front_.update(over, world, pixelsPerPoint, unseen);
   }
   for (StrandSprite* s : behind) s->setHeldByPicture(backShown_);
   for (StrandSprite* s : over) s->setHeldByPicture(frontShown_);

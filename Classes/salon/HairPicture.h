@@ -22,11 +22,11 @@ class HairPicture {
 
   // Before anything of the layer is drawn, given where the layer's parent stands: which
   // strands the tiles hold, and the tiles up to date.
-  void refreshBelow(const engine::AffineTransform& parentToWorld);
+  void refreshBelow(const engine::AffineTransform& parentToWorld, bool unseen);
   void draw(bool front, engine::Renderer& renderer, const engine::AffineTransform& layerToWorld);
 
  private:
-  void refresh(const engine::AffineTransform& layerToWorld);
+  void refresh(const engine::AffineTransform& layerToWorld, bool unseen);
   engine::AffineTransform unbreathed(const engine::AffineTransform& layerToWorld) const;
 
   engine::Node* layer_ = nullptr;

@@ -145,7 +145,8 @@ bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& l
 }
 
 bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
-                         float pixelsPerPoint) {
+                         float pixelsPerPoint, bool unseen) {
+  const size_t perFrame = unseen ? 1 : kTilesBuiltPerFrame;
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();
@@ -164,7 +165,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   }
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
-  if (lost_) return build(looks);
+  if (lost_) return build(looks, perFrame);
   std::set<Key> dirty;
   for (size_t i = 0; i < std::max(looks.size(), drawn_.size()); ++i) {
     if (i < looks.size() && i < drawn_.size() && same(looks[i], drawn_[i])) continue;
@@ -182,7 +183,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     lost_ = building_ = true;
     unbuilt_ = std::move(dirty);
     built_ = looks;
-    return build(looks);
+    return build(looks, perFrame);
   }
   if (!paint({dirty.begin(), dirty.end()}, looks, layerToWorld)) {
     lost_ = true;
@@ -192,7 +193,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   return true;
 }
 
-bool StrandTiles::build(const std::vector<Look>& looks) {
+bool StrandTiles::build(const std::vector<Look>& looks, size_t perFrame) {
   if (!building_) {
     building_ = true;
     unbuilt_.clear();
@@ -219,7 +220,7 @@ bool StrandTiles::build(const std::vector<Look>& looks) {
     return true;
   }
   std::vector<Key> now;
-  while (now.size() < kTilesBuiltPerFrame && !unbuilt_.empty()) {
+  while (now.size() < perFrame && !unbuilt_.empty()) {
     now.push_back(unbuilt_.extract(unbuilt_.begin()).value());
   }
   if (!paint(now, looks, layerToWorld_)) building_ = false;

@@ -32,8 +32,10 @@ class StrandTiles {
   // Brings the tiles up to date with `strands` (back to front, children of one layer), drawn
   // as the layer would be drawn by `unbreathed`. False when the tiles cannot show them this
   // frame: the strands then draw themselves.
+  // While `unseen` (the scene still hidden behind a transition), the tiles are drawn one a
+  // frame, in frames that are otherwise light.
   bool update(const std::vector<StrandSprite*>& strands, const engine::AffineTransform& unbreathed,
-              float pixelsPerPoint);
+              float pixelsPerPoint, bool unseen);
   // The tiles, stretched as the layer now stands (`layerToScreen`) against where they were drawn.
   void draw(engine::Renderer& renderer, const engine::AffineTransform& layerToScreen);
 
@@ -66,7 +68,7 @@ class StrandTiles {
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
   engine::Vec2 originOf(const Key& key) const;
   bool paint(const std::vector<Key>& keys, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
-  bool build(const std::vector<Look>& looks);
+  bool build(const std::vector<Look>& looks, size_t perFrame);
   Tile* tileAt(const Key& key, const engine::RenderTexture& canvas);
   // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
   engine::RenderTexture* canvasAt(size_t i);

@@ -506,7 +506,7 @@ void GlRenderer::deleteTexture(Texture& texture) {
     partial_.erase(part);
   }
   if (texture.contextGeneration() == g_generation && texture.glName() != 0 && texture.glName() != whiteTexture_ &&
-      !texture.isGpuOnly()) {
+      (!texture.isGpuOnly() || texture.ownsGlName())) {
     if (batchTexture_ == &texture) flush();
     const GLuint name = texture.glName();
     glDeleteTextures(1, &name);

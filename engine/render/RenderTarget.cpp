@@ -97,6 +97,7 @@ bool RenderTarget::copyInto(Texture& copy) const {
   if (copy.contextGeneration() != generation_ || copy.glName() == 0) {
     copy.setGlName(GlRenderer::createTexture(copy.pixelWidth(), copy.pixelHeight(), nullptr));
     copy.setContextGeneration(generation_);
+    copy.setOwnsGlName(true);
   }
   renderer_.pushTarget(target(texture_->contentSize()));
   glBindTexture(GL_TEXTURE_2D, copy.glName());

@@ -139,6 +139,10 @@ class Renderer {
   static void releaseTexture(Texture& texture);
 
  protected:
+  // A renderer that never becomes the active one (it draws beside it, or nowhere).
+  struct Aside {};
+  explicit Renderer(Aside) {}
+
   Counters counting_;
   Counters last_;
 };
@@ -150,6 +154,14 @@ class NullRenderer : public Renderer {
     ++counting_.quads;
     ++counting_.drawCalls;
   }
+};
+
+// Takes quads and draws nothing, beside the active renderer: a scene visited so that what it
+// keeps drawn offscreen gets ready, while nothing of it shows.
+class UnseenRenderer : public Renderer {
+ public:
+  UnseenRenderer() : Renderer(Aside{}) {}
+  void drawQuad(const Quad&, Texture*, BlendFunc) override {}
 };
 
 }  // namespace engine

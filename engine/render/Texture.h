@@ -36,6 +36,9 @@ class Texture {
   // The picture's size in design points, whatever its pixels.
   Size contentSize() const { return points_; }
   bool isGpuOnly() const { return gpuOnly_; }
+  // A GPU-only texture whose GL name is its own to let go of (a copy), not a render target's.
+  bool ownsGlName() const { return ownsGlName_; }
+  void setOwnsGlName(bool owns) { ownsGlName_ = owns; }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
   // No transparent pixel: drawn without blending where its colour is not faded.
@@ -78,6 +81,7 @@ class Texture {
   int height_ = 0;
   Size points_;
   bool gpuOnly_ = false;
+  bool ownsGlName_ = false;
   bool placeholder_ = false;
   bool opaque_ = false;
   std::optional<Coverage> coverage_;

@@ -142,12 +142,14 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
   }
 }
 
-void StillLayer::makePicture(Renderer& renderer, const AffineTransform& parentToWorld) {
+void StillLayer::makePicture(const AffineTransform& parentToWorld) {
   const Size screen = Director::instance().winSize();
   auto canvas = RenderTexture::create(screen.width, screen.height);
-  if (!canvas) return;
+  Renderer* drawing = Renderer::active();
+  if (!canvas || !drawing) return;
   canvas->beginWithClear({0, 0, 0, 0});
-  Node::visit(renderer, parentToWorld);
+  // Into the canvas, with the renderer it draws on, whatever this frame is drawn with.
+  Node::visit(*drawing, parentToWorld);
   canvas->end();
   auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
                                            Director::instance().contentScale());
@@ -176,7 +178,7 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
   }
   // Made in one frame, shown from the next: sampled in the frame that drew it, the picture
   // would make that frame wait for its drawing.
-  if (stillFrames_ >= kStillFrames) makePicture(renderer, parentToWorld);
+  if (stillFrames_ >= kStillFrames) makePicture(parentToWorld);
   Node::visit(renderer, parentToWorld);
 }
 

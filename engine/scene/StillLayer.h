@@ -34,7 +34,7 @@ class StillLayer : public Node {
   // What the children look like, as far as their drawn pixels go, with the layer's place.
   std::vector<uint32_t> lookOf(const AffineTransform& toWorld) const;
   bool pictureShowsNow() const;
-  void makePicture(Renderer& renderer, const AffineTransform& parentToWorld);
+  void makePicture(const AffineTransform& parentToWorld);
   bool coversTheScreenOpaquely(const AffineTransform& toWorld) const;
   // What the covers now hide of the layer drawn at `toWorld`, in world points.
   std::vector<Rect> hiddenNow(const AffineTransform& toWorld) const;

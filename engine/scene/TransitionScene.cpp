@@ -1,6 +1,7 @@
 #include "engine/scene/TransitionScene.h"
 
 #include "engine/base/EventLog.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {
@@ -30,7 +31,16 @@ void TransitionScene::cleanup() {
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   out_->visit(renderer, parentToWorld);
-  in_->visit(renderer, parentToWorld);
+  if (in_->isVisible()) {
+    in_->visit(renderer, parentToWorld);
+  } else {
+    // Still hidden, it is visited without being drawn: what it keeps drawn offscreen (pictures
+    // made once and shown after) is made now, not in the frame it first shows.
+    UnseenRenderer unseen;
+    in_->setVisible(true);
+    in_->visit(unseen, parentToWorld);
+    in_->setVisible(false);
+  }
   Scene::visit(renderer, parentToWorld);
 }
 

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -222,6 +223,12 @@ TEST_F(RenderTest, ACopyOfARenderTextureShowsItsPixelsAndTakesThemAgainOnANewCon
 
   auto other = std::make_shared<Texture>("other size", 4, 4, 2.0f);
   EXPECT_FALSE(rt->copyInto(*other)) << "a copy is of the same size";
+
+  scene->removeChild(shown);
+  const GLuint name = copy->glName();
+  ASSERT_TRUE(glIsTexture(name));
+  copy.reset();
+  EXPECT_FALSE(glIsTexture(name)) << "a copy lets its picture go with it";
 }
 
 TEST_F(RenderTest, AStillLayerShowsItsChildrenAsOnePictureAndDrawsThemStraightWhileTheyMove) {
