@@ -146,7 +146,14 @@ bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& l
 
 bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
                          float pixelsPerPoint, bool unseen) {
-  const size_t perFrame = unseen ? 1 : kTilesBuiltPerFrame;
+  // Unseen, nothing forces the strands' pictures up: the tiles wait until they are.
+  const auto uploaded = [&] {
+    const Renderer* renderer = Renderer::active();
+    return renderer && std::all_of(strands.begin(), strands.end(), [&](const StrandSprite* s) {
+             return !s->texture() || renderer->hasUploaded(*s->texture());
+           });
+  };
+  const size_t perFrame = !unseen ? kTilesBuiltPerFrame : uploaded() ? 1 : 0;
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();

@@ -333,6 +333,10 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
 }
 
+bool GlRenderer::hasUploaded(const Texture& texture) const {
+  return texture.contextGeneration() == g_generation && texture.glName() != 0 && !partial_.count(&texture);
+}
+
 void GlRenderer::targetCoveredOpaquely() {
   if (targets_.size() == 1) clearPending_ = false;
 }

@@ -74,6 +74,19 @@ std::vector<Rect> without(const std::vector<Rect>& pieces, const Rect& hole) {
   return out;
 }
 
+// Whether every picture of the subtree is on the GPU: the picture is made only then, so that
+// making it waits for no decode.
+bool allUploaded(const Node& node, const Renderer& renderer) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      sprite && sprite->texture() && !renderer.hasUploaded(*sprite->texture())) {
+    return false;
+  }
+  for (const auto& child : node.children()) {
+    if (!allUploaded(*child, renderer)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<StillLayer> StillLayer::create() { return makeNode<StillLayer>(); }
@@ -143,10 +156,11 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
 }
 
 void StillLayer::makePicture(const AffineTransform& parentToWorld) {
+  Renderer* drawing = Renderer::active();
+  if (!drawing || !allUploaded(*this, *drawing)) return;
   const Size screen = Director::instance().winSize();
   auto canvas = RenderTexture::create(screen.width, screen.height);
-  Renderer* drawing = Renderer::active();
-  if (!canvas || !drawing) return;
+  if (!canvas) return;
   canvas->beginWithClear({0, 0, 0, 0});
   // Into the canvas, with the renderer it draws on, whatever this frame is drawn with.
   Node::visit(*drawing, parentToWorld);

@@ -30,17 +30,17 @@ void TransitionScene::cleanup() {
 }
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-  out_->visit(renderer, parentToWorld);
-  if (in_->isVisible()) {
-    in_->visit(renderer, parentToWorld);
-  } else {
-    // Still hidden, it is visited without being drawn: what it keeps drawn offscreen (pictures
-    // made once and shown after) is made now, not in the frame it first shows.
+  if (!in_->isVisible()) {
+    // Still hidden, it is visited without being drawn, before anything is: what it keeps
+    // drawn offscreen (pictures made once and shown after) is made now, not in the frame it
+    // first shows, and waits for no drawing of this frame.
     UnseenRenderer unseen;
     in_->setVisible(true);
     in_->visit(unseen, parentToWorld);
     in_->setVisible(false);
   }
+  out_->visit(renderer, parentToWorld);
+  in_->visit(renderer, parentToWorld);
   Scene::visit(renderer, parentToWorld);
 }
 
