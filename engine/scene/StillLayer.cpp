@@ -157,17 +157,23 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
 
 void StillLayer::makePicture(const AffineTransform& parentToWorld) {
   Renderer* drawing = Renderer::active();
-  if (!drawing || !allUploaded(*this, *drawing)) return;
+  if (!drawing || failedOn_ == GlRenderer::contextGeneration() || !allUploaded(*this, *drawing)) return;
   const Size screen = Director::instance().winSize();
   auto canvas = RenderTexture::create(screen.width, screen.height);
-  if (!canvas) return;
+  if (!canvas) {  // logged where it failed; not tried again on this context
+    failedOn_ = GlRenderer::contextGeneration();
+    return;
+  }
   canvas->beginWithClear({0, 0, 0, 0});
   // Into the canvas, with the renderer it draws on, whatever this frame is drawn with.
   Node::visit(*drawing, parentToWorld);
   canvas->end();
   auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
                                            Director::instance().contentScale());
-  if (!canvas->copyInto(*picture)) return;
+  if (!canvas->copyInto(*picture)) {
+    failedOn_ = GlRenderer::contextGeneration();
+    return;
+  }
   const bool opaque = coversTheScreenOpaquely(parentToWorld * nodeToParentTransform());
   picture->setOpaque(opaque);
   picture_ = picture;

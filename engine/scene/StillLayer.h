@@ -51,6 +51,7 @@ class StillLayer : public Node {
   std::shared_ptr<Texture> picture_;
   std::shared_ptr<Sprite> shown_;
   bool showedPicture_ = false;
+  uint32_t failedOn_ = 0;  // the context on which no picture could be made (its children draw themselves)
 };
 
 }  // namespace engine
