@@ -333,8 +333,12 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
 }
 
-bool GlRenderer::hasUploaded(const Texture& texture) const {
-  return texture.contextGeneration() == g_generation && texture.glName() != 0 && !partial_.count(&texture);
+bool GlRenderer::drawsAtOnce(const Texture& texture) const {
+  constexpr size_t kSmallUpload = 1 << 20;
+  if (partial_.count(&texture)) return false;  // going up a part a frame
+  if (texture.contextGeneration() == g_generation && texture.glName() != 0) return true;
+  const Image* held = texture.heldPixels();
+  return held && held->pixels.size() <= kSmallUpload;
 }
 
 void GlRenderer::targetCoveredOpaquely() {

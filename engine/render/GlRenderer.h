@@ -41,7 +41,7 @@ class GlRenderer : public Renderer {
 
   void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) override;
   void targetCoveredOpaquely() override;
-  bool hasUploaded(const Texture& texture) const override;
+  bool drawsAtOnce(const Texture& texture) const override;
   void flush() override;
   void setAlphaOnly(bool alphaOnly) override;
   void deleteTexture(Texture& texture) override;

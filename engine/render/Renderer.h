@@ -76,8 +76,9 @@ class Renderer {
   // Restricts writes to the alpha channel (true) or lets all channels through.
   virtual void setAlphaOnly(bool /*alphaOnly*/) {}
   virtual void deleteTexture(Texture& /*texture*/) {}
-  // Whether the picture is on the GPU already, so that drawing it waits for no decode or upload.
-  virtual bool hasUploaded(const Texture& /*texture*/) const { return true; }
+  // Whether drawing the picture now waits for no decode and sends little to the GPU: it is up
+  // already, or its pixels are at hand and small.
+  virtual bool drawsAtOnce(const Texture& /*texture*/) const { return true; }
   // Uploads a texture ahead of its first draw (where there is a drawing context).
   virtual void upload(Texture& /*texture*/) {}
   // Sends about `maxBytes` more of a texture's pixels (whole rows, at least one); it is drawable

@@ -74,11 +74,11 @@ std::vector<Rect> without(const std::vector<Rect>& pieces, const Rect& hole) {
   return out;
 }
 
-// Whether every picture of the subtree is on the GPU: the picture is made only then, so that
-// making it waits for no decode.
+// Whether every picture of the subtree can be drawn at once: the picture is made only then,
+// so that making it waits for no decode.
 bool allUploaded(const Node& node, const Renderer& renderer) {
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-      sprite && sprite->texture() && !renderer.hasUploaded(*sprite->texture())) {
+      sprite && sprite->texture() && !renderer.drawsAtOnce(*sprite->texture())) {
     return false;
   }
   for (const auto& child : node.children()) {

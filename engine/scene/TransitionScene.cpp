@@ -30,7 +30,8 @@ void TransitionScene::cleanup() {
 }
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-  if (!in_->isVisible()) {
+  // From the transition's second frame (its first carries the incoming scene's building).
+  if (!in_->isVisible() && framesDrawn_++ > 0) {
     // Still hidden, it is visited without being drawn, before anything is: what it keeps
     // drawn offscreen (pictures made once and shown after) is made now, not in the frame it
     // first shows, and waits for no drawing of this frame.

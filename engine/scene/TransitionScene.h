@@ -31,6 +31,7 @@ class TransitionScene : public Scene {
   double duration_;
   std::shared_ptr<Scene> in_;
   std::shared_ptr<Scene> out_;
+  int framesDrawn_ = 0;
 };
 
 }  // namespace engine
