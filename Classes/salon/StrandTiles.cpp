@@ -147,13 +147,13 @@ bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& l
 bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
                          float pixelsPerPoint, bool unseen) {
   // Unseen, nothing may wait for the strands' pictures: the tiles wait until they are at hand.
-  const auto uploaded = [&] {
+  const auto atHand = [&] {
     const Renderer* renderer = Renderer::active();
     return renderer && std::all_of(strands.begin(), strands.end(), [&](const StrandSprite* s) {
              return !s->texture() || renderer->drawsAtOnce(*s->texture());
            });
   };
-  const size_t perFrame = !unseen ? kTilesBuiltPerFrame : uploaded() ? 1 : 0;
+  const size_t perFrame = !unseen ? kTilesBuiltPerFrame : atHand() ? 1 : 0;
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();
