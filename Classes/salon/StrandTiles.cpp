@@ -108,13 +108,12 @@ StrandTiles::Tile* StrandTiles::tileAt(const Key& key, const RenderTexture& canv
   return &tile;
 }
 
-bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& looks,
-                        const AffineTransform& layerToWorld) {
+bool StrandTiles::drawTiles(const std::vector<Key>& keys, const std::vector<Look>& looks,
+                            const AffineTransform& layerToWorld, std::vector<Painted>& painted) {
   Renderer* renderer = Renderer::active();
   if (!renderer) return false;
-  // Each tile is drawn into a canvas of its own, then all are copied out: the first copy waits
-  // for the drawing of them all, the others for nothing.
-  std::vector<std::pair<Tile*, RenderTexture*>> painted;
+  // Each tile is drawn into a canvas of its own, so that all are copied out together: the first
+  // copy waits for the drawing of them all, the others for nothing.
   const float side = tilePoints_ + 2 * borderPoints_;
   for (const Key& key : keys) {
     const Vec2 origin = originOf(key);
@@ -129,19 +128,32 @@ bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& l
     }
     RenderTexture* canvas = canvasAt(painted.size());
     if (!canvas) return false;
-    Tile* tile = tileAt(key, *canvas);
+    tileAt(key, *canvas);
     const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
     canvas->beginWithClear({0, 0, 0, 0});
     // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
     for (const Look* look : inside) look->strand->Sprite::draw(*renderer, toTile * look->toLayer);
     canvas->end();
-    painted.emplace_back(tile, canvas);
-  }
-  for (auto [tile, canvas] : painted) {
-    if (!canvas->copyInto(*tile->picture)) return false;
-    tile->empty = false;
+    painted.push_back({key, canvas});
   }
   return true;
+}
+
+bool StrandTiles::copyOut(std::vector<Painted>& painted) {
+  const std::vector<Painted> now = std::move(painted);
+  painted.clear();
+  for (const Painted& p : now) {
+    Tile& tile = tiles_.at(p.key);
+    if (!p.canvas->copyInto(*tile.picture)) return false;
+    tile.empty = false;
+  }
+  return true;
+}
+
+bool StrandTiles::paint(const std::vector<Key>& keys, const std::vector<Look>& looks,
+                        const AffineTransform& layerToWorld) {
+  std::vector<Painted> painted;
+  return drawTiles(keys, looks, layerToWorld, painted) && copyOut(painted);
 }
 
 bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
@@ -165,10 +177,12 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     layerToWorld_ = unbreathed;
     lost_ = true;
     building_ = false;
+    uncopied_.clear();
   }
   if (!canvases_.empty() && canvases_.front()->isLost()) {  // the tiles went with the drawing context
     lost_ = true;
     building_ = false;
+    uncopied_.clear();
   }
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
@@ -218,8 +232,13 @@ bool StrandTiles::build(const std::vector<Look>& looks, size_t perFrame) {
   }
   built_ = looks;
   seen_ = looks;
-  // Shown from the frame after the last tile is drawn: sampled in the frame that drew it, a
-  // tile would make the frame wait for its drawing.
+  // Tiles drawn last frame are copied out now, when their drawing is done: copied in the frame
+  // that drew them, they would make it wait for that drawing. The tiles are shown from the
+  // frame that copies the last of them.
+  if (!copyOut(uncopied_)) {
+    building_ = false;
+    return false;
+  }
   if (unbuilt_.empty()) {
     building_ = false;
     lost_ = false;
@@ -230,7 +249,10 @@ bool StrandTiles::build(const std::vector<Look>& looks, size_t perFrame) {
   while (now.size() < perFrame && !unbuilt_.empty()) {
     now.push_back(unbuilt_.extract(unbuilt_.begin()).value());
   }
-  if (!paint(now, looks, layerToWorld_)) building_ = false;
+  if (!drawTiles(now, looks, layerToWorld_, uncopied_)) {
+    uncopied_.clear();
+    building_ = false;
+  }
   return false;
 }
 

@@ -67,6 +67,15 @@ class StrandTiles {
                             const engine::AffineTransform& layerToWorld) const;
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
   engine::Vec2 originOf(const Key& key) const;
+  // A tile drawn into a canvas, not yet copied out into its picture.
+  struct Painted {
+    Key key;
+    engine::RenderTexture* canvas;
+  };
+  bool drawTiles(const std::vector<Key>& keys, const std::vector<Look>& looks,
+                 const engine::AffineTransform& layerToWorld, std::vector<Painted>& painted);
+  bool copyOut(std::vector<Painted>& painted);
+  // Draws the tiles and copies them out at once.
   bool paint(const std::vector<Key>& keys, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
   bool build(const std::vector<Look>& looks, size_t perFrame);
   Tile* tileAt(const Key& key, const engine::RenderTexture& canvas);
@@ -86,4 +95,5 @@ class StrandTiles {
   bool building_ = false;
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
+  std::vector<Painted> uncopied_;  // drawn in the last frame of the building
 };
