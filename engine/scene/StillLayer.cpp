@@ -155,7 +155,7 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
   }
 }
 
-void StillLayer::makePicture(const AffineTransform& parentToWorld) {
+void StillLayer::drawCanvas(const AffineTransform& parentToWorld) {
   Renderer* drawing = Renderer::active();
   if (!drawing || failedOn_ == GlRenderer::contextGeneration() || !allUploaded(*this, *drawing)) return;
   const Size screen = Director::instance().winSize();
@@ -168,20 +168,30 @@ void StillLayer::makePicture(const AffineTransform& parentToWorld) {
   // Into the canvas, with the renderer it draws on, whatever this frame is drawn with.
   Node::visit(*drawing, parentToWorld);
   canvas->end();
+  canvas_ = std::move(canvas);
+  canvasLook_ = look_;
+  canvasOpaque_ = coversTheScreenOpaquely(parentToWorld * nodeToParentTransform());
+}
+
+void StillLayer::takePicture() {
+  const std::shared_ptr<RenderTexture> canvas = std::move(canvas_);
+  canvas_.reset();
+  // Drawn last frame: a child that changed since, or a lost context, leaves it unused.
+  if (canvasLook_ != look_ || canvas->isLost()) return;
   auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
                                            Director::instance().contentScale());
   if (!canvas->copyInto(*picture)) {
     failedOn_ = GlRenderer::contextGeneration();
     return;
   }
-  const bool opaque = coversTheScreenOpaquely(parentToWorld * nodeToParentTransform());
-  picture->setOpaque(opaque);
+  picture->setOpaque(canvasOpaque_);
   picture_ = picture;
+  const Size screen = Director::instance().winSize();
   shown_ = Sprite::createWithTexture(std::move(picture));
   shown_->setFlipY(true);  // rows bottom-up, as the canvas's own
   shown_->setPosition({screen.width / 2, screen.height / 2});
   // Drawn over a transparent canvas with alpha blending, the colours came out premultiplied.
-  if (!opaque) shown_->setBlendFunc(kBlendPremultiplied);
+  if (!canvasOpaque_) shown_->setBlendFunc(kBlendPremultiplied);
   pictured_ = look_;
 }
 
@@ -191,14 +201,15 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
   std::vector<uint32_t> look = lookOf(parentToWorld * nodeToParentTransform());
   stillFrames_ = look == look_ ? stillFrames_ + 1 : 0;
   look_ = std::move(look);
+  if (canvas_) takePicture();
   if (pictureShowsNow()) {
     showedPicture_ = true;
     drawPicture(renderer, parentToWorld * nodeToParentTransform());
     return;
   }
-  // Made in one frame, shown from the next: sampled in the frame that drew it, the picture
-  // would make that frame wait for its drawing.
-  if (stillFrames_ >= kStillFrames) makePicture(parentToWorld);
+  // Drawn in one frame, copied out and shown in the next: copied or sampled in the frame that
+  // drew it, the picture would make that frame wait for its drawing.
+  if (stillFrames_ >= kStillFrames) drawCanvas(parentToWorld);
   Node::visit(renderer, parentToWorld);
 }
 
@@ -207,6 +218,7 @@ void StillLayer::onExit() {
   // Made again when the layer stands on the screen once more.
   picture_.reset();
   shown_.reset();
+  canvas_.reset();
   look_.clear();
   pictured_.clear();
   stillFrames_ = 0;

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Sprite;
 class Texture;
 
@@ -34,7 +35,9 @@ class StillLayer : public Node {
   // What the children look like, as far as their drawn pixels go, with the layer's place.
   std::vector<uint32_t> lookOf(const AffineTransform& toWorld) const;
   bool pictureShowsNow() const;
-  void makePicture(const AffineTransform& parentToWorld);
+  // The children drawn into a canvas, to be taken as the picture next frame.
+  void drawCanvas(const AffineTransform& parentToWorld);
+  void takePicture();
   bool coversTheScreenOpaquely(const AffineTransform& toWorld) const;
   // What the covers now hide of the layer drawn at `toWorld`, in world points.
   std::vector<Rect> hiddenNow(const AffineTransform& toWorld) const;
@@ -48,6 +51,9 @@ class StillLayer : public Node {
     Rect hidden;
   };
   std::vector<Cover> covers_;
+  std::shared_ptr<RenderTexture> canvas_;  // drawn last frame
+  std::vector<uint32_t> canvasLook_;       // what the children looked like in it
+  bool canvasOpaque_ = false;
   std::shared_ptr<Texture> picture_;
   std::shared_ptr<Sprite> shown_;
   bool showedPicture_ = false;
