@@ -6,12 +6,17 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
 using namespace lookbook;
 
 namespace {
+
+constexpr const char* kGrowIn = "grow the picture in";
+constexpr float kGrowInWithin = 0.5f;
 
 Sprite* addAt(Node* parent, const char* picture, Point at, int z) {
   Sprite* s = parent->addChild(Sprite::create(picture), z);
@@ -43,12 +48,26 @@ void LookViewer::open(const LookBookStore::Kept& look) {
   // A look kept on a screen of another density still fills the same frame.
   const float scale = width > 0 ? kPictureScale * DesignSpace::W() / width : kPictureScale;
   picture_->setScale(scale * 0.6f);
-  picture_->runAction(EaseBackOut::create(ScaleTo::create(kOpenSeconds, scale)));
+  picture_->setVisible(false);
   root_->setVisible(true);
+  // A whole look is too big to decode and send up inside one frame: the frame and its buttons
+  // open at once, the picture grows in as soon as it can be drawn without a wait (or, should
+  // it never be, after a moment, drawn as it is).
+  root_->schedule(kGrowIn, [this, scale, waited = 0.0f](float dt) mutable {
+    waited += dt;
+    const Renderer* renderer = Renderer::active();
+    const Texture* texture = picture_ ? picture_->texture() : nullptr;
+    if (texture && renderer && !renderer->drawsAtOnce(*texture) && waited < kGrowInWithin) return;
+    root_->unschedule(kGrowIn);
+    if (!picture_) return;
+    picture_->setVisible(true);
+    picture_->runAction(EaseBackOut::create(ScaleTo::create(kOpenSeconds, scale)));
+  });
 }
 
 void LookViewer::close() {
   if (!root_) return;
+  root_->unschedule(kGrowIn);
   root_->setVisible(false);
   if (picture_) root_->removeChild(picture_);
   picture_ = nullptr;

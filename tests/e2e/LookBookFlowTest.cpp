@@ -89,11 +89,14 @@ TEST(LookBookFlow, ThreeLooksSurviveARestartAndTheSecondIsSharedAndWornAgainExac
   // A new start: the main screen's book shows all three; the second is shared and worn again.
   const std::string second =
       "wait 4.5\ntap 228 100\nwait 2\ndump book.json\n"
-      "tap 384 690\nwait 1\nshot opened.png\ntap 384 95\nwait 0.3\ntap 384 95\nwait 0.3\n"
+      "tap 384 690\nwait 1\nshot opened.png\ndump opened.json\ntap 384 95\nwait 0.3\ntap 384 95\nwait 0.3\n"
       "tap 200 95\nwait 3.5\ndump worn.json\n";
   const RunResult again = runScript(second, keepWritable);
   ASSERT_EQ(again.status, 0) << again.errors;
   EXPECT_TRUE(linesWith(again.log, {"missing_asset"}).empty()) << linesWith(again.log, {"missing_asset"}).front();
+  // Opened, the look's own picture has grown in over the frame.
+  const std::regex grown(R"re("texture":"[^"]*look-000002\.png","pos":[^\n]*"visible":true)re");
+  EXPECT_TRUE(std::regex_search(slurp(again.out / "opened.json"), grown)) << "the opened look's picture shows";
   const std::string shown = slurp(again.out / "book.json");
   for (int id = 1; id <= 3; ++id) {
     EXPECT_NE(shown.find("look-00000" + std::to_string(id) + "-thumb.png"), std::string::npos) << id;
