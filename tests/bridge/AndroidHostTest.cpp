@@ -188,6 +188,17 @@ size_t countIn(const std::string& text, const std::string& fragment) {
   return n;
 }
 
+// The lines of `text` that start with `prefix`: one service's calls, in their order, without
+// those the decoder's workers made meanwhile.
+std::string linesStartingWith(const std::string& text, const std::string& prefix) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) == 0) out += line + "\n";
+  }
+  return out;
+}
+
 void presetPreference(const char* key, const char* type, const char* value) {
   JNIEnv* e = env();
   jstring k = e->NewStringUTF(key), t = e->NewStringUTF(type), v = e->NewStringUTF(value);
@@ -273,7 +284,7 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   const std::string opening = serviceCalls();
   EXPECT_GT(countIn(opening, "decode "), 5u) << "the pictures come from the platform's decoder:\n" << opening;
   EXPECT_NE(opening.find("music.source"), std::string::npos) << opening;
-  EXPECT_NE(opening.find("music.looping true\nmusic.start"), std::string::npos) << opening;
+  EXPECT_NE(linesStartingWith(opening, "music.").find("music.looping true\nmusic.start"), std::string::npos) << opening;
 
   // A finger whose lift the host never reported: the next gesture's first finger still plays.
   drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(5), kWidth * 0.9f, kHeight * 0.5f);
