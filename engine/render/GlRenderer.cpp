@@ -169,6 +169,7 @@ void GlRenderer::contextRecreated() {
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
   edges_.reset();    // its name went with the old context
   partial_.clear();  // so did the names of uploads half done
+  nearest_.clear();
   vertices_.clear();
   batchTexture_ = nullptr;
   if (init()) RenderTarget::recreateAll(*this);
@@ -362,6 +363,9 @@ void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
                              vertices_.size() >= kMaxQuads * 4)) {
     flush();
   }
+  // A batch is sampled nearest only if every quad in it may be: filtering is right for all.
+  const bool nearest = texture && showsTexelsOneToAPixel(quad, *texture);
+  batchNearest_ = vertices_.empty() ? nearest : batchNearest_ && nearest;
   batchTexture_ = texture;
   batchBlend_ = blend;
   batchBlends_ = !opaque;
@@ -369,6 +373,40 @@ void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
   markDrawn(quad);
   ++counting_.quads;
   counting_.pixelsFilled += static_cast<double>(coveredPoints(quad) * pixelsPerSquarePoint());
+}
+
+bool GlRenderer::showsTexelsOneToAPixel(const Quad& quad, const Texture& texture) const {
+  const Vertex &bl = quad.corners[0], &br = quad.corners[1], &tl = quad.corners[2], &tr = quad.corners[3];
+  const bool upright = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
+  const bool straightInPicture = bl.v == br.v && tl.v == tr.v && bl.u == tl.u && br.u == tr.u;
+  const Target& t = targets_.back();
+  if (!upright || !straightInPicture || t.points.width <= 0 || t.points.height <= 0) return false;
+  const float across = static_cast<float>(t.pixelWidth) / t.points.width;
+  const float down = static_cast<float>(t.pixelHeight) / t.points.height;
+  const auto w = static_cast<float>(texture.pixelWidth()), h = static_cast<float>(texture.pixelHeight());
+  // Along each side, as many texels as pixels, and pixel edges on texel edges (running either
+  // way). A hundredth of a pixel off moves no pixel's centre to another texel.
+  constexpr float kClose = 0.01f;
+  const auto whole = [](float v) { return std::abs(v - std::round(v)) < kClose; };
+  const auto oneToOne = [&](float p0, float p1, float t0, float t1) {
+    const float pixels = p1 - p0, texels = t1 - t0;
+    if (std::abs(std::abs(pixels) - std::abs(texels)) >= kClose) return false;
+    return (pixels > 0) == (texels > 0) ? whole(p0 - t0) : whole(p0 + t0);
+  };
+  return oneToOne(bl.x * across, br.x * across, bl.u * w, br.u * w) &&
+         oneToOne(bl.y * down, tl.y * down, bl.v * h, tl.v * h);
+}
+
+void GlRenderer::sampleNearest(uint32_t name, bool nearest) {
+  if (name == 0 || nearest == (nearest_.count(name) > 0)) return;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  if (nearest) {
+    nearest_.insert(name);
+  } else {
+    nearest_.erase(name);
+  }
 }
 
 float GlRenderer::coveredPoints(const Quad& quad) const {
@@ -476,6 +514,9 @@ void GlRenderer::bind(Texture* texture) {
 void GlRenderer::flush() {
   if (vertices_.empty()) return;
   bind(batchTexture_);
+  if (batchTexture_ && batchTexture_->contextGeneration() == g_generation) {
+    sampleNearest(batchTexture_->glName(), batchNearest_);
+  }
   if (batchBlends_ != blending_) {
     blending_ = batchBlends_;
     if (blending_) {
@@ -518,6 +559,7 @@ void GlRenderer::deleteTexture(Texture& texture) {
     if (batchTexture_ == &texture) flush();
     const GLuint name = texture.glName();
     glDeleteTextures(1, &name);
+    nearest_.erase(name);
   }
   texture.setGlName(0);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -77,6 +78,11 @@ class GlRenderer : public Renderer {
   void dropEdges();
   // Notes where a quad lands on a target that keeps its coverage.
   void markDrawn(const Quad& quad);
+  // Whether the quad shows its picture's pixels one to a pixel of the target, each pixel's
+  // centre on a texel's: the nearest texel is then exactly what filtering gives, at less cost.
+  bool showsTexelsOneToAPixel(const Quad& quad, const Texture& texture) const;
+  // The bound texture sampled nearest or filtered.
+  void sampleNearest(uint32_t name, bool nearest);
   // Points of the current target a quad covers (an estimate for the fill counter).
   float coveredPoints(const Quad& quad) const;
 
@@ -94,6 +100,7 @@ class GlRenderer : public Renderer {
   Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
   bool batchBlends_ = true;
+  bool batchNearest_ = false;
   bool blending_ = true;
   bool valid_ = false;
   bool clearPending_ = false;
@@ -105,6 +112,9 @@ class GlRenderer : public Renderer {
     int rows = 0;
   };
   std::unordered_map<const Texture*, PartialUpload> partial_;
+  // Names of textures sampled nearest (all others filtered, as made). A name let go elsewhere
+  // and made again is filtered while still listed: drawn the slower way, never wrongly.
+  std::unordered_set<uint32_t> nearest_;
 };
 
 }  // namespace engine

@@ -355,6 +355,60 @@ TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
   }
 }
 
+// A picture of four columns, each its own colour, 4 x 2 pixels.
+Image stripes() {
+  const std::array<std::array<uint8_t, 3>, 4> colours{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}};
+  Image image{4, 2, std::vector<uint8_t>(4 * 2 * 4)};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = image.at(x, y);
+      for (int c = 0; c < 3; ++c) p[c] = colours[x][c];
+      p[3] = 255;
+    }
+  }
+  return image;
+}
+
+GLint minFilterOf(const Texture& texture) {
+  GLint filter = 0;
+  glBindTexture(GL_TEXTURE_2D, texture.glName());
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  return filter;
+}
+
+TEST_F(RenderTest, APictureShownTexelForPixelIsSampledNearestAndLooksTheSame) {
+  const Image picture = stripes();
+  Sprite* s = scene->addChild(Sprite::createWithTexture(TextureCache::instance().add("stripes", picture)));
+  s->setAnchorPoint({0, 0});
+  const struct {
+    const char* what;
+    Vec2 at;
+    float scale;
+    bool flipX;
+    GLint filter;
+  } cases[] = {
+      {"on whole pixels", {10, 10}, 1, false, GL_NEAREST},
+      {"mirrored, on whole pixels", {10.5f, 10}, 1, true, GL_NEAREST},
+      {"a quarter of a pixel off", {10.125f, 10}, 1, false, GL_LINEAR},
+      {"stretched", {10, 10}, 2, false, GL_LINEAR},
+  };
+  for (const auto& c : cases) {
+    s->setPosition(c.at);
+    s->setScale(c.scale);
+    s->setFlipX(c.flipX);
+    const Image image = frame();
+    EXPECT_EQ(minFilterOf(*s->texture()), c.filter) << c.what;
+    if (c.filter != GL_NEAREST) continue;
+    // Exactly the picture's pixels, column for column: nothing of a neighbour mixed in.
+    const int left = static_cast<int>(c.at.x * 2);
+    const int top = kPixels - static_cast<int>(c.at.y * 2) - 2;
+    for (int x = 0; x < 4; ++x) {
+      const uint8_t* want = picture.at(c.flipX ? 3 - x : x, 0);
+      expectPixel(image, left + x, top, {want[0], want[1], want[2], 255}, 0, c.what);
+    }
+  }
+}
+
 TEST_F(RenderTest, FiveHundredBatchedSpritesTakeOneDrawCall) {
   solid("atlas", 8, 8, 255, 255, 255);
   SpriteBatch* batch = scene->addChild(SpriteBatch::create("atlas"));
