@@ -24,6 +24,11 @@ bool SdlSoundDevice::open(std::string& why) {
     why = std::string("no audio: ") + SDL_GetError();
     return false;
   }
+  // SDL chooses its sample converters, unguarded, the first time a conversion is set up; a
+  // load racing the mixer's thread to it once found none ("No conversion from source format
+  // to float available") and the music read as missing. Set up here, before that thread runs.
+  SDL_AudioCVT first;
+  SDL_BuildAudioCVT(&first, AUDIO_S16SYS, 2, 22050, AUDIO_F32SYS, 2, 44100);
   // Every sound is an MP3: without the decoder each would read as missing, so say why once.
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logf("no MP3 decoder: %s", Mix_GetError());
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
