@@ -95,5 +95,5 @@ class StrandTiles {
   bool building_ = false;
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
-  std::vector<Painted> uncopied_;  // drawn in the last frame of the building
+  std::vector<Painted> uncopied_;  // drawn last frame while building, copied out in this one
 };

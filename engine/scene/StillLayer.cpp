@@ -175,7 +175,6 @@ void StillLayer::drawCanvas(const AffineTransform& parentToWorld) {
 
 void StillLayer::takePicture() {
   const std::shared_ptr<RenderTexture> canvas = std::move(canvas_);
-  canvas_.reset();
   // Drawn last frame: a child that changed since, or a lost context, leaves it unused.
   if (canvasLook_ != look_ || canvas->isLost()) return;
   auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
