@@ -24,9 +24,9 @@ bool SdlSoundDevice::open(std::string& why) {
     why = std::string("no audio: ") + SDL_GetError();
     return false;
   }
-  // SDL chooses its sample converters, unguarded, the first time a conversion is set up; a
-  // load racing the mixer's thread to it once found none ("No conversion from source format
-  // to float available") and the music read as missing. Set up here, before that thread runs.
+  // SDL chooses its sample converters, without a lock, when a conversion is first set up; a
+  // load once found none ("No conversion from source format to float available") and the
+  // music read as missing. One is set up here, before any sound thread runs.
   SDL_AudioCVT first;
   SDL_BuildAudioCVT(&first, AUDIO_S16SYS, 2, 22050, AUDIO_F32SYS, 2, 44100);
   // Every sound is an MP3: without the decoder each would read as missing, so say why once.
