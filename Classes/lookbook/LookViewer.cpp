@@ -56,10 +56,9 @@ void LookViewer::open(const LookBookStore::Kept& look) {
   root_->schedule(kGrowIn, [this, scale, waited = 0.0f](float dt) mutable {
     waited += dt;
     const Renderer* renderer = Renderer::active();
-    const Texture* texture = picture_ ? picture_->texture() : nullptr;
+    const Texture* texture = picture_->texture();
     if (texture && renderer && !renderer->drawsAtOnce(*texture) && waited < kGrowInWithin) return;
     root_->unschedule(kGrowIn);
-    if (!picture_) return;
     picture_->setVisible(true);
     picture_->runAction(EaseBackOut::create(ScaleTo::create(kOpenSeconds, scale)));
   });

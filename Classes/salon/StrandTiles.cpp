@@ -79,10 +79,7 @@ engine::RenderTexture* StrandTiles::canvasAt(size_t i) {
   if (i >= canvases_.size()) {
     auto canvas = RenderTexture::create(side, side);
     if (!canvas) return nullptr;
-    canvas->setOnRestored([this] {
-      lost_ = true;
-      building_ = false;
-    });
+    canvas->setOnRestored([this] { drawAllAgain(); });
     canvases_.push_back(std::move(canvas));
   }
   RenderTexture* canvas = canvases_[i].get();
@@ -94,7 +91,13 @@ engine::RenderTexture* StrandTiles::canvasAt(size_t i) {
   return canvas->isLost() ? nullptr : canvas;
 }
 
-StrandTiles::Tile* StrandTiles::tileAt(const Key& key, const RenderTexture& canvas) {
+void StrandTiles::drawAllAgain() {
+  lost_ = true;
+  building_ = false;
+  uncopied_.clear();
+}
+
+void StrandTiles::makeTile(const Key& key, const RenderTexture& canvas) {
   Tile& tile = tiles_[key];
   if (!tile.picture) {
     const float side = tilePoints_ + 2 * borderPoints_;
@@ -105,7 +108,6 @@ StrandTiles::Tile* StrandTiles::tileAt(const Key& key, const RenderTexture& canv
     tile.shown->setTextureRect(Rect{borderPoints_, borderPoints_, tilePoints_, tilePoints_});
     tile.shown->setBlendFunc(kBlendPremultiplied);
   }
-  return &tile;
 }
 
 bool StrandTiles::drawTiles(const std::vector<Key>& keys, const std::vector<Look>& looks,
@@ -128,7 +130,7 @@ bool StrandTiles::drawTiles(const std::vector<Key>& keys, const std::vector<Look
     }
     RenderTexture* canvas = canvasAt(painted.size());
     if (!canvas) return false;
-    tileAt(key, *canvas);
+    makeTile(key, *canvas);
     const AffineTransform toTile = AffineTransform::translation(Vec2{-origin.x, -origin.y}) * layerToWorld;
     canvas->beginWithClear({0, 0, 0, 0});
     // Straight to the sprite's own drawing: a strand the tiles hold does not draw itself.
@@ -175,15 +177,9 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     tilePoints_ = kTilePixels / pixelsPerPoint;
     borderPoints_ = 1 / pixelsPerPoint;
     layerToWorld_ = unbreathed;
-    lost_ = true;
-    building_ = false;
-    uncopied_.clear();
+    drawAllAgain();
   }
-  if (!canvases_.empty() && canvases_.front()->isLost()) {  // the tiles went with the drawing context
-    lost_ = true;
-    building_ = false;
-    uncopied_.clear();
-  }
+  if (!canvases_.empty() && canvases_.front()->isLost()) drawAllAgain();  // the tiles went with the drawing context
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
   if (lost_) return build(looks, perFrame);

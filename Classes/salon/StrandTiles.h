@@ -78,7 +78,10 @@ class StrandTiles {
   // Draws the tiles and copies them out at once.
   bool paint(const std::vector<Key>& keys, const std::vector<Look>& looks, const engine::AffineTransform& layerToWorld);
   bool build(const std::vector<Look>& looks, size_t perFrame);
-  Tile* tileAt(const Key& key, const engine::RenderTexture& canvas);
+  // The tile's picture and its sprite, made the first time it is drawn into `canvas`.
+  void makeTile(const Key& key, const engine::RenderTexture& canvas);
+  // Every tile to be drawn again, a few a frame, from what the strands then look like.
+  void drawAllAgain();
   // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
   engine::RenderTexture* canvasAt(size_t i);
 

@@ -364,8 +364,8 @@ void GlRenderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend) {
     flush();
   }
   // A batch is sampled nearest only if every quad in it may be: filtering is right for all.
-  const bool nearest = texture && showsTexelsOneToAPixel(quad, *texture);
-  batchNearest_ = vertices_.empty() ? nearest : batchNearest_ && nearest;
+  const bool batchMayBeNearest = vertices_.empty() || batchNearest_;
+  batchNearest_ = batchMayBeNearest && texture && showsTexelsOneToAPixel(quad, *texture);
   batchTexture_ = texture;
   batchBlend_ = blend;
   batchBlends_ = !opaque;
