@@ -73,6 +73,51 @@ std::vector<Coverage::Band> Coverage::bands(int x0, int y0, int x1, int y1, int 
   return out;
 }
 
+std::vector<Coverage::Band> Coverage::runs(int cellRows, int gapCells) const {
+  cellRows = std::max(cellRows, 1);
+  std::vector<Band> out;
+  std::vector<uint8_t> marked(static_cast<size_t>(columns_));
+  for (int by = 0; by < rows_; by += cellRows) {
+    const int byEnd = std::min(by + cellRows, rows_);
+    std::fill(marked.begin(), marked.end(), 0);
+    // The rows next to the band count too: filtering carries their pixels into its edge rows.
+    for (int cy = std::max(by - 1, 0); cy < std::min(byEnd + 1, rows_); ++cy) {
+      for (int cx = 0; cx < columns_; ++cx) marked[cx] |= cell(cx, cy) ? 1 : 0;
+    }
+    const int y0 = by * kCell, y1 = std::min(byEnd * kCell, height_);
+    for (int cx = 0; cx < columns_;) {
+      if (!marked[cx]) {
+        ++cx;
+        continue;
+      }
+      int end = cx + 1, gap = 0;
+      for (int x = end; x < columns_ && gap < gapCells; ++x) {
+        if (marked[x]) {
+          end = x + 1;
+          gap = 0;
+        } else {
+          ++gap;
+        }
+      }
+      out.push_back({std::max(cx * kCell - 1, 0), std::min(end * kCell + 1, width_), y0, y1});
+      cx = end;
+    }
+  }
+  return out;
+}
+
+std::pair<int, int> Coverage::markedRows() const {
+  int first = rows_, last = -1;
+  for (int cy = 0; cy < rows_; ++cy) {
+    const auto row = cells_.begin() + static_cast<std::ptrdiff_t>(cy) * columns_;
+    if (std::find(row, row + columns_, 1) == row + columns_) continue;
+    first = std::min(first, cy);
+    last = cy;
+  }
+  if (last < 0) return {0, 0};
+  return {first * kCell, std::min((last + 1) * kCell, height_)};
+}
+
 void Coverage::mark(int x0, int y0, int x1, int y1) {
   x0 = std::clamp(x0, 0, width_);
   x1 = std::clamp(x1, x0, width_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -28,10 +29,17 @@ class Coverage {
   // most `maxBands` of them, each widened by a pixel so that filtering keeps its edges.
   std::vector<Band> bands(int x0, int y0, int x1, int y1, int maxBands) const;
 
+  // Every marked run of columns, in bands of `cellRows` cell rows that neither overlap nor
+  // leave a gap: runs of a band fewer than `gapCells` unmarked cells apart make one. Pixels,
+  // rows as the marks'; each run takes in what filtering carries out of the marks next to it.
+  std::vector<Band> runs(int cellRows, int gapCells) const;
+
   // Something was drawn over these pixels (rows top-down; clipped to the picture).
   void mark(int x0, int y0, int x1, int y1);
   void markAll();
   void clearAll();
+  // The span of pixel rows [first, second) that holds every mark; empty when nothing is marked.
+  std::pair<int, int> markedRows() const;
   // Changes whenever the marks do.
   uint32_t version() const { return version_; }
   int pixelWidth() const { return width_; }

@@ -297,12 +297,16 @@ void GlRenderer::popTarget() {
 void GlRenderer::clear(float r, float g, float b, float a) {
   if (targets_.empty()) return;
   const Target& t = targets_.back();
-  clearRows(r, g, b, a, 0, t.pixelHeight);
+  // Unmarked pixels of a picture hold nothing: it was made empty and is marked wherever it is
+  // drawn on or cleared to anything else. A clear to nothing need only reach the marked rows.
+  const bool toNothing = r == 0 && g == 0 && b == 0 && a == 0;
+  const auto [from, to] = t.marks && toNothing ? t.marks->markedRows() : std::pair{0, t.pixelHeight};
+  clearRows(r, g, b, a, from, to);
   if (!t.marks) return;
-  if (a > 0) {
-    t.marks->markAll();
-  } else {
+  if (toNothing) {
     t.marks->clearAll();
+  } else {
+    t.marks->markAll();
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/render/Coverage.h"
@@ -60,6 +63,44 @@ TEST(Coverage, BandsHoldEveryVisiblePixelAndTouchingBandsShareTheirEdge) {
   empty.mark(10, 10, 12, 12);
   ASSERT_EQ(empty.bands(0, 0, 40, 40, 4).size(), 1u);
   EXPECT_TRUE(empty.bands(20, 20, 40, 40, 4).empty()) << "a part of the picture away from the mark";
+}
+
+TEST(Coverage, RunsHoldEveryMarkWithWhatFilteringCarriesAndNeverOverlap) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 4>> marks;  // x0, y0, x1, y1
+    int probeX, probeY;                     // a pixel between the marks
+    bool probeShown;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 40, 20, false},
+      {"two marks far apart in a row", {{2, 2, 6, 6}, {60, 2, 64, 6}}, 30, 4, false},
+      {"two marks close in a row", {{2, 2, 6, 6}, {12, 2, 16, 6}}, 9, 4, true},
+      {"a mark across two bands, away from it", {{30, 12, 34, 20}}, 30, 30, false},
+      {"a mark filling one band, away from it", {{40, 16, 44, 24}}, 40, 34, false},
+  };
+  for (const Case& c : cases) {
+    Coverage coverage(80, 40);
+    for (const auto& m : c.marks) coverage.mark(m[0], m[1], m[2], m[3]);
+    const auto runs = coverage.runs(2, 4);  // bands of 8 pixels, split at 16 empty ones
+    const auto inside = [&](int x, int y) {
+      int n = 0;
+      for (const auto& r : runs) n += x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+      return n;
+    };
+    EXPECT_EQ(inside(c.probeX, c.probeY), c.probeShown ? 1 : 0) << c.name;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 80; ++x) ASSERT_LE(inside(x, y), 1) << c.name << ": runs overlap at " << x << "," << y;
+    }
+    for (const auto& m : c.marks) {
+      // A pixel beyond the mark on every side still gets some of it through filtering.
+      for (int y = std::max(m[1] - 1, 0); y < std::min(m[3] + 1, 40); ++y) {
+        for (int x = std::max(m[0] - 1, 0); x < std::min(m[2] + 1, 80); ++x) {
+          ASSERT_EQ(inside(x, y), 1) << c.name << ": " << x << "," << y << " left out";
+        }
+      }
+    }
+  }
 }
 
 // The same sprite drawn cut to its visible parts and whole: the same pixels, less fill.
@@ -187,6 +228,42 @@ TEST_F(CoverageTest, AnInvisibleSpriteAndTheUnpaintedPartOfACanvasFillNothing) {
   frame();  // the clear itself counts in this one
   frame();
   EXPECT_NEAR(display->renderer().lastFrame().pixelsFilled - backdrop, 80 * 80, 1) << "an opaque clear: all of it";
+}
+
+TEST_F(CoverageTest, AClearToNothingReachesOnlyTheRowsDrawnOnAndLeavesNothingThere) {
+  solid("dab", 4, 4, 255, 255, 255);
+  auto canvas = RenderTexture::create(40, 40);
+  ASSERT_TRUE(canvas);
+  auto dab = Sprite::create(SpriteFrame::fromFile("dab"));
+  const Renderer& renderer = display->renderer();
+  // The fill of a clear to nothing after `paint`.
+  const auto clearAfter = [&](const std::function<void()>& paint) {
+    canvas->begin();
+    paint();
+    canvas->end();
+    const double before = renderer.sinceLastFrame().pixelsFilled;
+    canvas->beginWithClear({0, 0, 0, 0});
+    canvas->end();
+    return renderer.sinceLastFrame().pixelsFilled - before;
+  };
+  const auto readsEmpty = [&] {
+    const auto image = canvas->readImage();
+    return image && std::all_of(image->pixels.begin(), image->pixels.end(), [](uint8_t v) { return v == 0; });
+  };
+  const double dabRows = clearAfter([&] {
+    dab->setPosition({10, 30});
+    canvas->drawNode(*dab);
+  });
+  EXPECT_GT(dabRows, 0);
+  EXPECT_LE(dabRows, 80 * 12) << "the rows around the dab";
+  EXPECT_TRUE(readsEmpty());
+  EXPECT_EQ(clearAfter([] {}), 0) << "nothing drawn since";
+  EXPECT_EQ(clearAfter([&] {
+              canvas->clear({0.2f, 0.4f, 0.6f, 0});
+            }),
+            80 * 80)
+      << "a clear to a colour, however transparent, leaves something everywhere";
+  EXPECT_TRUE(readsEmpty());
 }
 
 }  // namespace
