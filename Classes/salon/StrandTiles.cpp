@@ -6,6 +6,7 @@
 #include "StrandSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -58,6 +59,13 @@ std::vector<StrandTiles::Look> StrandTiles::looksOf(const std::vector<StrandSpri
                      s->textureRect(), (layerToWorld * toLayer).apply(Rect{0, 0, size.width, size.height})});
   }
   return looks;
+}
+
+bool StrandTiles::keepsChanging(const std::vector<Look>& looks) const {
+  if (looks.size() != seen_.size()) return sketching_;
+  size_t changed = 0;
+  for (size_t i = 0; i < looks.size(); ++i) changed += same(looks[i], seen_[i]) ? 0 : 1;
+  return sketching_ ? changed > 0 : changed * 2 > looks.size();
 }
 
 void StrandTiles::markTiles(const Rect& box, std::set<Key>& dirty) const {
@@ -122,7 +130,7 @@ bool StrandTiles::drawTiles(const std::vector<Key>& keys, const std::vector<Look
     const Rect area{origin.x, origin.y, side, side};
     std::vector<const Look*> inside;
     for (const Look& look : looks) {
-      if (look.visible && look.opacity > 0 && overlaps(look.box, area)) inside.push_back(&look);
+      if (look.shows() && overlaps(look.box, area)) inside.push_back(&look);
     }
     if (inside.empty()) {
       if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
@@ -182,6 +190,16 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   if (!canvases_.empty() && canvases_.front()->isLost()) drawAllAgain();  // the tiles went with the drawing context
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
+  if (!unseen && keepsChanging(looks)) {
+    seen_ = looks;
+    if (!sketching_) drawAllAgain();  // into the tiles again once the hair stands still
+    sketching_ = sketch_.draw(looks, layerToWorld, Director::instance().winSize());
+    return sketching_;
+  }
+  if (sketching_) {
+    sketching_ = false;
+    sketch_.stop();
+  }
   if (lost_) return build(looks, perFrame);
   std::set<Key> dirty;
   for (size_t i = 0; i < std::max(looks.size(), drawn_.size()); ++i) {
@@ -254,6 +272,10 @@ bool StrandTiles::build(const std::vector<Look>& looks, size_t perFrame) {
 
 void StrandTiles::draw(Renderer& renderer, const AffineTransform& layerToScreen) {
   const AffineTransform worldToScreen = layerToScreen * layerToWorld_.inverse();
+  if (sketching_) {
+    sketch_.show(renderer, worldToScreen);
+    return;
+  }
   for (const auto& [key, tile] : tiles_) {
     if (!tile.empty) tile.shown->visit(renderer, worldToScreen * AffineTransform::translation(originOf(key)));
   }

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Color.h"
+#include "StrandLook.h"
+#include "StrandSketch.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class StrandSprite;
 // One layer of hair (the strands behind the face, or those over it) kept drawn in a grid of
 // offscreen tiles, so that a frame shows it as a few pictures rather than hundreds of
 // overlapping, mostly transparent strands. A tile is drawn again only where a strand in it
-// changed; when most of the hair changes at once (the dryer) the strands are better drawn
-// straight, until they stand still again.
+// changed. While most of the hair changes every frame (the dryer) it is sketched at half
+// resolution instead, and drawn into the tiles again once it stands still.
 class StrandTiles {
  public:
   StrandTiles();
@@ -40,18 +41,7 @@ class StrandTiles {
   void draw(engine::Renderer& renderer, const engine::AffineTransform& layerToScreen);
 
  private:
-  // What a strand looks like, as far as its drawn pixels go.
-  struct Look {
-    StrandSprite* strand = nullptr;
-    engine::AffineTransform toLayer;
-    engine::Color3B color;
-    uint8_t opacity = 255;
-    bool visible = true;
-    bool flipX = false;
-    const engine::Texture* texture = nullptr;
-    engine::Rect rect;
-    engine::Rect box;  // world points
-  };
+  using Look = StrandLook;
   using Key = std::pair<int, int>;  // column, row
   // What a tile shows is drawn into a canvas and copied out into the tile's own picture,
   // which is never drawn into (see RenderTarget::copyInto).
@@ -82,6 +72,8 @@ class StrandTiles {
   void makeTile(const Key& key, const engine::RenderTexture& canvas);
   // Every tile to be drawn again, a few a frame, from what the strands then look like.
   void drawAllAgain();
+  // Most of the strands changed since the last frame, or, once sketching, any of them.
+  bool keepsChanging(const std::vector<Look>& looks) const;
   // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
   engine::RenderTexture* canvasAt(size_t i);
 
@@ -99,4 +91,6 @@ class StrandTiles {
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
   std::vector<Painted> uncopied_;  // drawn last frame while building, copied out in this one
+  StrandSketch sketch_;
+  bool sketching_ = false;
 };

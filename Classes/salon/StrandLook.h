@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Texture;
+}
+class StrandSprite;
+
+// What one strand of a hair layer looks like, as far as its drawn pixels go.
+struct StrandLook {
+  StrandSprite* strand = nullptr;
+  engine::AffineTransform toLayer;
+  engine::Color3B color;
+  uint8_t opacity = 255;
+  bool visible = true;
+  bool flipX = false;
+  const engine::Texture* texture = nullptr;
+  engine::Rect rect;
+  engine::Rect box;  // world points
+
+  bool shows() const { return visible && opacity > 0; }
+};

@@ -1,0 +1,129 @@
+// The salon girl's hair as the frame shows it: from its tiles, or sketched at half resolution
+// while most of it changes every frame, against the same strands drawn straight.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/RenderFixture.h"
+#include "engine/render/TextureCache.h"
+#include "salon/HairPicture.h"
+#include "salon/SalonLayout.h"
+#include "salon/StrandImages.h"
+#include "salon/StrandSprite.h"
+
+using namespace engine;
+
+namespace {
+
+// 6 pixels wide: a lock that darkens towards its tip, with soft sides.
+void addStrandPicture(const std::string& name, int height) {
+  Image image{6, height, std::vector<uint8_t>(size_t{6} * height * 4, 0)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      uint8_t* p = image.at(x, y);
+      p[0] = static_cast<uint8_t>(250 - 4 * y);
+      p[1] = 60;
+      p[2] = static_cast<uint8_t>(40 + 30 * x);
+      p[3] = x == 0 || x == 5 ? 90 : 255;
+    }
+  }
+  TextureCache::instance().add(name, std::move(image));
+}
+
+class HairPictureTest : public enginetest::RenderFixture {
+ protected:
+  static constexpr int kStrands = 12;
+
+  void SetUp() override {
+    RenderFixture::SetUp();
+    solid("hair-test-ground.png", 80, 80, 30, 40, 120);
+    for (int kind = 0; kind < 3; ++kind) {
+      // Flutter frames of another length: not packed into one sheet, which reads its pictures
+      // again from their files.
+      addStrandPicture(salon::kStrandImages[kind], 40);
+      addStrandPicture(salon::kStrandFlutterImages[kind], 36);
+    }
+    auto ground = Sprite::create("hair-test-ground.png");
+    ground->setPosition({20, 20});
+    scene->addChild(std::move(ground));
+  }
+
+  // A layer of strands fanned about the middle, over the face's depth (or under it), held by
+  // the hair's picture or drawing themselves.
+  Node* addHair(bool pictured) {
+    auto layer = Node::create();
+    layer->setContentSize({40, 40});
+    Node* shown = scene->addChild(std::move(layer));
+    const auto images = StrandImages::load();
+    for (int i = 0; i < kStrands; ++i) {
+      auto strand = StrandSprite::create(images, 1);
+      strand->setAnchorPoint({0.5f, 0.95f});
+      strand->setPosition({8 + 2.0f * static_cast<float>(i), 22 + static_cast<float>(i % 3)});
+      shown->addChild(std::move(strand), i % 4 == 0 ? 0 : salon::kCharacterSpriteZ + 1);
+    }
+    if (pictured) HairPicture::attach(shown);
+    return shown;
+  }
+
+  // Every strand turned: pose 0 fans them out, pose 1 blows them all one way.
+  static void pose(Node& layer, int which) {
+    int i = 0;
+    for (const auto& child : layer.children()) {
+      if (!dynamic_cast<StrandSprite*>(child.get())) continue;
+      child->setRotation(which == 0 ? 150 + 5.0f * static_cast<float>(i) : 250 + 2.0f * static_cast<float>(i));
+      ++i;
+    }
+  }
+
+  // The frame of the next step.
+  Image next() {
+    steps(1);
+    return frame();
+  }
+
+  static double meanDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
+  }
+  static int maxDifference(const Image& a, const Image& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+    return most;
+  }
+};
+
+TEST_F(HairPictureTest, HairChangingEveryFrameShowsTheFrameBeforeSoftlyAndStandingStillShowsItExactly) {
+  std::array<Image, 2> straight;
+  Node* plain = addHair(false);
+  for (int p = 0; p < 2; ++p) {
+    pose(*plain, p);
+    straight[p] = next();
+  }
+  scene->removeChild(plain);
+
+  Node* hair = addHair(true);
+  pose(*hair, 0);
+  for (int i = 0; i < 4; ++i) next();  // its tiles built
+  EXPECT_LE(maxDifference(next(), straight[0]), 1) << "the tiles show the hair as it is drawn";
+
+  // The first frame of a change shows itself; every later one the frame drawn before it.
+  const std::array<int, 6> drawn{1, 0, 1, 0, 1, 0}, shown{1, 1, 0, 1, 0, 1};
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    pose(*hair, drawn[i]);
+    const Image image = next();
+    const double right = meanDifference(image, straight[shown[i]]);
+    const double wrong = meanDifference(image, straight[1 - shown[i]]);
+    EXPECT_LT(right * 4, wrong) << "frame " << i << " shows the hair of pose " << shown[i];
+    EXPECT_LT(right, 4) << "frame " << i << " is the hair, softened";
+  }
+
+  // Standing still, it is drawn as sharp as it is again at once.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_LE(maxDifference(next(), straight[0]), 1) << "still frame " << i;
+  }
+}
+
+}  // namespace
