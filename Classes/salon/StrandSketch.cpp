@@ -37,27 +37,45 @@ bool StrandSketch::draw(const std::vector<StrandLook>& looks, const AffineTransf
   Renderer* renderer = Renderer::active();
   Canvas& canvas = canvases_[next_];
   RenderTexture* picture = renderer ? canvasFor(canvas, worldPoints) : nullptr;
-  if (!picture) return false;
-  picture->beginWithClear({0, 0, 0, 0});
-  if (picture->isLost()) return false;  // no drawing context to draw it with
+  if (!picture || !paint(*renderer, *picture, looks, layerToWorld)) {
+    failed_ = true;  // not tried again until the hair stands still
+    return false;
+  }
+  takeTurn(canvas);
+  return true;
+}
+
+bool StrandSketch::paint(Renderer& renderer, RenderTexture& picture, const std::vector<StrandLook>& looks,
+                         const AffineTransform& layerToWorld) {
+  const double before = renderer.sinceLastFrame().pixelsFilled;
+  picture.beginWithClear({0, 0, 0, 0});
+  if (picture.isLost()) return false;  // no drawing context to draw it with
+  const double cleared = renderer.sinceLastFrame().pixelsFilled;
   const AffineTransform toCanvas = AffineTransform::scaling(1 / kShrink, 1 / kShrink) * layerToWorld;
   // Straight to the sprite's own drawing: a strand the sketch holds does not draw itself.
   for (const StrandLook& look : looks) {
-    if (look.shows()) look.strand->Sprite::draw(*renderer, toCanvas * look.toLayer);
+    if (look.shows()) look.strand->Sprite::draw(renderer, toCanvas * look.toLayer);
   }
-  picture->end();
-  const uint64_t frame = Director::instance().frames();
-  Canvas& other = canvases_[1 - next_];
-  const bool otherIsLastFrames = other.drawn && other.drawnInFrame + 1 == frame;
-  canvas.drawn = true;
-  canvas.drawnInFrame = frame;
-  shown_ = otherIsLastFrames ? &other : &canvas;
-  next_ = 1 - next_;
+  picture.end();
+  const double drawn = renderer.sinceLastFrame().pixelsFilled;
+  sketchFill_ = drawn - before;
+  straightFill_ = (drawn - cleared) * kShrink * kShrink;
   return true;
+}
+
+void StrandSketch::takeTurn(Canvas& drawn) {
+  const uint64_t frame = Director::instance().frames();
+  Canvas& other = &drawn == &canvases_[0] ? canvases_[1] : canvases_[0];
+  const bool otherIsLastFrames = other.drawn && other.drawnInFrame + 1 == frame;
+  drawn.drawn = true;
+  drawn.drawnInFrame = frame;
+  shown_ = otherIsLastFrames ? &other : &drawn;
+  next_ = 1 - next_;
 }
 
 void StrandSketch::show(Renderer& renderer, const AffineTransform& worldToScreen) {
   if (!shown_) return;
+  const double before = renderer.sinceLastFrame().pixelsFilled;
   // Piece by piece where strands were drawn: blown hair rings the face, and one quad a band
   // would draw its width across the face too.
   Sprite& piece = *shown_->piece;
@@ -73,9 +91,17 @@ void StrandSketch::show(Renderer& renderer, const AffineTransform& worldToScreen
     piece.setPosition({(x0 + x1) / 2, (y0 + y1) / 2});
     piece.visit(renderer, canvasToScreen);
   }
+  shownFill_ = renderer.sinceLastFrame().pixelsFilled - before;
+}
+
+bool StrandSketch::savesFill() const {
+  if (failed_) return false;
+  return !shownFill_ || *shownFill_ + sketchFill_ < straightFill_;
 }
 
 void StrandSketch::stop() {
   for (Canvas& canvas : canvases_) canvas.drawn = false;
   shown_ = nullptr;
+  failed_ = false;
+  shownFill_.reset();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "StrandLook.h"
@@ -33,6 +34,9 @@ class StrandSketch {
             engine::Size worldPoints);
   // The canvas drawn the frame before, or the one just drawn if there is none.
   void show(engine::Renderer& renderer, const engine::AffineTransform& worldToScreen);
+  // Whether sketching fills fewer pixels than the strands drawn straight would, as far as
+  // the last sketch drawn and shown tells (a layer of few strands spread wide may not).
+  bool savesFill() const;
   // The hair stands still again: what the canvases hold is not shown again.
   void stop();
 
@@ -43,10 +47,22 @@ class StrandSketch {
     uint64_t drawnInFrame = 0;
     bool drawn = false;
   };
+  // Clears the canvas and draws the strands into it, counting what that fills.
+  bool paint(engine::Renderer& renderer, engine::RenderTexture& picture, const std::vector<StrandLook>& looks,
+             const engine::AffineTransform& layerToWorld);
+  // The canvas just drawn, or the other one if it was drawn the frame before, is shown; the
+  // other is drawn next.
+  void takeTurn(Canvas& drawn);
   // Made the first time it is needed, or again when the world's size changed.
   engine::RenderTexture* canvasFor(Canvas& canvas, engine::Size worldPoints);
 
   std::array<Canvas, 2> canvases_;
   size_t next_ = 0;  // the canvas the next frame draws into
   Canvas* shown_ = nullptr;
+  // Pixels filled by the last sketch: drawing it (its clear too), showing it, and what its
+  // strands would have filled drawn straight.
+  double sketchFill_ = 0;
+  std::optional<double> shownFill_;
+  double straightFill_ = 0;
+  bool failed_ = false;  // no canvas could be drawn into
 };

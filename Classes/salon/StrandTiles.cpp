@@ -62,10 +62,10 @@ std::vector<StrandTiles::Look> StrandTiles::looksOf(const std::vector<StrandSpri
 }
 
 bool StrandTiles::keepsChanging(const std::vector<Look>& looks) const {
-  if (looks.size() != seen_.size()) return sketching_;
+  if (looks.size() != seen_.size()) return changing_;
   size_t changed = 0;
   for (size_t i = 0; i < looks.size(); ++i) changed += same(looks[i], seen_[i]) ? 0 : 1;
-  return sketching_ ? changed > 0 : changed * 2 > looks.size();
+  return changing_ ? changed > 0 : changed * 2 > looks.size();
 }
 
 void StrandTiles::markTiles(const Rect& box, std::set<Key>& dirty) const {
@@ -192,12 +192,14 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   std::vector<Look> looks = looksOf(strands, layerToWorld);
   if (!unseen && keepsChanging(looks)) {
     seen_ = looks;
-    if (!sketching_) drawAllAgain();  // into the tiles again once the hair stands still
-    sketching_ = sketch_.draw(looks, layerToWorld, Director::instance().winSize());
-    return sketching_;
+    if (!changing_) drawAllAgain();  // into the tiles again once the hair stands still
+    changing_ = true;
+    // Sketched if that draws less; otherwise, or failing, the strands draw themselves.
+    sketched_ = sketch_.savesFill() && sketch_.draw(looks, layerToWorld, Director::instance().winSize());
+    return sketched_;
   }
-  if (sketching_) {
-    sketching_ = false;
+  if (changing_) {
+    changing_ = sketched_ = false;
     sketch_.stop();
   }
   if (lost_) return build(looks, perFrame);
@@ -272,7 +274,7 @@ bool StrandTiles::build(const std::vector<Look>& looks, size_t perFrame) {
 
 void StrandTiles::draw(Renderer& renderer, const AffineTransform& layerToScreen) {
   const AffineTransform worldToScreen = layerToScreen * layerToWorld_.inverse();
-  if (sketching_) {
+  if (sketched_) {
     sketch_.show(renderer, worldToScreen);
     return;
   }

@@ -22,7 +22,7 @@ class StrandSprite;
 // offscreen tiles, so that a frame shows it as a few pictures rather than hundreds of
 // overlapping, mostly transparent strands. A tile is drawn again only where a strand in it
 // changed. While most of the hair changes every frame (the dryer) it is sketched at half
-// resolution instead, and drawn into the tiles again once it stands still.
+// resolution instead where that draws less, and drawn into the tiles again once it stands still.
 class StrandTiles {
  public:
   StrandTiles();
@@ -72,7 +72,7 @@ class StrandTiles {
   void makeTile(const Key& key, const engine::RenderTexture& canvas);
   // Every tile to be drawn again, a few a frame, from what the strands then look like.
   void drawAllAgain();
-  // Most of the strands changed since the last frame, or, once sketching, any of them.
+  // Most of the strands changed since the last frame, or, once they did, any of them.
   bool keepsChanging(const std::vector<Look>& looks) const;
   // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
   engine::RenderTexture* canvasAt(size_t i);
@@ -91,6 +91,7 @@ class StrandTiles {
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
   std::vector<Painted> uncopied_;  // drawn last frame while building, copied out in this one
+  bool changing_ = false;          // most of the hair changed, and it has kept changing since
   StrandSketch sketch_;
-  bool sketching_ = false;
+  bool sketched_ = false;  // this frame
 };

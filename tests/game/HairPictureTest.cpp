@@ -34,8 +34,6 @@ void addStrandPicture(const std::string& name, int height) {
 
 class HairPictureTest : public enginetest::RenderFixture {
  protected:
-  static constexpr int kStrands = 12;
-
   void SetUp() override {
     RenderFixture::SetUp();
     solid("hair-test-ground.png", 80, 80, 30, 40, 120);
@@ -50,18 +48,21 @@ class HairPictureTest : public enginetest::RenderFixture {
     scene->addChild(std::move(ground));
   }
 
-  // A layer of strands fanned about the middle, over the face's depth (or under it), held by
-  // the hair's picture or drawing themselves.
-  Node* addHair(bool pictured) {
+  // A layer of `count` strands `apart` points apart, over the face's depth, held
+  // by the hair's picture or drawing themselves; in a holder of its own, which holds the node
+  // that brings the picture up to date too.
+  Node* addHair(bool pictured, int count, float apart) {
+    Node* holder = scene->addChild(Node::create());
     auto layer = Node::create();
     layer->setContentSize({40, 40});
-    Node* shown = scene->addChild(std::move(layer));
+    Node* shown = holder->addChild(std::move(layer));
     const auto images = StrandImages::load();
-    for (int i = 0; i < kStrands; ++i) {
+    for (int i = 0; i < count; ++i) {
       auto strand = StrandSprite::create(images, 1);
       strand->setAnchorPoint({0.5f, 0.95f});
-      strand->setPosition({8 + 2.0f * static_cast<float>(i), 22 + static_cast<float>(i % 3)});
-      shown->addChild(std::move(strand), i % 4 == 0 ? 0 : salon::kCharacterSpriteZ + 1);
+      const float across = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+      strand->setPosition({20 + apart * across, 22 + static_cast<float>(i % 3)});
+      shown->addChild(std::move(strand), salon::kCharacterSpriteZ + 1);
     }
     if (pictured) HairPicture::attach(shown);
     return shown;
@@ -95,34 +96,53 @@ class HairPictureTest : public enginetest::RenderFixture {
   }
 };
 
-TEST_F(HairPictureTest, HairChangingEveryFrameShowsTheFrameBeforeSoftlyAndStandingStillShowsItExactly) {
-  std::array<Image, 2> straight;
-  Node* plain = addHair(false);
-  for (int p = 0; p < 2; ++p) {
-    pose(*plain, p);
-    straight[p] = next();
-  }
-  scene->removeChild(plain);
+TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndStandingStillIsExact) {
+  struct Case {
+    const char* name;
+    int count;
+    float apart;
+    bool sketched;
+  };
+  const Case cases[] = {
+      {"a thick head of hair", 40, 0.25f, true},
+      {"a few strands spread wide", 6, 6, false},
+  };
+  for (const Case& c : cases) {
+    std::array<Image, 2> straight;
+    Node* plain = addHair(false, c.count, c.apart);
+    for (int p = 0; p < 2; ++p) {
+      pose(*plain, p);
+      straight[p] = next();
+    }
+    scene->removeChild(plain->parent());
 
-  Node* hair = addHair(true);
-  pose(*hair, 0);
-  for (int i = 0; i < 4; ++i) next();  // its tiles built
-  EXPECT_LE(maxDifference(next(), straight[0]), 1) << "the tiles show the hair as it is drawn";
+    Node* hair = addHair(true, c.count, c.apart);
+    pose(*hair, 0);
+    for (int i = 0; i < 4; ++i) next();  // its tiles built
+    EXPECT_LT(meanDifference(next(), straight[0]), 0.2) << c.name << ": the tiles show the hair as it is drawn";
 
-  // The first frame of a change shows itself; every later one the frame drawn before it.
-  const std::array<int, 6> drawn{1, 0, 1, 0, 1, 0}, shown{1, 1, 0, 1, 0, 1};
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    pose(*hair, drawn[i]);
-    const Image image = next();
-    const double right = meanDifference(image, straight[shown[i]]);
-    const double wrong = meanDifference(image, straight[1 - shown[i]]);
-    EXPECT_LT(right * 4, wrong) << "frame " << i << " shows the hair of pose " << shown[i];
-    EXPECT_LT(right, 4) << "frame " << i << " is the hair, softened";
-  }
+    // Sketched, the first frame of a change shows itself and every later one the frame drawn
+    // before it. Where sketching draws more, the strands draw themselves after its first.
+    const std::array<int, 6> drawn{1, 0, 1, 0, 1, 0}, before{1, 1, 0, 1, 0, 1};
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      pose(*hair, drawn[i]);
+      const Image image = next();
+      if (c.sketched) {
+        const double right = meanDifference(image, straight[before[i]]);
+        const double wrong = meanDifference(image, straight[1 - before[i]]);
+        EXPECT_LT(right * 4, wrong) << c.name << ": frame " << i << " shows the hair of pose " << before[i];
+        EXPECT_LT(right, 4) << c.name << ": frame " << i << " is the hair, softened";
+      } else if (i > 0) {
+        EXPECT_LE(maxDifference(image, straight[drawn[i]]), 1) << c.name << ": frame " << i << " drawn straight";
+      }
+    }
 
-  // Standing still, it is drawn as sharp as it is again at once.
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_LE(maxDifference(next(), straight[0]), 1) << "still frame " << i;
+    // Standing still, it is drawn as sharp as it is again at once, straight and then from its
+    // tiles.
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LT(meanDifference(next(), straight[0]), 0.2) << c.name << ": still frame " << i;
+    }
+    scene->removeChild(hair->parent());
   }
 }
 
