@@ -47,7 +47,6 @@ bool StrandSketch::draw(const std::vector<StrandLook>& looks, const AffineTransf
 
 bool StrandSketch::paint(Renderer& renderer, RenderTexture& picture, const std::vector<StrandLook>& looks,
                          const AffineTransform& layerToWorld) {
-  const double before = renderer.sinceLastFrame().pixelsFilled;
   picture.beginWithClear({0, 0, 0, 0});
   if (picture.isLost()) return false;  // no drawing context to draw it with
   const double cleared = renderer.sinceLastFrame().pixelsFilled;
@@ -57,9 +56,7 @@ bool StrandSketch::paint(Renderer& renderer, RenderTexture& picture, const std::
     if (look.shows()) look.strand->Sprite::draw(renderer, toCanvas * look.toLayer);
   }
   picture.end();
-  const double drawn = renderer.sinceLastFrame().pixelsFilled;
-  sketchFill_ = drawn - before;
-  straightFill_ = (drawn - cleared) * kShrink * kShrink;
+  strandsFill_ = renderer.sinceLastFrame().pixelsFilled - cleared;
   return true;
 }
 
@@ -96,7 +93,10 @@ void StrandSketch::show(Renderer& renderer, const AffineTransform& worldToScreen
 
 bool StrandSketch::savesFill() const {
   if (failed_) return false;
-  return !shownFill_ || *shownFill_ + sketchFill_ < straightFill_;
+  // The clear is left out: it costs little beside drawing as many pixels. (The dryer's layer
+  // behind the face fills a few more pixels sketched, clear and all, than straight, but its
+  // frames take less time.)
+  return !shownFill_ || *shownFill_ + strandsFill_ < strandsFill_ * kShrink * kShrink;
 }
 
 void StrandSketch::stop() {

@@ -47,7 +47,7 @@ class StrandSketch {
     uint64_t drawnInFrame = 0;
     bool drawn = false;
   };
-  // Clears the canvas and draws the strands into it, counting what that fills.
+  // Clears the canvas and draws the strands into it, counting what they fill.
   bool paint(engine::Renderer& renderer, engine::RenderTexture& picture, const std::vector<StrandLook>& looks,
              const engine::AffineTransform& layerToWorld);
   // The canvas just drawn, or the other one if it was drawn the frame before, is shown; the
@@ -59,10 +59,8 @@ class StrandSketch {
   std::array<Canvas, 2> canvases_;
   size_t next_ = 0;  // the canvas the next frame draws into
   Canvas* shown_ = nullptr;
-  // Pixels filled by the last sketch: drawing it (its clear too), showing it, and what its
-  // strands would have filled drawn straight.
-  double sketchFill_ = 0;
+  // Pixels filled by the last sketch's strands, and in showing it.
+  double strandsFill_ = 0;
   std::optional<double> shownFill_;
-  double straightFill_ = 0;
   bool failed_ = false;  // no canvas could be drawn into
 };
