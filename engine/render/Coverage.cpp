@@ -75,6 +75,7 @@ std::vector<Coverage::Band> Coverage::bands(int x0, int y0, int x1, int y1, int 
 
 std::vector<Coverage::Band> Coverage::runs(int cellRows, int gapCells) const {
   cellRows = std::max(cellRows, 1);
+  gapCells = std::max(gapCells, 1);  // runs a cell apart or more: widened, they still do not overlap
   std::vector<Band> out;
   std::vector<uint8_t> marked(static_cast<size_t>(columns_));
   for (int by = 0; by < rows_; by += cellRows) {
