@@ -133,7 +133,7 @@ bool StrandTiles::drawTiles(const std::vector<Key>& keys, const std::vector<Look
       if (look.shows() && overlaps(look.box, area)) inside.push_back(&look);
     }
     if (inside.empty()) {
-      if (auto it = tiles_.find(key); it != tiles_.end()) it->second.empty = true;
+      if (tiles_.count(key)) painted.push_back({key, nullptr});  // emptied as the others are copied out
       continue;
     }
     RenderTexture* canvas = canvasAt(painted.size());
@@ -154,8 +154,8 @@ bool StrandTiles::copyOut(std::vector<Painted>& painted) {
   painted.clear();
   for (const Painted& p : now) {
     Tile& tile = tiles_.at(p.key);
-    if (!p.canvas->copyInto(*tile.picture)) return false;
-    tile.empty = false;
+    if (p.canvas && !p.canvas->copyInto(*tile.picture)) return false;
+    tile.empty = !p.canvas;
   }
   return true;
 }
@@ -176,6 +176,9 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
            });
   };
   const size_t perFrame = !unseen ? kTilesBuiltPerFrame : atHand() ? 1 : 0;
+  const uint64_t frame = Director::instance().frames();
+  const bool everyFrame = updatedInFrame_ + 1 == frame;
+  updatedInFrame_ = frame;
   if (pixelsPerPoint <= 0) return false;
   if (pixelsPerPoint != pixelsPerPoint_ || !near(unbreathed, layerToWorld_)) {
     tiles_.clear();
@@ -222,7 +225,14 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     built_ = looks;
     return build(looks, perFrame);
   }
-  if (!paint({dirty.begin(), dirty.end()}, looks, layerToWorld)) {
+  // The tiles drawn last frame are copied out now, their drawing done; those to draw again are
+  // drawn now and copied out next frame, so that the hair shows as it stood a frame before (a
+  // copy in the frame that drew them would make it wait for that drawing). In frames not drawn
+  // one after the other, as a scripted run draws them, they are copied at once.
+  const std::vector<Key> keys{dirty.begin(), dirty.end()};
+  if (!copyOut(uncopied_) ||
+      !(everyFrame ? drawTiles(keys, looks, layerToWorld, uncopied_) : paint(keys, looks, layerToWorld))) {
+    uncopied_.clear();
     lost_ = true;
     return false;
   }

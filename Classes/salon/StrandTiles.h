@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,7 +58,8 @@ class StrandTiles {
                             const engine::AffineTransform& layerToWorld) const;
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
   engine::Vec2 originOf(const Key& key) const;
-  // A tile drawn into a canvas, not yet copied out into its picture.
+  // A tile drawn into a canvas, not yet copied out into its picture; or, with no canvas, one
+  // left with nothing to show.
   struct Painted {
     Key key;
     engine::RenderTexture* canvas;
@@ -91,7 +93,8 @@ class StrandTiles {
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
   std::vector<Painted> uncopied_;  // drawn last frame while building, copied out in this one
-  bool changing_ = false;          // most of the hair changed, and it has kept changing since
+  uint64_t updatedInFrame_ = 0;
+  bool changing_ = false;  // most of the hair changed, and it has kept changing since
   StrandSketch sketch_;
   bool sketched_ = false;  // this frame
 };
