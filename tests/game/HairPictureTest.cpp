@@ -146,4 +146,33 @@ TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndSta
   }
 }
 
+TEST_F(HairPictureTest, AFewStrandsTurnedFrameAfterFrameShowAsTheyStoodAFrameBefore) {
+  // The comb: a few strands swing while the rest stand still. State k has strands 0 to k-1
+  // of the thick head turned.
+  constexpr int kCount = 40, kStates = 4;
+  const auto turn = [](Node& layer, int state) {
+    pose(layer, 0);
+    int i = 0;
+    for (const auto& child : layer.children()) {
+      if (dynamic_cast<StrandSprite*>(child.get()) && i++ < state) child->setRotation(90);
+    }
+  };
+  std::array<Image, kStates> straight;
+  Node* plain = addHair(false, kCount, 0.25f);
+  for (int k = 0; k < kStates; ++k) {
+    turn(*plain, k);
+    straight[k] = next();
+  }
+  scene->removeChild(plain->parent());
+
+  Node* hair = addHair(true, kCount, 0.25f);
+  turn(*hair, 0);
+  for (int i = 0; i < 4; ++i) next();  // its tiles built
+  for (int k = 1; k < kStates; ++k) {
+    turn(*hair, k);
+    EXPECT_LT(meanDifference(next(), straight[k - 1]), 0.2) << "state " << k << " shows state " << k - 1;
+  }
+  EXPECT_LT(meanDifference(next(), straight[kStates - 1]), 0.2) << "the last state, a frame later";
+}
+
 }  // namespace
