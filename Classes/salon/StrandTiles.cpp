@@ -43,11 +43,6 @@ bool StrandTiles::same(const Look& a, const Look& b) {
          a.visible == b.visible && a.flipX == b.flipX && a.texture == b.texture && a.rect == b.rect;
 }
 
-bool StrandTiles::same(const std::vector<Look>& a, const std::vector<Look>& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](const Look& x, const Look& y) { return same(x, y); });
-}
-
 std::vector<StrandTiles::Look> StrandTiles::looksOf(const std::vector<StrandSprite*>& strands,
                                                     const AffineTransform& layerToWorld) const {
   std::vector<Look> looks;
@@ -61,11 +56,16 @@ std::vector<StrandTiles::Look> StrandTiles::looksOf(const std::vector<StrandSpri
   return looks;
 }
 
-bool StrandTiles::keepsChanging(const std::vector<Look>& looks) const {
-  if (looks.size() != seen_.size()) return changing_;
+std::optional<size_t> StrandTiles::changedSinceLastFrame(const std::vector<Look>& looks) const {
+  if (looks.size() != seen_.size()) return std::nullopt;
   size_t changed = 0;
   for (size_t i = 0; i < looks.size(); ++i) changed += same(looks[i], seen_[i]) ? 0 : 1;
-  return changing_ ? changed > 0 : changed * 2 > looks.size();
+  return changed;
+}
+
+bool StrandTiles::keepsChanging(std::optional<size_t> changed, size_t strands) const {
+  if (!changed) return changing_;
+  return changing_ ? *changed > 0 : *changed * 2 > strands;
 }
 
 void StrandTiles::markTiles(const Rect& box, std::set<Key>& dirty) const {
@@ -193,7 +193,8 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   if (!canvases_.empty() && canvases_.front()->isLost()) drawAllAgain();  // the tiles went with the drawing context
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
-  if (!unseen && keepsChanging(looks)) {
+  const std::optional<size_t> changed = changedSinceLastFrame(looks);
+  if (!unseen && keepsChanging(changed, looks.size())) {
     seen_ = looks;
     if (!changing_) drawAllAgain();  // into the tiles again once the hair stands still
     changing_ = true;
@@ -214,7 +215,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   }
   // Most of the hair changing: drawn straight while it keeps changing, into the tiles once it
   // stands still for a frame.
-  const bool stillSinceLastFrame = same(looks, seen_);
+  const bool stillSinceLastFrame = changed == size_t{0};
   seen_ = looks;
   if (dirty.size() * 2 > std::max<size_t>(tiles_.size(), 8) && !stillSinceLastFrame) return false;
   if (dirty.size() > kTilesBuiltPerFrame) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -53,7 +54,6 @@ class StrandTiles {
   };
 
   static bool same(const Look& a, const Look& b);
-  static bool same(const std::vector<Look>& a, const std::vector<Look>& b);
   std::vector<Look> looksOf(const std::vector<StrandSprite*>& strands,
                             const engine::AffineTransform& layerToWorld) const;
   void markTiles(const engine::Rect& box, std::set<Key>& dirty) const;
@@ -74,8 +74,10 @@ class StrandTiles {
   void makeTile(const Key& key, const engine::RenderTexture& canvas);
   // Every tile to be drawn again, a few a frame, from what the strands then look like.
   void drawAllAgain();
+  // How many strands look otherwise than last frame; none is known when their number changed.
+  std::optional<size_t> changedSinceLastFrame(const std::vector<Look>& looks) const;
   // Most of the strands changed since the last frame, or, once they did, any of them.
-  bool keepsChanging(const std::vector<Look>& looks) const;
+  bool keepsChanging(std::optional<size_t> changed, size_t strands) const;
   // The i-th canvas tiles are drawn into, on the current drawing context; null when none can be.
   engine::RenderTexture* canvasAt(size_t i);
 
@@ -92,7 +94,7 @@ class StrandTiles {
   bool building_ = false;
   std::set<Key> unbuilt_;
   std::vector<Look> built_;
-  std::vector<Painted> uncopied_;  // drawn last frame while building, copied out in this one
+  std::vector<Painted> uncopied_;  // drawn last frame, copied out in this one
   uint64_t updatedInFrame_ = 0;
   bool changing_ = false;  // most of the hair changed, and it has kept changing since
   StrandSketch sketch_;

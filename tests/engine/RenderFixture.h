@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -58,6 +59,18 @@ class RenderFixture : public EngineFixture {
                     << int(p[2]) << "," << int(p[3]) << " want " << want[0] << "," << want[1] << "," << want[2] << ","
                     << want[3] << "; frame saved to " << path;
     }
+  }
+
+  // The largest and the mean difference of any channel between two frames of one size.
+  static int maxDifference(const engine::Image& a, const engine::Image& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+    return most;
+  }
+  static double meanDifference(const engine::Image& a, const engine::Image& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
   }
 
   std::unique_ptr<engine::SdlDisplay> display;

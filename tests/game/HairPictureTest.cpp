@@ -83,17 +83,6 @@ class HairPictureTest : public enginetest::RenderFixture {
     steps(1);
     return frame();
   }
-
-  static double meanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
-    return sum / static_cast<double>(a.pixels.size());
-  }
-  static int maxDifference(const Image& a, const Image& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
-    return most;
-  }
 };
 
 TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndStandingStillIsExact) {

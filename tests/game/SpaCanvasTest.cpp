@@ -46,12 +46,6 @@ class SpaCanvasTest : public enginetest::RenderFixture {
     this->ground = scene->addChild(std::move(ground));
   }
 
-  static int maxDifference(const Image& a, const Image& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
-    return most;
-  }
-
   Sprite* ground = nullptr;
 };
 
