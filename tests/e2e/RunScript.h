@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,7 +25,18 @@ class RunFolder {
   explicit RunFolder(fs::path dir) : dir_(std::move(dir)) {}
   ~RunFolder() {
     std::error_code ignored;
-    if (!::testing::Test::HasFailure()) fs::remove_all(dir_, ignored);
+    if (::testing::Test::HasFailure()) return;
+    // GGP_E2E_KEEP=DIR keeps every run under DIR by its test's name, so that two builds'
+    // logs, dumps and shots can be compared file by file.
+    if (const char* keep = std::getenv("GGP_E2E_KEEP")) {
+      fs::create_directories(keep, ignored);
+      const std::string name = dir_.filename().string();
+      const fs::path kept = fs::path(keep) / name.substr(name.find('-', 8) + 1);
+      fs::remove_all(kept, ignored);
+      fs::rename(dir_, kept, ignored);
+      if (!ignored) return;
+    }
+    fs::remove_all(dir_, ignored);
   }
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
@@ -53,7 +65,9 @@ inline RunResult runScript(const std::string& script, const std::string& extra =
   // A parameterised test's name holds a '/', which would make the folder a subfolder.
   std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(test.begin(), test.end(), '/', '-');
-  const fs::path dir = fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" + test);
+  static int runs = 0;
+  const fs::path dir =
+      fs::temp_directory_path() / ("ggp-e2e-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++runs));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
