@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "Classes/GameApp.h"
-#include "Classes/StartPoint.h"
-#include "Classes/ViewScaler.h"
+#include "Classes/common/ViewScaler.h"
 #include "Classes/lookbook/GrownUpCheck.h"
+#include "Classes/shell/GameApp.h"
+#include "Classes/shell/StartPoint.h"
 
 namespace game_entry {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameApp.h"
+#include "Classes/shell/GameApp.h"
 #include "app/GameEntry.h"
 #include "engine/platform/common/Display.h"
 #include "engine/platform/desktop/DesktopLoop.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Classes/GameApp.h"
+#include "Classes/shell/GameApp.h"
 #include "app/GameEntry.h"
 #include "app/web/WebHostBridge.h"
 #include "engine/platform/web/BrowserLoop.h"

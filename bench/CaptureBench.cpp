@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "GameGlobals.h"
-#include "P4_DressUp.h"
-#include "SettingPanel.h"
+#include "activity/SettingPanel.h"
+#include "common/GameGlobals.h"
+#include "dressup/P4_DressUp.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "GameApp.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -20,6 +19,7 @@
 #include "engine/storage/FileUtils.h"
 #include "lookbook/LookBookStore.h"
 #include "lookbook/LookKeeper.h"
+#include "shell/GameApp.h"
 
 namespace bench {
 namespace {

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "GameApp.h"
 #include "Measure.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
@@ -33,6 +32,7 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "shell/GameApp.h"
 
 using namespace engine;
 

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "HairSalon.h"
 #include "Measure.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/EventLog.h"
@@ -25,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/storage/FileUtils.h"
+#include "salon/HairSalon.h"
 #include "salon/StrandSprite.h"
 #include "salon/StrandTests.h"
 

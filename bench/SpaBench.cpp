@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "GameGlobals.h"
-#include "HostBridge.h"
 #include "Measure.h"
+#include "common/GameGlobals.h"
+#include "common/HostBridge.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"
@@ -23,8 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
-#include "halloween_spa.h"
 #include "spa/SpaLayout.h"
+#include "spa/halloween_spa.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "ActivityLayer.h"
 
-#include "GameGlobals.h"
-#include "LevelSelection.h"
 #include "ParticleSetup.h"
 #include "SceneChange.h"
 #include "SettingPanel.h"
 #include "TimerKeys.h"
-#include "demoClass.h"
+#include "common/GameGlobals.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 
 using namespace engine;
@@ -40,7 +40,7 @@ void ActivityLayer::keyBackClicked() {
   leaveActivity();
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   AudioPlayer::instance().stopAllEffects();
-  SceneChange::ClickAndFadeTo(&LevelSelection::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kLevelSelection);
 }
 
 void ActivityLayer::leaveActivity() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/SceneDirectory.h"
+#include "common/SceneNames.h"
 #include "engine/base/Refusal.h"
 #include "engine/scene/Scene.h"
 
@@ -9,31 +11,21 @@ namespace ActivityRegistry {
 
 namespace {
 
-constexpr std::array<const char*, 5> kNames = {"", "HairSalon", "halloween_spa", "P3_MakeUp_View", "P4_DressUp"};
+constexpr std::array<std::string_view, 5> kNames = {"", SceneNames::kHairSalon, SceneNames::kSpa, SceneNames::kMakeUp,
+                                                    SceneNames::kDressUp};
 static_assert(kNames.size() == kDressUp + 1, "a name for every activity number");
-
-std::array<SceneFactory, 5>& factories() {
-  static std::array<SceneFactory, 5> table;
-  return table;
-}
 
 bool inRange(int number) { return number >= kHairSalon && number <= kDressUp; }
 
 }  // namespace
 
-void Register(int number, SceneFactory factory) {
-  GGP_REFUSE_IF(!inRange(number), "an activity is numbered 1 to 4");
-  factories()[number] = std::move(factory);
-}
-
 std::shared_ptr<engine::Scene> SceneFor(int number) {
   GGP_REFUSE_IF_V(!inRange(number), nullptr, "an activity is numbered 1 to 4");
-  if (!factories()[number]) return nullptr;  // not in the game yet: the level selection says so
-  return factories()[number]();
+  const SceneDirectory::Entry* entry = SceneDirectory::FindActivity(number);
+  if (!entry || !entry->make) return nullptr;  // not in the game yet: the level selection says so
+  return entry->make();
 }
 
-const char* NameOf(int number) { return inRange(number) ? kNames[number] : ""; }
-
-void Clear() { factories() = {}; }
+const char* NameOf(int number) { return inRange(number) ? kNames[number].data() : ""; }
 
 }  // namespace ActivityRegistry

@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "GameGlobals.h"
 #include "activity/GirlPictureName.h"
+#include "common/GameGlobals.h"
 #include "engine/storage/FileUtils.h"
 
 std::string GirlPicture(const std::string& shared, int girl) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/EventLog.h"
 
 namespace MakeUpChoices {

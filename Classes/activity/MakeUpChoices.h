@@ -19,6 +19,10 @@ inline constexpr int kItemCount = 10;  // items of every make-up category, numbe
 inline constexpr int kDressUpHairCategory = 3;
 inline constexpr int kDressUpEarringsCategory = 4;
 inline constexpr int kHairWithPieces = 7;  // the hair item that wears the two hair pieces
+// Items of each dress-up outfit category 1..6 (entry 0 unused), for what keeps a look without
+// the dress-up room; its layout table is checked against these.
+inline constexpr int kDressUpCategories = 6;
+inline constexpr int kDressUpItems[kDressUpCategories + 1] = {0, 10, 7, 9, 10, 8, 8};
 
 // The stored value of `choice` (0..10; hair 0..9); out of range: 0, logged.
 int Read(Choice choice);

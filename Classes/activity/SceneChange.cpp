@@ -1,7 +1,8 @@
 #include "SceneChange.h"
 
-#include "RoundFadeTransition.h"
 #include "Sounds.h"
+#include "common/RoundFadeTransition.h"
+#include "common/SceneDirectory.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 
@@ -12,7 +13,7 @@ void FadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
   engine::Director::instance().replaceScene(RoundFadeTransition::create(seconds, std::move(next)));
 }
 
-void FadeTo(SceneMaker make, double seconds) { FadeTo(make(), seconds); }
+void FadeTo(std::string_view name, double seconds) { FadeTo(SceneDirectory::Make(name), seconds); }
 
 void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
   engine::AudioPlayer::instance().playEffect(Sounds::kClick);
@@ -21,9 +22,9 @@ void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds) {
 
 // The click sounds before the next scene is made, so that its start-up (music, voices)
 // comes after it.
-void ClickAndFadeTo(SceneMaker make, double seconds) {
+void ClickAndFadeTo(std::string_view name, double seconds) {
   engine::AudioPlayer::instance().playEffect(Sounds::kClick);
-  FadeTo(make(), seconds);
+  FadeTo(name, seconds);
 }
 
 }  // namespace SceneChange

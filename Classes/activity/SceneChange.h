@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -11,14 +12,12 @@ namespace SceneChange {
 
 inline constexpr double kFadeSeconds = 1.5;
 
-// A scene's `scene()`: the next scene is made only once the change is decided.
-using SceneMaker = std::shared_ptr<engine::Scene> (*)();
-
 // Replaces the running scene with `next` through the round fade (nothing when `next` is null).
 void FadeTo(std::shared_ptr<engine::Scene> next, double seconds = kFadeSeconds);
-void FadeTo(SceneMaker make, double seconds = kFadeSeconds);
+// The scene of that design name (see SceneNames.h), made once the change is decided.
+void FadeTo(std::string_view name, double seconds = kFadeSeconds);
 // The button click, then the fade.
 void ClickAndFadeTo(std::shared_ptr<engine::Scene> next, double seconds = kFadeSeconds);
-void ClickAndFadeTo(SceneMaker make, double seconds = kFadeSeconds);
+void ClickAndFadeTo(std::string_view name, double seconds = kFadeSeconds);
 
 }  // namespace SceneChange

@@ -1,11 +1,11 @@
 #include "SceneLayer.h"
 
-#include "GameGlobals.h"
-#include "GoogleAnalytics.h"
 #include "ParticleSetup.h"
 #include "TimerKeys.h"
 #include "TouchPoint.h"
-#include "ViewScaler.h"
+#include "common/GameGlobals.h"
+#include "common/GoogleAnalytics.h"
+#include "common/ViewScaler.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "SoundSwitches.h"
 
-#include "GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioPlayer.h"
 
 namespace SoundSwitches {

@@ -1,6 +1,6 @@
 #include "CategoryThumbnails.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "DesignSpace.h"
-#include "GameGlobals.h"
 #include "activity/GirlPicture.h"
 #include "activity/MakeUpChoices.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/TextureCache.h"
@@ -78,6 +78,14 @@ void DressedGirl::tint(Sprite* sprite, int category, int item) const {
 }
 
 Vec2 DressedGirl::toBody(Vec2 world) const { return body_->convertToNodeSpace(world); }
+
+// A kept look reads the categories' item counts without this room's table.
+static_assert([] {
+  for (int c = 0; c <= kCategoryCount; ++c) {
+    if (kCategories[c].items != MakeUpChoices::kDressUpItems[c]) return false;
+  }
+  return kCategoryCount == MakeUpChoices::kDressUpCategories;
+}());
 
 int DressedGirl::worn(int category) { return MakeUpChoices::DressUpItem(category, kCategories[category].items); }
 

@@ -1,9 +1,9 @@
 #include "FinishingButtons.h"
 
-#include "ButtonMenu.h"
-#include "DesignSpace.h"
 #include "DressUpLayout.h"
-#include "SettingPanel.h"
+#include "activity/ButtonMenu.h"
+#include "activity/SettingPanel.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Menu.h"

@@ -1,6 +1,6 @@
 #include "OutfitPanel.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"

@@ -1,10 +1,10 @@
 #include "GrownUpCheck.h"
 
-#include "DesignSpace.h"
-#include "HostBridge.h"
 #include "LookBookLayout.h"
 #include "activity/Sounds.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/HostBridge.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/scene/Sprite.h"

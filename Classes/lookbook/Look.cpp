@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "GameGlobals.h"
 #include "activity/MakeUpChoices.h"
-#include "dressup/DressUpLayout.h"
+#include "common/GameGlobals.h"
 
 using engine::Value;
 using MakeUpChoices::Choice;
@@ -42,7 +41,7 @@ Look Look::FromGlobals() {
   look.eyeShadow = MakeUpChoices::Read(Choice::kEyeShadow);
   look.blush = MakeUpChoices::Read(Choice::kBlush);
   for (int c = 1; c <= kCategories; ++c) {
-    look.outfit[c] = MakeUpChoices::DressUpItem(c, dressup::kCategories[c].items);
+    look.outfit[c] = MakeUpChoices::DressUpItem(c, MakeUpChoices::kDressUpItems[c]);
   }
   return look;
 }
@@ -77,7 +76,7 @@ std::optional<Look> Look::FromValue(const Value& value) {
     look.*f.member = *item;
   }
   for (int c = 1; c <= kCategories; ++c) {
-    const auto item = inRange(value[outfitKey(c)], 0, dressup::kCategories[c].items);
+    const auto item = inRange(value[outfitKey(c)], 0, MakeUpChoices::kDressUpItems[c]);
     if (!item) return std::nullopt;
     look.outfit[c] = *item;
   }

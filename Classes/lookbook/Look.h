@@ -3,12 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "activity/MakeUpChoices.h"
 #include "engine/storage/Value.h"
 
 // One finished look: the girl, her make-up and what she wears in every outfit category,
 // as the shared globals hold them (the hair and the earrings are outfit categories 3 and 4).
 struct Look {
-  static constexpr int kCategories = 6;
+  static constexpr int kCategories = MakeUpChoices::kDressUpCategories;
 
   int girl = 1;  // 1 vampire, 2 zombie, 3 werewolf
   int eyeBall = 0, lips = 0, eyeLashes = 0, eyeShadow = 0, blush = 0;

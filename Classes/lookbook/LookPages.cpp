@@ -1,8 +1,8 @@
 #include "LookPages.h"
 
-#include "DesignSpace.h"
 #include "LookBookLayout.h"
-#include "MenuAnimations.h"
+#include "activity/MenuAnimations.h"
+#include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "LookViewer.h"
 
-#include "DesignSpace.h"
 #include "LookBookLayout.h"
-#include "MenuAnimations.h"
+#include "activity/MenuAnimations.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ButtonMenu.h"
-#include "DesignSpace.h"
+#include "activity/ButtonMenu.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/EventLog.h"

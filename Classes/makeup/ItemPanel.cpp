@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ButtonMenu.h"
-#include "DesignSpace.h"
+#include "activity/ButtonMenu.h"
 #include "activity/GirlPicture.h"
 #include "activity/PagedTray.h"
 #include "activity/Sounds.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"

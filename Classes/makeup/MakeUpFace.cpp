@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "DesignSpace.h"
-#include "GameGlobals.h"
 #include "activity/GirlPicture.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"

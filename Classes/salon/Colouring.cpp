@@ -1,8 +1,8 @@
 #include "Colouring.h"
 
-#include "DesignSpace.h"
 #include "Hair.h"
 #include "StrandSprite.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

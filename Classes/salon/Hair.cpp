@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "DesignSpace.h"
 #include "HairPicture.h"
 #include "HairStyleTable.h"
 #include "SalonLayout.h"
 #include "StrandImages.h"
 #include "StrandSprite.h"
+#include "common/DesignSpace.h"
 
 using namespace engine;
 

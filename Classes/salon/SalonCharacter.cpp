@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "DesignSpace.h"
 #include "activity/GirlPicture.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "DesignSpace.h"
 #include "Hair.h"
 #include "SalonCharacter.h"
 #include "StrandImages.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
 #include "activity/GirlPicture.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Random.h"

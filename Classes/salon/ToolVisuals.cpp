@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "DesignSpace.h"
 #include "SalonLayout.h"
+#include "common/DesignSpace.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/storage/Plist.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "DesignSpace.h"
 #include "Hair.h"
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"

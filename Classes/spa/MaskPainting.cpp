@@ -1,6 +1,6 @@
 #include "spa/MaskPainting.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,6 @@
 #include "spa/Placement.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/scene/Node.h"
 
 namespace spa::place {

@@ -1,6 +1,6 @@
 #include "spa/ToolInHand.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "spa/Placement.h"

@@ -1,7 +1,7 @@
 #include "spa/ToolPanel.h"
 
-#include "DesignSpace.h"
-#include "MenuTouchDown2.h"
+#include "activity/MenuTouchDown2.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"

@@ -1,6 +1,6 @@
 #include "spa/WaterDrops.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Classes/SettingPanel.h"
+#include "Classes/activity/SettingPanel.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/web/BrowserDownload.h"
 #include "engine/storage/FileUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/HostBridge.h"
+#include "Classes/common/HostBridge.h"
 
 // The game's host calls in a browser page: logged as everywhere else, and the share call
 // offers the saved picture to the player (the game's own yes/no panel stands before it).

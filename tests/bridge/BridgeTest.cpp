@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "GameGlobals.h"
-#include "GoogleAnalytics.h"
-#include "HostBridge.h"
-#include "demoClass.h"
+#include "common/GameGlobals.h"
+#include "common/GoogleAnalytics.h"
+#include "common/HostBridge.h"
+#include "common/demoClass.h"
 #include "engine/base/EventLog.h"
 
 namespace {

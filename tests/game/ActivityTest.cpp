@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ButtonMenu.h"
-#include "DesignSpace.h"
 #include "GameFixture.h"
-#include "ParticleSetup.h"
-#include "SettingPanel.h"
 #include "activity/ActivityLayer.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/ButtonMenu.h"
 #include "activity/PagedTray.h"
+#include "activity/ParticleSetup.h"
+#include "activity/SettingPanel.h"
 #include "activity/VoiceLinePlayer.h"
+#include "common/DesignSpace.h"
+#include "common/SceneDirectory.h"
+#include "common/SceneNames.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/MenuItemImage.h"
@@ -142,20 +144,24 @@ TEST_F(ActivityTest, StartsLikeEveryActivityAndClearsItsHandlesWhenItGoes) {
   EXPECT_EQ(p3_particle, nullptr);
 }
 
-// A number outside 1..4 is refused aloud, once for each place that refuses it.
-TEST_F(ActivityTest, TheRegistryRefusesNumbersOutOfRangeAndSaysWhereOnce) {
-  ActivityRegistry::Clear();
-  for (int number : {0, 5, -1}) {
-    ActivityRegistry::Register(number, [] { return Scene::create(); });
-    EXPECT_EQ(ActivityRegistry::SceneFor(number), nullptr) << number;
-  }
-  EXPECT_EQ(count("refused at ActivityRegistry.cpp:"), 2u) << "one line for Register, one for SceneFor";
-  EXPECT_EQ(count("an activity is numbered 1 to 4"), 2u);
-  EXPECT_EQ(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr) << "in range, not registered: silent";
-  EXPECT_EQ(count("refused at"), 2u);
-  ActivityRegistry::Register(ActivityRegistry::kSpa, [] { return Scene::create(); });
+// Scenes are made by name from the table the directory holds; a number outside 1..4 is
+// refused aloud, once; a name or number the table lacks makes nothing.
+TEST_F(ActivityTest, TheDirectoryMakesOnlyWhatItsTableHas) {
+  EXPECT_EQ(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr) << "a menus' table: silent";
+  static constexpr SceneDirectory::Entry kTable[] = {
+      {.name = SceneNames::kSpa, .activity = ActivityRegistry::kSpa, .make = &Scene::create}};
+  SceneDirectory::Install(kTable);
   EXPECT_NE(ActivityRegistry::SceneFor(ActivityRegistry::kSpa), nullptr);
-  ActivityRegistry::Clear();
+  EXPECT_NE(SceneDirectory::Make(SceneNames::kSpa), nullptr);
+  EXPECT_EQ(ActivityRegistry::SceneFor(ActivityRegistry::kHairSalon), nullptr) << "in range, not in the table";
+  EXPECT_EQ(count("refused at"), 0u);
+  for (int number : {0, 5, -1}) EXPECT_EQ(ActivityRegistry::SceneFor(number), nullptr) << number;
+  EXPECT_EQ(count("refused at ActivityRegistry.cpp:"), 1u);
+  EXPECT_EQ(count("an activity is numbered 1 to 4"), 1u);
+  EXPECT_EQ(SceneDirectory::Make("Nowhere"), nullptr);
+  EXPECT_EQ(count("no scene is named Nowhere"), 1u);
+  SceneDirectory::Clear();
+  EXPECT_EQ(SceneDirectory::Make(SceneNames::kSpa), nullptr);
 }
 
 TEST(VoiceLinePlayerTest, ALineAsksForTheMusicToBeDuckedUnderIt) {

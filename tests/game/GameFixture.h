@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameGlobals.h"
-#include "GameServices.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
@@ -18,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/GameServices.h"
+#include "shell/SceneTable.h"
 
 namespace gametest {
 
@@ -30,6 +31,7 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     GameServices::Reset();
+    installMenus();
     My_ScreenSize = {320, 568};
     isIphone5 = true;
     engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
@@ -45,6 +47,19 @@ class GameFixture : public ::testing::Test {
     files.setSearchPaths({GGP_ASSET_DIR});
     engine::KeyValueStore::instance().reload();
     engine::Device::setLanguageCode("en");
+  }
+
+  // The scene table as the launch installs it, less the activities: the menus find each
+  // other by name, and a test places the activities it plays itself.
+  static void installMenus() {
+    static const std::vector<SceneDirectory::Entry> menus = [] {
+      std::vector<SceneDirectory::Entry> entries;
+      for (const auto& e : SceneTable::Scenes()) {
+        if (e.activity == 0) entries.push_back(e);
+      }
+      return entries;
+    }();
+    SceneDirectory::Install(menus);
   }
 
   void TearDown() override {

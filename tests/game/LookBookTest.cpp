@@ -10,11 +10,11 @@
 #include <random>
 
 #include "GameFixture.h"
-#include "HostBridge.h"
-#include "LookBook.h"
+#include "common/HostBridge.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Plist.h"
 #include "lookbook/GrownUpCheck.h"
+#include "lookbook/LookBook.h"
 #include "lookbook/LookBookStore.h"
 #include "lookbook/LookKeeper.h"
 

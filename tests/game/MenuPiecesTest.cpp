@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "DesignSpace.h"
 #include "GameFixture.h"
-#include "LanguageSelection.h"
-#include "ParticleSetup.h"
-#include "SettingPanel.h"
+#include "activity/ParticleSetup.h"
+#include "activity/SettingPanel.h"
+#include "common/DesignSpace.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "menus/LanguageSelection.h"
 
 using namespace engine;
 

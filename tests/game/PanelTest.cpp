@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "DesignSpace.h"
 #include "GameFixture.h"
-#include "LevelSelection.h"
-#include "MenuTouchDown2.h"
-#include "SettingPanel.h"
-#include "SettingPanelOwner.h"
 #include "TestPictures.h"
+#include "activity/MenuTouchDown2.h"
+#include "activity/SettingPanel.h"
+#include "activity/SettingPanelOwner.h"
+#include "common/DesignSpace.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "menus/LevelSelection.h"
 
 using namespace engine;
 

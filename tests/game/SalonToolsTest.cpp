@@ -3,15 +3,15 @@
 #include <cmath>
 #include <functional>
 
-#include "DesignSpace.h"
 #include "GameFixture.h"
-#include "HairSalon.h"
 #include "activity/GirlPicture.h"
+#include "common/DesignSpace.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
 #include "salon/Colouring.h"
 #include "salon/Cutting.h"
+#include "salon/HairSalon.h"
 #include "salon/StrandSprite.h"
 #include "salon/Styling.h"
 #include "salon/Washing.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "DesignSpace.h"
-#include "GameApp.h"
 #include "GameFixture.h"
-#include "LanguageSettler.h"
-#include "OrbMultiLanguageString.h"
-#include "RoundFadeTransition.h"
-#include "ViewScaler.h"
+#include "common/DesignSpace.h"
+#include "common/LanguageSettler.h"
+#include "common/OrbMultiLanguageString.h"
+#include "common/RoundFadeTransition.h"
+#include "common/ViewScaler.h"
+#include "shell/GameApp.h"
 
 using namespace engine;
 

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "DesignSpace.h"
 #include "GameFixture.h"
-#include "HairSalon.h"
+#include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "halloween_spa.h"
+#include "salon/HairSalon.h"
 #include "spa/Placement.h"
+#include "spa/halloween_spa.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "P3_MakeUp_View.h"
-#include "P4_DressUp.h"
+#include "dressup/P4_DressUp.h"
+#include "makeup/P3_MakeUp_View.h"
 
 using namespace engine;
 

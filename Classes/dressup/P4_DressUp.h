@@ -3,14 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "SettingPanelOwner.h"
+#include "CategoryThumbnails.h"
+#include "DressedGirl.h"
+#include "FinishingButtons.h"
+#include "OutfitPanel.h"
 #include "activity/ActivityLayer.h"
+#include "activity/SettingPanelOwner.h"
 #include "activity/VoiceLinePlayer.h"
-#include "dressup/CategoryThumbnails.h"
-#include "dressup/DressedGirl.h"
-#include "dressup/FinishingButtons.h"
-#include "dressup/OutfitPanel.h"
-#include "lookbook/Look.h"
 
 // The dress-up room, the last activity: the girl full length in the make-up chosen at the
 // make-up table, six outfit categories, and once she is finished, a picture to share.
@@ -32,9 +31,6 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onExit() override;
   std::vector<engine::Node*> nodesHiddenFromShare() override;
-
-  // The dress-up room wearing a look kept in the look book, ready to change and finish again.
-  static std::shared_ptr<engine::Scene> sceneWearing(const Look& look);
 
   int currentCategory() const { return current_; }
   int putOnCount() const { return putOns_; }

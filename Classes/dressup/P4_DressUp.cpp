@@ -1,16 +1,16 @@
 #include "P4_DressUp.h"
 
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "LevelSelection.h"
-#include "ParticleSetup.h"
-#include "SettingPanel.h"
+#include "DressUpLayout.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/MakeUpChoices.h"
+#include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
+#include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
-#include "demoClass.h"
-#include "dressup/DressUpLayout.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
@@ -38,11 +38,6 @@ std::shared_ptr<P4_DressUp> P4_DressUp::create() {
 }
 
 std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
-
-std::shared_ptr<Scene> P4_DressUp::sceneWearing(const Look& look) {
-  look.wear();
-  return scene();
-}
 
 bool P4_DressUp::init() {
   putOns_ = 0;
@@ -201,7 +196,7 @@ void P4_DressUp::Menu() {
   audio().playEffect(Sounds::kClick);
   Menu_Open_Close = 1;
   buttons_.pressMenu();
-  SceneChange::FadeTo(LevelSelection::scene(), kMenuFadeSeconds);
+  SceneChange::FadeTo(SceneNames::kLevelSelection, kMenuFadeSeconds);
 }
 
 void P4_DressUp::Share() {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "HostBridge.h"
-#include "demoClass.h"
+#include "common/HostBridge.h"
+#include "common/demoClass.h"
 
 void HostPreferences::write(const std::string& key, const engine::Value& value) {
   using Type = engine::Value::Type;

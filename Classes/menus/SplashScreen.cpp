@@ -1,9 +1,10 @@
 #include "SplashScreen.h"
 
-#include "DesignSpace.h"
-#include "Main_Screen.h"
-#include "RoundFadeTransition.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/RoundFadeTransition.h"
+#include "common/SceneDirectory.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
@@ -27,11 +28,11 @@ bool SplashScreen::init() {
   picture->setScaleY(DesignSpace::sy());
   // Decoded while the splash shows, so that the main screen and the first transition out of
   // it appear without a wait.
-  TextureCache::instance().preload(Main_Screen::pictures());
+  TextureCache::instance().preload(SceneDirectory::PicturesOf(SceneNames::kMainScreen));
   TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
   scheduleOnce(
       "RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
   return true;
 }
 
-void SplashScreen::RunMyScene() { Director::instance().replaceScene(Main_Screen::scene()); }
+void SplashScreen::RunMyScene() { Director::instance().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen)); }

@@ -1,18 +1,18 @@
 #include "LevelSelection.h"
 
-#include "ButtonMenu.h"
-#include "CharacterSelection.h"
-#include "DesignSpace.h"
-#include "GameGlobals.h"
 #include "LanguageSelection.h"
-#include "MenuAnimations.h"
-#include "OrbMultiLanguageString.h"
-#include "ParticleSetup.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/ButtonMenu.h"
+#include "activity/MenuAnimations.h"
+#include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
+#include "common/OrbMultiLanguageString.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -93,7 +93,7 @@ void LevelSelection::fullAddShow() {
 
 void LevelSelection::Back() {
   back_->runAction(MenuAnimations::Pulse(S(), 0.3));
-  SceneChange::ClickAndFadeTo(&CharacterSelection::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kCharacterSelection);
 }
 
 void LevelSelection::Multilanguage() {
@@ -138,7 +138,7 @@ void LevelSelection::openTile(int i) {
 void LevelSelection::keyBackClicked() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   if (!isMultiLanguagePopupOpen) {
-    SceneChange::ClickAndFadeTo(&CharacterSelection::scene);
+    SceneChange::ClickAndFadeTo(SceneNames::kCharacterSelection);
     return;
   }
   setTouchEnabled(true);

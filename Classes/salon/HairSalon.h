@@ -3,18 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "DesignSpace.h"
+#include "Colouring.h"
+#include "Cutting.h"
+#include "Hair.h"
+#include "SalonCharacter.h"
+#include "Styling.h"
+#include "ToolDispatch.h"
+#include "ToolPanel.h"
+#include "ToolVisuals.h"
+#include "Washing.h"
 #include "activity/ActivityLayer.h"
 #include "activity/VoiceLinePlayer.h"
-#include "salon/Colouring.h"
-#include "salon/Cutting.h"
-#include "salon/Hair.h"
-#include "salon/SalonCharacter.h"
-#include "salon/Styling.h"
-#include "salon/ToolDispatch.h"
-#include "salon/ToolPanel.h"
-#include "salon/ToolVisuals.h"
-#include "salon/Washing.h"
+#include "common/DesignSpace.h"
 
 namespace engine {
 class Sprite;

@@ -4,20 +4,20 @@
 #include <memory>
 #include <vector>
 
+#include "MaskPainting.h"
+#include "PadsAndSteam.h"
+#include "Page4Tools.h"
+#include "PaintCanvas.h"
+#include "Rinse.h"
+#include "SpaContext.h"
+#include "SpaLayout.h"
+#include "SpaState.h"
+#include "ToolInHand.h"
+#include "ToolPanel.h"
+#include "TowelDrying.h"
+#include "WaterDrops.h"
 #include "activity/ActivityLayer.h"
 #include "activity/VoiceLinePlayer.h"
-#include "spa/MaskPainting.h"
-#include "spa/PadsAndSteam.h"
-#include "spa/Page4Tools.h"
-#include "spa/PaintCanvas.h"
-#include "spa/Rinse.h"
-#include "spa/SpaContext.h"
-#include "spa/SpaLayout.h"
-#include "spa/SpaState.h"
-#include "spa/ToolInHand.h"
-#include "spa/ToolPanel.h"
-#include "spa/TowelDrying.h"
-#include "spa/WaterDrops.h"
 
 namespace engine {
 class MenuItem;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "SettingPanel.h"
+#include "SalonLayout.h"
+#include "StrandSprite.h"
 #include "activity/GirlPicture.h"
+#include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -19,8 +21,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/StillLayer.h"
-#include "salon/SalonLayout.h"
-#include "salon/StrandSprite.h"
 
 using namespace engine;
 using DesignSpace::S;

@@ -1,8 +1,8 @@
 #include "ParticleSetup.h"
 
-#include "DesignSpace.h"
-#include "activity/Sounds.h"
-#include "activity/TouchPoint.h"
+#include "Sounds.h"
+#include "TouchPoint.h"
+#include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"

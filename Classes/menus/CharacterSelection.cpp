@@ -1,15 +1,14 @@
 #include "CharacterSelection.h"
 
-#include "ButtonMenu.h"
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "LevelSelection.h"
-#include "Main_Screen.h"
-#include "MenuAnimations.h"
+#include "activity/ButtonMenu.h"
+#include "activity/MenuAnimations.h"
 #include "activity/SceneChange.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -112,7 +111,7 @@ void CharacterSelection::Pre() {
 
 void CharacterSelection::home() {
   home_->runAction(MenuAnimations::Pulse(S(), 0.1));
-  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kMainScreen);
 }
 
 void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
@@ -124,7 +123,7 @@ void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
     WhichCharacter = i + 1;
     logf("%d", WhichCharacter);
     setTouchEnabled(false);
-    SceneChange::FadeTo(&LevelSelection::scene);
+    SceneChange::FadeTo(SceneNames::kLevelSelection);
     girls_[i]->runAction(MenuAnimations::Pulse(S(), 0.3));
     audio().playEffect(Sounds::kSparkle);
     return;
@@ -134,5 +133,5 @@ void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
 void CharacterSelection::keyBackClicked() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   audio().stopAllEffects();
-  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kMainScreen);
 }

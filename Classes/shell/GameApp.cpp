@@ -1,12 +1,12 @@
 #include "GameApp.h"
 
-#include "GameGlobals.h"
 #include "GameInvariants.h"
-#include "GoogleAnalytics.h"
-#include "LanguageSettler.h"
-#include "ViewScaler.h"
-#include "activity/ActivityRegistry.h"
-#include "demoClass.h"
+#include "SceneTable.h"
+#include "common/GameGlobals.h"
+#include "common/GoogleAnalytics.h"
+#include "common/LanguageSettler.h"
+#include "common/ViewScaler.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
@@ -64,7 +64,7 @@ bool GameApp::applicationDidFinishLaunching() {
   store.setFloat(kKeyScaleRatio, 1.0f);
   store.setBool(kKeyAdGravityBottom, true);
 
-  ActivityRegistry::RegisterActivities();
+  SceneTable::Install();
   LanguageSettler::Settle();
   demoClass::My_LanguageCodeIs(LanguageID);
 

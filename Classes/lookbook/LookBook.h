@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "GrownUpCheck.h"
+#include "LookBookStore.h"
+#include "LookPages.h"
+#include "LookViewer.h"
 #include "activity/SceneLayer.h"
 #include "activity/VoiceLinePlayer.h"
-#include "lookbook/GrownUpCheck.h"
-#include "lookbook/LookBookStore.h"
-#include "lookbook/LookPages.h"
-#include "lookbook/LookViewer.h"
 
 namespace engine {
 class Sprite;

@@ -1,8 +1,8 @@
 #include "GameServices.h"
 
-#include "GameGlobals.h"
-#include "HostBridge.h"
-#include "activity/ActivityRegistry.h"
+#include "common/GameGlobals.h"
+#include "common/HostBridge.h"
+#include "common/SceneDirectory.h"
 #include "engine/runtime/Services.h"
 
 namespace GameServices {
@@ -11,7 +11,7 @@ void Reset() {
   engine::Services::reset();
   HostBridge::install(nullptr);
   ResetGameGlobals();
-  ActivityRegistry::Clear();
+  SceneDirectory::Clear();
 }
 
 }  // namespace GameServices

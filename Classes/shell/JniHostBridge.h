@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "HostBridge.h"
+#include "common/HostBridge.h"
 
 // Calls the host's static Java methods through JNI. A class or method that cannot be
 // found is one log line and nothing else: no exception is left pending, and every local

@@ -1,12 +1,13 @@
 #include "LanguageSelection.h"
 
-#include "ButtonMenu.h"
-#include "GameGlobals.h"
-#include "Main_Screen.h"
+#include "activity/ButtonMenu.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
 #include "activity/TouchPoint.h"
-#include "demoClass.h"
+#include "common/GameGlobals.h"
+#include "common/SceneDirectory.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
@@ -121,7 +122,7 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
   moveOffScreen();
   demoClass::ORBPromotion_ShowMoreButton();
   demoClass::My_LanguageCodeIs(t);
-  Director::instance().replaceScene(Main_Screen::scene());
+  Director::instance().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen));
 }
 
 void LanguageSelection::touchesBegan(const std::vector<Touch*>& touches) {

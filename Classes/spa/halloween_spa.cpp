@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "SettingPanel.h"
+#include "ClippedSprite.h"
+#include "Placement.h"
 #include "activity/GirlPicture.h"
+#include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -23,8 +25,6 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "spa/ClippedSprite.h"
-#include "spa/Placement.h"
 
 using namespace engine;
 using namespace spa;

@@ -1,14 +1,16 @@
 #include "LookBook.h"
 
-#include "DesignSpace.h"
-#include "Main_Screen.h"
-#include "MenuAnimations.h"
-#include "P4_DressUp.h"
-#include "SettingPanel.h"
+#include "LookBookLayout.h"
+#include "LookKeeper.h"
+#include "activity/MenuAnimations.h"
 #include "activity/SceneChange.h"
+#include "activity/SettingPanel.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/SceneDirectory.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
@@ -16,8 +18,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
-#include "lookbook/LookBookLayout.h"
-#include "lookbook/LookKeeper.h"
 
 using namespace engine;
 using namespace lookbook;
@@ -139,7 +139,9 @@ void LookBook::closeLook() {
 void LookBook::wearAgain() {
   leaving_ = true;
   lines_.StopAll();
-  SceneChange::ClickAndFadeTo(P4_DressUp::sceneWearing(viewer_.look().look));
+  // The dress-up room builds what the globals hold.
+  viewer_.look().look.wear();
+  SceneChange::ClickAndFadeTo(SceneDirectory::Make(SceneNames::kDressUp));
 }
 
 void LookBook::share() {
@@ -181,7 +183,7 @@ void LookBook::forgetRemovedPictures() { TextureCache::instance().removeUnused()
 void LookBook::leave() {
   leaving_ = true;
   lines_.StopAll();
-  SceneChange::ClickAndFadeTo(&Main_Screen::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kMainScreen);
 }
 
 void LookBook::keyBackClicked() {

@@ -1,6 +1,6 @@
 #include "MenuAnimations.h"
 
-#include "DesignSpace.h"
+#include "common/DesignSpace.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"

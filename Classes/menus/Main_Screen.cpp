@@ -1,18 +1,17 @@
 #include "Main_Screen.h"
 
-#include "CharacterSelection.h"
-#include "DesignSpace.h"
-#include "GameGlobals.h"
 #include "LanguageSelection.h"
-#include "LanguageSettler.h"
-#include "LookBook.h"
-#include "MenuAnimations.h"
-#include "ParticleSetup.h"
+#include "activity/MenuAnimations.h"
+#include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
-#include "demoClass.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
+#include "common/LanguageSettler.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -198,7 +197,7 @@ void Main_Screen::tapPlay() {
   play_->runAction(MenuAnimations::ButtonPress());
   audio().playEffect(Sounds::kSparkle);
   ParticleSetup::Burst(this, "ToolCompleteParticle.plist", play_->position());
-  SceneChange::FadeTo(&CharacterSelection::scene);
+  SceneChange::FadeTo(SceneNames::kCharacterSelection);
 }
 
 void Main_Screen::tapLanguage() {
@@ -210,7 +209,7 @@ void Main_Screen::tapLanguage() {
 
 void Main_Screen::tapBook() {
   book_->runAction(MenuAnimations::ButtonPress());
-  SceneChange::ClickAndFadeTo(&LookBook::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kLookBook);
 }
 
 void Main_Screen::tapSwitch(Sprite* button, bool (*flip)(), const char* onPicture, const char* offPicture) {

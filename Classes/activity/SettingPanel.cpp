@@ -1,17 +1,17 @@
 #include "SettingPanel.h"
 
+#include "ActivityLayer.h"
+#include "ActivityRegistry.h"
 #include "ButtonMenu.h"
-#include "DesignSpace.h"
-#include "GameGlobals.h"
-#include "LevelSelection.h"
+#include "SceneChange.h"
 #include "SettingPanelOwner.h"
-#include "activity/ActivityLayer.h"
-#include "activity/ActivityRegistry.h"
-#include "activity/SceneChange.h"
-#include "activity/SoundSwitches.h"
-#include "activity/Sounds.h"
-#include "activity/TimerKeys.h"
-#include "demoClass.h"
+#include "SoundSwitches.h"
+#include "Sounds.h"
+#include "TimerKeys.h"
+#include "common/DesignSpace.h"
+#include "common/GameGlobals.h"
+#include "common/SceneNames.h"
+#include "common/demoClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
@@ -191,7 +191,7 @@ void SettingPanel::Menu() {
   audio().stopAllEffects();
   Menu_Open_Close = 1;
   pressFeedback(menu_);
-  SceneChange::ClickAndFadeTo(&LevelSelection::scene);
+  SceneChange::ClickAndFadeTo(SceneNames::kLevelSelection);
 }
 
 void SettingPanel::toggle(MenuItemImage* button, bool (*flip)(), const char* onPicture, const char* offPicture) {

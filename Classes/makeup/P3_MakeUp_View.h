@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "SettingPanelOwner.h"
+#include "CategoryStrip.h"
+#include "ItemPanel.h"
+#include "MakeUpFace.h"
+#include "MakeUpLayout.h"
+#include "MakeUpPraise.h"
 #include "activity/ActivityLayer.h"
-#include "makeup/CategoryStrip.h"
-#include "makeup/ItemPanel.h"
-#include "makeup/MakeUpFace.h"
-#include "makeup/MakeUpLayout.h"
-#include "makeup/MakeUpPraise.h"
+#include "activity/SettingPanelOwner.h"
 
 namespace engine {
 class MenuItem;
