@@ -12,12 +12,13 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/platform/headless/ScriptRunner.h"
 #include "engine/platform/sandbox/SandboxApp.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
 
 void addAssetPaths() {
-  auto& files = engine::FileUtils::instance();
+  auto& files = engine::Services::files();
   // Hand-made files in the repository win over generated ones of the same name.
   if (const char* extra = std::getenv("GGP_ASSET_PATH")) files.addSearchPath(extra);
   files.addSearchPath(GGP_SOURCE_ASSETS);

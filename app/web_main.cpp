@@ -8,6 +8,7 @@
 #include "app/web/WebHostBridge.h"
 #include "engine/platform/web/BrowserLoop.h"
 #include "engine/platform/web/LocalStorageMirror.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #if defined(GGP_WEB_TEST)
@@ -23,10 +24,10 @@ constexpr const char* kWritable = "/home/web_user/GhoulGlamParlor/";
 }  // namespace
 
 int main() {
-  auto& files = engine::FileUtils::instance();
+  auto& files = engine::Services::files();
   files.addSearchPath(kAssets);
   files.setWritablePath(kWritable);
-  engine::KeyValueStore::instance().setMirror(std::make_unique<engine::LocalStorageMirror>());
+  engine::Services::store().setMirror(std::make_unique<engine::LocalStorageMirror>());
   HostBridge::install(std::make_unique<WebHostBridge>());
   engine::BrowserLoop::install([] { return std::make_unique<GameApp>(); });
 #if defined(GGP_WEB_TEST)

@@ -19,6 +19,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ int main() {
   const Size window = bench::kWindow;
   auto display = bench::openWindow("capture bench");
   if (!display) return 1;
-  Director& director = Director::instance();
+  Director& director = Services::director();
   director.setWindowSize(window);
   director.setDesignSize({320, 568});
   My_ScreenSize = {320, 568};
@@ -44,8 +45,8 @@ int main() {
   WhichCharacter = 1;
   const auto writable = std::filesystem::temp_directory_path() / "ggp-capture-bench";
   std::filesystem::create_directories(writable);
-  FileUtils::instance().setWritablePath(writable.string() + "/");
-  FileUtils::instance().setSearchPaths({GGP_BUILD_ASSETS});
+  Services::files().setWritablePath(writable.string() + "/");
+  Services::files().setSearchPaths({GGP_BUILD_ASSETS});
   director.runWithScene(P4_DressUp::scene());
 
   // Busy: the main thread until the frame is handed to GL (a wait GL forces on it inside the
@@ -95,7 +96,7 @@ int main() {
   std::printf(
       "  (busy: the main thread until the frame is handed to GL, any wait GL forces on it inside the frame\n"
       "   included; wall: until GL has finished the frame)\n");
-  Director::reset();
+  Services::endDirector();
   std::filesystem::remove_all(writable);
   return 0;
 }

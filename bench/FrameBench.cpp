@@ -26,6 +26,7 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -75,10 +76,10 @@ struct Synthetic {
 };
 
 Synthetic runSynthetic(SdlDisplay& display, Size window) {
-  Director& director = Director::instance();
+  Director& director = Services::director();
   director.setWindowSize(window);
   director.setDesignSize({320, 568});
-  auto& cache = TextureCache::instance();
+  auto& cache = Services::textures();
   const uint8_t colours[4][3] = {{240, 130, 30}, {120, 200, 80}, {150, 90, 200}, {230, 80, 120}};
   std::vector<Image> pictures;
   for (int t = 0; t < 4; ++t) {
@@ -161,7 +162,7 @@ Synthetic runSynthetic(SdlDisplay& display, Size window) {
   std::vector<double> ratios;
   for (size_t i = 0; i < std::min(wall.size(), floorWall.size()); ++i) ratios.push_back(wall[i] / floorWall[i]);
   out.ratio = bench::median(ratios);
-  Director::reset();
+  Services::endDirector();
   cache.clear();
   return out;
 }

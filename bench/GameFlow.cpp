@@ -16,6 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "lookbook/LookBookStore.h"
 #include "lookbook/LookKeeper.h"
@@ -120,7 +121,7 @@ class Flow {
           frame();
           touch(engine::TouchPhase::Ended, step.x, step.y);
           break;
-        case Step::Back: engine::Director::instance().handleBackKey(); break;
+        case Step::Back: engine::Services::director().handleBackKey(); break;
         case Step::Drag: {
           const int frames = std::max(1, static_cast<int>(std::lround(step.seconds / kStep)));
           touch(engine::TouchPhase::Began, step.x, step.y);
@@ -167,7 +168,7 @@ class Flow {
   }
 
   void setUp() {
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Services::files();
     files.setSearchPaths({});
     if (!pictures_.empty()) files.addSearchPath(pictures_);
     files.addSearchPath(GGP_SOURCE_ASSETS);
@@ -184,7 +185,7 @@ class Flow {
     });
     decodedBefore_ = engine::PictureDecoder::decodedBytes();
     drawingDecodesBefore_ = engine::TextureCache::decodesOnDrawingThread();
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Services::director();
     director.setWindowSize(display_.drawableSize());
     app_ = std::make_unique<GameApp>();
     app_->applicationDidFinishLaunching();
@@ -192,8 +193,8 @@ class Flow {
 
   void tearDown() {
     app_.reset();
-    engine::Director::reset();
-    engine::TextureCache::instance().clear();
+    engine::Services::endDirector();
+    engine::Services::textures().clear();
     engine::EventLog::setSink([](const engine::Event&) {});
     std::error_code ec;
     if (!writable_.empty()) fs::remove_all(writable_, ec);
@@ -205,7 +206,7 @@ class Flow {
   }
 
   void frame() {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Services::director();
     const double cpu0 = threadCpuMs(), wall0 = wallMs();
     const size_t waits0 = engine::TextureCache::decodesOnDrawingThread();
     for (const auto& [phase, pixel] : touches_) director.handleTouches(phase, {{0, pixel}});

@@ -31,6 +31,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "shell/GameApp.h"
 
@@ -57,7 +58,7 @@ double residentMb() {
 // Pixels of every texture on the GPU (llvmpipe keeps them in this process).
 double texturesMb() {
   size_t bytes = 0;
-  for (const auto& t : TextureCache::instance().all()) {
+  for (const auto& t : Services::textures().all()) {
     if (t->glName() != 0) bytes += static_cast<size_t>(t->pixelWidth()) * t->pixelHeight() * 4;
   }
   return static_cast<double>(bytes) / 1e6;
@@ -73,7 +74,7 @@ class Player {
   Player(SdlDisplay& display, std::string pictures) : display_(display), pictures_(std::move(pictures)) {}
 
   bool launch() {
-    auto& files = FileUtils::instance();
+    auto& files = Services::files();
     files.setSearchPaths({});
     if (!pictures_.empty()) files.addSearchPath(pictures_);
     files.addSearchPath(GGP_SOURCE_ASSETS);
@@ -87,7 +88,7 @@ class Player {
     EventLog::setSink([this](const Event& e) {
       if (e.name == "scene" && !e.fields.empty()) scene_ = std::get<std::string>(e.fields[0].value);
     });
-    Director::instance().setWindowSize(display_.drawableSize());
+    Services::director().setWindowSize(display_.drawableSize());
     app_ = std::make_unique<GameApp>();
     app_->applicationDidFinishLaunching();
     wait(2.5);  // the splash
@@ -96,8 +97,8 @@ class Player {
 
   void finish() {
     app_.reset();
-    Director::reset();
-    TextureCache::instance().clear();
+    Services::endDirector();
+    Services::textures().clear();
     EventLog::setSink([](const Event&) {});
     std::error_code ec;
     fs::remove_all(writable_, ec);
@@ -172,7 +173,7 @@ class Player {
 
   void touch(TouchPhase phase, float x, float y) {
     const Size win = display_.drawableSize();
-    Director::instance().handleTouches(phase, {{0, {x / 768 * win.width, (1024 - y) / 1024 * win.height}}});
+    Services::director().handleTouches(phase, {{0, {x / 768 * win.width, (1024 - y) / 1024 * win.height}}});
   }
 
   void tap(float x, float y, double seconds) {
@@ -183,7 +184,7 @@ class Player {
   }
 
   void back(double seconds) {
-    Director::instance().handleBackKey();
+    Services::director().handleBackKey();
     wait(seconds);
   }
 
@@ -204,7 +205,7 @@ class Player {
   }
 
   void frame() {
-    Director& director = Director::instance();
+    Director& director = Services::director();
     director.step(kStep);
     if (++frames_ % kDrawEvery == 0) {
       display_.draw(director);

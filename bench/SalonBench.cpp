@@ -21,6 +21,7 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/storage/FileUtils.h"
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
   const Size window = bench::kWindow;
   auto display = bench::openWindow("salon bench");
   if (!display) return 1;
-  FileUtils::instance().setSearchPaths({argc > 1 ? argv[1] : "assets"});
-  Director& director = Director::instance();
+  Services::files().setSearchPaths({argc > 1 ? argv[1] : "assets"});
+  Director& director = Services::director();
   director.setWindowSize(window);
   director.setDesignSize({320, 568});
   My_ScreenSize = {320, 568};
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
   std::printf("  of which the strands: %zu\n", strandCalls);
   std::printf("  one point against all 294 strands: %.2f us (%d hits)\n", hitMicros, hits);
   std::printf("  a pass turning and cutting every strand: %.2f us\n", passMicros);
-  Director::reset();
-  TextureCache::instance().clear();
+  Services::endDirector();
+  Services::textures().clear();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -48,8 +49,8 @@ int main() {
   isIphone5 = true;
   WhichCharacter = 1;
   HostBridge::install(nullptr);
-  FileUtils::instance().setSearchPaths({GGP_ASSET_DIR});
-  Director& director = Director::instance();
+  Services::files().setSearchPaths({GGP_ASSET_DIR});
+  Director& director = Services::director();
   director.setWindowSize(window);
   director.setDesignSize({320, 568});
   auto scene = Scene::create();
@@ -192,6 +193,6 @@ int main() {
                 wetCases[i].name, r.ms[r.ms.size() / 2], r.ms[static_cast<size_t>(r.ms.size() * 0.99)], r.calls,
                 bench::median(r.screens), bench::maxOf(r.screens));
   }
-  Director::reset();
+  Services::endDirector();
   return 0;
 }

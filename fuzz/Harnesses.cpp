@@ -15,6 +15,7 @@
 #include "engine/platform/headless/Script.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -65,15 +66,15 @@ int Particle(const uint8_t* data, size_t size) {
     }
   }
   // Every made-up texture name would otherwise stay cached for the rest of the run.
-  engine::TextureCache::instance().clear();
+  engine::Services::textures().clear();
   return 0;
 }
 
 int Store(const uint8_t* data, size_t size) {
   quiet();
-  auto& files = engine::FileUtils::instance();
+  auto& files = engine::Services::files();
   files.setWritablePath(scratch());
-  auto& store = engine::KeyValueStore::instance();
+  auto& store = engine::Services::store();
   {
     std::ofstream out(store.path(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -5,6 +5,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 
 namespace testing_pictures {
 
@@ -17,7 +18,7 @@ inline void AddSolid(const std::string& name, int w, int h, uint8_t r, uint8_t g
     image.pixels[i + 2] = b;
     image.pixels[i + 3] = a;
   }
-  engine::TextureCache::instance().add(name, std::move(image));
+  engine::Services::textures().add(name, std::move(image));
 }
 
 }  // namespace testing_pictures

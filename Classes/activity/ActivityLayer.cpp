@@ -8,6 +8,7 @@
 #include "common/SceneNames.h"
 #include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ void ActivityLayer::lockTouchesFor(double seconds) {
 void ActivityLayer::keyBackClicked() {
   leaveActivity();
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
-  AudioPlayer::instance().stopAllEffects();
+  Services::audio().stopAllEffects();
   SceneChange::ClickAndFadeTo(SceneNames::kLevelSelection);
 }
 
@@ -65,4 +66,4 @@ void ActivityLayer::toolDragEnded() {
   if (panel_) panel_->SettingShow();
 }
 
-void ActivityLayer::stopToolSounds() { AudioPlayer::instance().stopEffectsButVoice(); }
+void ActivityLayer::stopToolSounds() { Services::audio().stopEffectsButVoice(); }

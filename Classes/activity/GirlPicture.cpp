@@ -5,6 +5,7 @@
 
 #include "activity/GirlPictureName.h"
 #include "common/GameGlobals.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 
 std::string GirlPicture(const std::string& shared, int girl) {
@@ -15,7 +16,7 @@ std::string GirlPicture(const std::string& shared, int girl) {
   const auto key = std::make_pair(shared, girl);
   if (const auto it = known.find(key); it != known.end()) return it->second;
   const std::string own = GirlPictureName(shared, girl);
-  const std::string chosen = engine::FileUtils::instance().exists(own) ? own : shared;
+  const std::string chosen = engine::Services::files().exists(own) ? own : shared;
   known.emplace(key, chosen);
   return chosen;
 }

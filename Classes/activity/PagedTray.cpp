@@ -3,6 +3,7 @@
 #include "Sounds.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ bool PagedTray::turn(int direction) {
   if (hooks_.pressBounce) pressed->runAction(hooks_.pressBounce());
   offerButton(opposite);
   if (hooks_.resetPage) hooks_.resetPage(page_);
-  AudioPlayer::instance().playEffect(Sounds::kClick);
+  Services::audio().playEffect(Sounds::kClick);
   page_ = target;
   if (hooks_.showPage) hooks_.showPage(page_, direction);
   dimEnds();

@@ -4,6 +4,7 @@
 #include "TouchPoint.h"
 #include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
@@ -40,7 +41,7 @@ ParticleSystem* ParticleSetup::Burst(Node* parent, const char* file, Vec2 at, in
 void ParticleSetup::ResetTimer() {
   ParticleSystem* burst = nullptr;
   if (isPhase_) {
-    AudioPlayer::instance().playEffect(Sounds::kPhaseSparkle);
+    Services::audio().playEffect(Sounds::kPhaseSparkle);
     burst = Burst(this, "PhaseCompleteParticle.plist", {DesignSpace::W() / 2, DesignSpace::H()}, kPhaseBurstZ);
   } else {
     burst = Burst(this, "ToolCompleteParticle.plist", burstPosition_, kToolBurstZ);

@@ -21,6 +21,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/RenderTexture.h"
@@ -38,7 +39,7 @@ constexpr const char* kReadBackTimer = "readBackShared";
 // The next button's finished pulse, so that a second report does not pile another on it.
 constexpr int kFinishPulseTag = 0x50554c53;
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 // How each unfolding menu moves: when it starts, how long it hops and slides, how its
 // button spins, and how high it hops when folding back.
@@ -253,7 +254,7 @@ void SettingPanel::SavePictureAndShare() {
   if (encoding_.valid() || drawnShare_) return;  // the last picture is not handed on yet
   // Pictures nothing shows are let go; those in use, and those kept for every scene change
   // (the fade's mask), stay, so the next fade does not decode them again.
-  TextureCache::instance().removeUnused();
+  Services::textures().removeUnused();
   drawnShare_ = drawCapture();
   if (!drawnShare_) {
     log("The picture could not be taken; nothing to share");
@@ -263,9 +264,9 @@ void SettingPanel::SavePictureAndShare() {
   // begun, so that no frame waits for it. Encoding takes longer than a frame: it runs beside
   // the game, and the picture is written and handed on a moment later, always after the same
   // delay.
-  drawnInFrame_ = Director::instance().frames();
+  drawnInFrame_ = Services::director().frames();
   schedule(kReadBackTimer, [this](float) {
-    if (Director::instance().frames() > drawnInFrame_ + 1) readBackShared();
+    if (Services::director().frames() > drawnInFrame_ + 1) readBackShared();
   });
   scheduleOnce(
       kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
@@ -297,7 +298,7 @@ void SettingPanel::onExit() {
   Layer::onExit();
 }
 
-std::string SettingPanel::sharePath() { return FileUtils::instance().writablePath() + kShareFile; }
+std::string SettingPanel::sharePath() { return Services::files().writablePath() + kShareFile; }
 
 void SettingPanel::handOnPicture() {
   if (drawnShare_) readBackShared();  // a slow frame: the delay ran out before the read-back

@@ -2,12 +2,13 @@
 
 #include "common/GameGlobals.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 
 namespace SoundSwitches {
 
 bool FlipEffects() {
   sound_flag = !sound_flag;
-  engine::AudioPlayer::instance().setEffectsVolume(sound_flag ? 1 : 0);
+  engine::Services::audio().setEffectsVolume(sound_flag ? 1 : 0);
   return sound_flag;
 }
 
@@ -17,6 +18,6 @@ bool FlipMusic() {
   return sound_flag_bg;
 }
 
-void ApplyMusicVolume() { engine::AudioPlayer::instance().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0); }
+void ApplyMusicVolume() { engine::Services::audio().setBackgroundMusicVolume(sound_flag_bg ? 1 : 0); }
 
 }  // namespace SoundSwitches

@@ -1,6 +1,7 @@
 #include "VoiceLinePlayer.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 
 bool VoiceLinePlayer::hasLine(int index) const {
   return index >= 0 && static_cast<size_t>(index) < lines_.size() && !lines_[index].empty();
@@ -13,7 +14,7 @@ bool VoiceLinePlayer::Play(int index, const char* sparkle) {
 }
 
 void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
-  auto& audio = engine::AudioPlayer::instance();
+  auto& audio = engine::Services::audio();
   StopAll();
   if (sparkle) audio.playEffect(sparkle);
   id_ = audio.playVoice(file);
@@ -25,10 +26,10 @@ bool VoiceLinePlayer::Say(int index) {
   return true;
 }
 
-void VoiceLinePlayer::SayFile(const std::string& file) { id_ = engine::AudioPlayer::instance().playVoice(file); }
+void VoiceLinePlayer::SayFile(const std::string& file) { id_ = engine::Services::audio().playVoice(file); }
 
 void VoiceLinePlayer::StopAll() {
-  auto& audio = engine::AudioPlayer::instance();
+  auto& audio = engine::Services::audio();
   if (id_) audio.stopEffect(id_);
   audio.stopAllEffects();
 }

@@ -2,6 +2,7 @@
 
 #include "GameGlobals.h"
 #include "engine/runtime/Device.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace LanguageSettler {
@@ -15,7 +16,7 @@ int FromDeviceCode(const std::string& code) {
 }
 
 bool Settle() {
-  auto& store = engine::KeyValueStore::instance();
+  auto& store = engine::Services::store();
   // A stored choice that is no language reads as no choice at all.
   if (store.getBool(kKeyIsLocalAppLanguage, false)) {
     if (const auto id = store.findInt(kKeyMyMultiLanguageID, 0, 10)) {

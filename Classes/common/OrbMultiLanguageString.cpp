@@ -2,10 +2,11 @@
 
 #include "GameGlobals.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/Plist.h"
 
 std::string OrbMultiLanguageString(const std::string& key) {
-  const engine::Value table = engine::Plist::load("MultiLanguage.plist");
+  const engine::Value table = engine::Plist::load(engine::Services::files(), "MultiLanguage.plist");
   const engine::Value& texts = table[key];
   const bool known = texts.type() == engine::Value::Type::Array && LanguageID >= 0 &&
                      static_cast<size_t>(LanguageID) < texts.size() &&

@@ -4,6 +4,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ void RoundFadeTransition::onEnter() {
   TransitionScene::onEnter();
   // Centred on the screen in design points (which is where the window's centre is shown).
   auto mask = Sprite::create(kMaskPicture);
-  const Size win = Director::instance().winSize();
+  const Size win = Services::director().winSize();
   mask->setPosition({win.width / 2, win.height / 2});
   mask->setScale(17.0f);
   inScene()->setVisible(false);

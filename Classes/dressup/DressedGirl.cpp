@@ -9,6 +9,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -107,9 +108,9 @@ void DressedGirl::flyOn(int category, int item, Vec2 from) {
 
 void DressedGirl::holdAhead(int category, int first, int last) {
   ahead_.clear();
-  ahead_.push_back(TextureCache::instance().get(outfitPicture(category, 0)));
+  ahead_.push_back(Services::textures().get(outfitPicture(category, 0)));
   for (int item = first; item <= last && item <= kCategories[category].items; ++item) {
-    ahead_.push_back(TextureCache::instance().get(outfitPicture(category, item)));
+    ahead_.push_back(Services::textures().get(outfitPicture(category, item)));
   }
 }
 

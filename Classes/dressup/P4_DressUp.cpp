@@ -15,6 +15,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -25,7 +26,7 @@ using namespace dressup;
 
 namespace {
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 constexpr const char* kChangeTexture = "ChangeTexture";
 constexpr const char* kWriteLook = "keepLook";
@@ -139,7 +140,7 @@ void P4_DressUp::ChangeTexture() {
 }
 
 // A child trying many outfits keeps only those worn and the panel's page ahead.
-void P4_DressUp::letGoOfUnseen() { TextureCache::instance().removeUnused(); }
+void P4_DressUp::letGoOfUnseen() { Services::textures().removeUnused(); }
 
 void P4_DressUp::finish() {
   keepLook();

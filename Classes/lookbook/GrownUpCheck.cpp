@@ -7,6 +7,7 @@
 #include "common/demoClass.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -62,7 +63,7 @@ void GrownUpCheck::ask(std::function<void()> agreed) {
   }
   agreed_ = std::move(agreed);
   panel_->setVisible(true);
-  AudioPlayer::instance().playEffect(Sounds::kPopupClick);
+  Services::audio().playEffect(Sounds::kPopupClick);
 }
 
 void GrownUpCheck::tap(Vec2 point) {
@@ -70,14 +71,14 @@ void GrownUpCheck::tap(Vec2 point) {
   if (yes_->boundingBox().contains(inPanel)) {
     auto agreed = std::move(agreed_);
     close();
-    AudioPlayer::instance().playEffect(Sounds::kClick);
+    Services::audio().playEffect(Sounds::kClick);
     if (agreed) agreed();
     return;
   }
   const bool onPanel = panel_->boundingBox().contains(point);
   if (no_->boundingBox().contains(inPanel) || !onPanel) {
     close();
-    AudioPlayer::instance().playEffect(Sounds::kClick);
+    Services::audio().playEffect(Sounds::kClick);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
@@ -24,7 +25,7 @@ using namespace lookbook;
 
 namespace {
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 Sprite* addPicture(Node* parent, const char* picture, Point at, int z) {
   Sprite* s = parent->addChild(Sprite::create(picture), z);
@@ -147,7 +148,7 @@ void LookBook::wearAgain() {
 void LookBook::share() {
   audio().playEffect(Sounds::kClick);
   // The host shares the one picture it knows, through its own gate.
-  const std::string path = FileUtils::instance().writablePath() + SettingPanel::kShareFile;
+  const std::string path = Services::files().writablePath() + SettingPanel::kShareFile;
   const auto png = FileUtils::readFile(viewer_.look().picture);
   if (!png || !FileUtils::writeAtomically(path, *png)) {
     logf("look book: look %d could not be put out for sharing; nothing to share", viewer_.look().id);
@@ -178,7 +179,7 @@ void LookBook::removeAll() {
 
 // A look kept later may take a removed one's number, and so its file names: the cache must
 // not show it the removed look's pictures.
-void LookBook::forgetRemovedPictures() { TextureCache::instance().removeUnused(); }
+void LookBook::forgetRemovedPictures() { Services::textures().removeUnused(); }
 
 void LookBook::leave() {
   leaving_ = true;

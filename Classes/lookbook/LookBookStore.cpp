@@ -8,6 +8,7 @@
 
 #include "engine/base/EventLog.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
 
@@ -65,7 +66,7 @@ LookBookStore::LookBookStore(std::string folder) : folder_(std::move(folder)) {
 }
 
 LookBookStore LookBookStore::InWritableFolder() {
-  return LookBookStore(FileUtils::instance().writablePath() + kFolderName);
+  return LookBookStore(Services::files().writablePath() + kFolderName);
 }
 
 std::string LookBookStore::pathOf(int id, const char* suffix) const {

@@ -4,6 +4,7 @@
 #include "activity/MenuAnimations.h"
 #include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ void LookPages::build(Node* layer, const std::vector<LookBookStore::Kept>& book)
                     {.resetPage = nullptr,
                      .showPage =
                          [this](int shown, int direction) {
-                           AudioPlayer::instance().playEffect(kPageSound);
+                           Services::audio().playEffect(kPageSound);
                            const float w = DesignSpace::W();
                            PagedTray::SlidePages(pages_, shown, direction, {w, 0}, {-w, 0}, {w * 3, 0}, kSlideSeconds);
                          },

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -72,9 +73,9 @@ void ItemPanel::showFirstPage() {
 
 void ItemPanel::holdPageAhead() {
   ahead_.clear();
-  if (category_->takenOff) ahead_.push_back(TextureCache::instance().get(GirlPicture(category_->takenOff)));
+  if (category_->takenOff) ahead_.push_back(Services::textures().get(GirlPicture(category_->takenOff)));
   for (int k = pageStart_; k < pageStart_ + slots() && k <= kItemCount; ++k) {
-    ahead_.push_back(TextureCache::instance().get(formed(category_->pattern, k)));
+    ahead_.push_back(Services::textures().get(formed(category_->pattern, k)));
   }
 }
 
@@ -99,7 +100,7 @@ void ItemPanel::stopMoving() { layer_->stopAllActions(); }
 bool ItemPanel::arrowPressed(MenuItem* arrow) {
   MenuItemImage* pressed = arrow == upper_ ? upper_ : (arrow == lower_ ? lower_ : nullptr);
   if (!pressed || pressed->opacity() != PagedTray::kUsable || pressed->isRunningAction()) return false;
-  AudioPlayer::instance().playEffect(Sounds::kClick);
+  Services::audio().playEffect(Sounds::kClick);
   const float build = slotsOf(*category_).arrowScale * DesignSpace::S();
   pressed->runAction(
       Sequence::create(ScaleTo::create(kArrowSquashSeconds, DesignSpace::sx(), kArrowSquashY * DesignSpace::sy()),

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -108,7 +109,7 @@ void P3_MakeUp_View::eyeBrowAction(MenuItem* item) { panels_[categoryOf(Choice::
 void P3_MakeUp_View::blushAction(MenuItem* item) { panels_[categoryOf(Choice::kBlush)]->arrowPressed(item); }
 
 void P3_MakeUp_View::selectCategory(int category) {
-  AudioPlayer::instance().playEffect(kTapSound);
+  Services::audio().playEffect(kTapSound);
   for (auto& panel : panels_) panel->stopMoving();
   for (int c = 0; c < kCategoryCount; ++c) {
     if (c != category) panels_[c]->hide();
@@ -116,7 +117,7 @@ void P3_MakeUp_View::selectCategory(int category) {
   panels_[category]->slideIn();
   active_ = category;
   strip_.select(category, true);
-  TextureCache::instance().removeUnused();
+  Services::textures().removeUnused();
 }
 
 void P3_MakeUp_View::touchesBegan(const std::vector<Touch*>& touches) {
@@ -140,7 +141,7 @@ void P3_MakeUp_View::tapItem(int category, int item) {
     if (particles()) particles()->ResetParticle(false, face_.particleOrigin(c), kParticleDelay);
     state.applied = true;
     if (item % 2 == 1) {
-      AudioPlayer::instance().playEffect(kSparkle);
+      Services::audio().playEffect(kSparkle);
     } else {
       scheduleOnce(
           kAppreciationKey, [this](float) { appreciation(); }, static_cast<float>(kPraiseDelay));
@@ -148,12 +149,12 @@ void P3_MakeUp_View::tapItem(int category, int item) {
   } else {
     face_.takeOff(c);
     MakeUpChoices::TakeOff(c.choice);
-    AudioPlayer::instance().playEffect(kTapSound);
+    Services::audio().playEffect(kTapSound);
     state.applied = false;
   }
   // The face picture just replaced is let go: a child trying every item keeps only what shows
   // and the page ahead.
-  TextureCache::instance().removeUnused();
+  Services::textures().removeUnused();
 }
 
 void P3_MakeUp_View::appreciation() { praise_.appreciation(kCategories[active_].choice == Choice::kLips); }

@@ -13,6 +13,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr uint8_t kEnabled = 255;
 constexpr uint8_t kDimmed = 100;
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 // Together: a squeeze to edge-on and a spin to `degrees`, 0.4 s each.
 std::unique_ptr<ActionInterval> edgeOn(float degrees) {

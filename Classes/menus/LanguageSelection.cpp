@@ -11,6 +11,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -35,7 +36,7 @@ bool LanguageSelection::init() {
   isMultiLanguagePopupOpen = true;
   demoClass::ORBPromotion_HideMoreButton();
   setTouchEnabled(true);
-  window_ = Director::instance().winSize();
+  window_ = Services::director().winSize();
   fx_ = window_.width / 768;
   fy_ = window_.height / 1024;
   I5_Height = 0;
@@ -97,7 +98,7 @@ void LanguageSelection::moveOffScreen() { setPosition({564654592, 56456456}); }
 
 void LanguageSelection::Button_TouchMethod(MenuItem* button) {
   const int t = button->tag();
-  auto& audio = AudioPlayer::instance();
+  auto& audio = Services::audio();
   if (t == kCloseTag) {
     demoClass::ORBPromotion_ShowMoreButton();
     close();
@@ -116,13 +117,13 @@ void LanguageSelection::Button_TouchMethod(MenuItem* button) {
   close();
   audio.playEffect(Sounds::kPopupClick);
   LanguageID = t;
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   store.setBool(kKeyIsLocalAppLanguage, true);
   store.setInt(kKeyMyMultiLanguageID, t);
   moveOffScreen();
   demoClass::ORBPromotion_ShowMoreButton();
   demoClass::My_LanguageCodeIs(t);
-  Director::instance().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen));
+  Services::director().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen));
 }
 
 void LanguageSelection::touchesBegan(const std::vector<Touch*>& touches) {

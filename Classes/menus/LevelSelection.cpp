@@ -18,6 +18,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +34,7 @@ struct Tile {
 };
 constexpr Tile kTiles[5] = {{}, {225, 680, 222, 533}, {565, 680, 564, 533}, {225, 275, 220, 127}, {565, 275, 562, 127}};
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 }  // namespace
 

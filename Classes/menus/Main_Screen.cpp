@@ -19,6 +19,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -44,7 +45,7 @@ constexpr const char* kMusicOff = "Main_soudnof.png";
 constexpr const char* kSoundOn = "Main_micon.png";
 constexpr const char* kSoundOff = "Main_micof.png";
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 // Three times (or `times`): a bouncy grow to 1.2 S and back.
 std::unique_ptr<ActionInterval> titlePops(uint64_t times) {
@@ -53,7 +54,7 @@ std::unique_ptr<ActionInterval> titlePops(uint64_t times) {
                         times);
 }
 
-void setPicture(Sprite* sprite, const char* file) { sprite->setTexture(TextureCache::instance().get(file)); }
+void setPicture(Sprite* sprite, const char* file) { sprite->setTexture(Services::textures().get(file)); }
 
 }  // namespace
 

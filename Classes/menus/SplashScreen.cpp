@@ -7,6 +7,7 @@
 #include "common/demoClass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -28,11 +29,11 @@ bool SplashScreen::init() {
   picture->setScaleY(DesignSpace::sy());
   // Decoded while the splash shows, so that the main screen and the first transition out of
   // it appear without a wait.
-  TextureCache::instance().preload(SceneDirectory::PicturesOf(SceneNames::kMainScreen));
-  TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
+  Services::textures().preload(SceneDirectory::PicturesOf(SceneNames::kMainScreen));
+  Services::textures().keep({RoundFadeTransition::kMaskPicture});
   scheduleOnce(
       "RunMyScene", [this](float) { RunMyScene(); }, 2.0f);
   return true;
 }
 
-void SplashScreen::RunMyScene() { Director::instance().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen)); }
+void SplashScreen::RunMyScene() { Services::director().replaceScene(SceneDirectory::Make(SceneNames::kMainScreen)); }

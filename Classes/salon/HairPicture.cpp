@@ -7,6 +7,7 @@
 #include "SalonLayout.h"
 #include "StrandSprite.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ void HairPicture::refresh(const AffineTransform& layerToWorld, bool unseen) {
   backShown_ = frontShown_ = false;
   if (layer_->scaleX() != 0 && layer_->scaleY() != 0) {
     const AffineTransform world = unbreathed(layerToWorld);
-    const float pixelsPerPoint = Director::instance().contentScale();
+    const float pixelsPerPoint = Services::director().contentScale();
     backShown_ = back_.update(behind, world, pixelsPerPoint, unseen);
     frontShown_ = front_.update(over, world, pixelsPerPoint, unseen);
   }

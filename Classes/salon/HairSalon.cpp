@@ -17,6 +17,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -283,7 +284,7 @@ bool HairSalon::pressPanel(Vec2 p) {
     case ToolPanel::Item::Tool:
     case ToolPanel::Item::Bottle:
       ResetAllFlag();
-      AudioPlayer::instance().playEffect(kTapSound);
+      Services::audio().playEffect(kTapSound);
       choose(item);
       return true;
     case ToolPanel::Item::None: break;

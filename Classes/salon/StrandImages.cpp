@@ -5,6 +5,7 @@
 
 #include "SalonLayout.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ std::shared_ptr<const StrandImages> StrandImages::load() {
     for (int flutter = 0; flutter < 2; ++flutter) {
       const int i = index(kind, flutter);
       images->names_[i] = flutter ? salon::kStrandFlutterImages[kind - 1] : salon::kStrandImages[kind - 1];
-      textures[i] = TextureCache::instance().get(images->names_[i]);
+      textures[i] = Services::textures().get(images->names_[i]);
     }
   }
   const int w = textures[0]->pixelWidth(), h = textures[0]->pixelHeight();
@@ -39,8 +40,8 @@ std::shared_ptr<const StrandImages> StrandImages::load() {
   }
   const Size one = textures[0]->contentSize();
   std::shared_ptr<Texture> packed;
-  if (TextureCache::instance().contains(kPackedName)) {
-    packed = TextureCache::instance().get(kPackedName);
+  if (Services::textures().contains(kPackedName)) {
+    packed = Services::textures().get(kPackedName);
   } else {
     Image sheet{w * kFrames, h, std::vector<uint8_t>(static_cast<size_t>(w) * kFrames * h * 4)};
     for (int i = 0; i < kFrames; ++i) {
@@ -48,7 +49,7 @@ std::shared_ptr<const StrandImages> StrandImages::load() {
       if (!from) continue;
       for (int y = 0; y < h; ++y) std::memcpy(sheet.at(i * w, y), from->at(0, y), static_cast<size_t>(w) * 4);
     }
-    packed = TextureCache::instance().add(kPackedName, std::move(sheet), Size{one.width * kFrames, one.height});
+    packed = Services::textures().add(kPackedName, std::move(sheet), Size{one.width * kFrames, one.height});
   }
   for (int i = 0; i < kFrames; ++i) images->frames_[i] = {packed, Rect{one.width * i, 0, one.width, one.height}};
   images->packed_ = true;

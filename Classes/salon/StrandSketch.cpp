@@ -3,6 +3,7 @@
 #include "StrandSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ bool StrandSketch::paint(Renderer& renderer, RenderTexture& picture, const std::
 }
 
 void StrandSketch::takeTurn(Canvas& drawn) {
-  const uint64_t frame = Director::instance().frames();
+  const uint64_t frame = Services::director().frames();
   Canvas& other = &drawn == &canvases_[0] ? canvases_[1] : canvases_[0];
   const bool otherIsLastFrames = other.drawn && other.drawnInFrame + 1 == frame;
   drawn.drawn = true;

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -176,7 +177,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
            });
   };
   const size_t perFrame = !unseen ? kTilesBuiltPerFrame : atHand() ? 1 : 0;
-  const uint64_t frame = Director::instance().frames();
+  const uint64_t frame = Services::director().frames();
   const bool everyFrame = updatedInFrame_ + 1 == frame;
   updatedInFrame_ = frame;
   if (pixelsPerPoint <= 0) return false;
@@ -199,7 +200,7 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     if (!changing_) drawAllAgain();  // into the tiles again once the hair stands still
     changing_ = true;
     // Sketched if that draws less; otherwise, or failing, the strands draw themselves.
-    sketched_ = sketch_.savesFill() && sketch_.draw(looks, layerToWorld, Director::instance().winSize());
+    sketched_ = sketch_.savesFill() && sketch_.draw(looks, layerToWorld, Services::director().winSize());
     return sketched_;
   }
   if (changing_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 
 void ToolDispatch::choose(salon::Tool tool) {
   clearFlags();
@@ -26,7 +27,7 @@ bool ToolDispatch::move(engine::Vec2 p) {
     if (const Operation& op = operations_[index(entry.flag)]) op(p);
     toolUsed_ = true;
     if (soundStart_) {
-      engine::AudioPlayer::instance().playEffect(entry.effect, entry.loop);
+      engine::Services::audio().playEffect(entry.effect, entry.loop);
       soundStart_ = false;
     }
   }

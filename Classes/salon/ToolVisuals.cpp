@@ -6,6 +6,7 @@
 
 #include "SalonLayout.h"
 #include "common/DesignSpace.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/storage/Plist.h"
@@ -37,7 +38,7 @@ ParticleSystem* addParticles(Node* layer, std::shared_ptr<ParticleSystem> system
 
 // The shower's spray, its drop sizes stretched to the screen's height.
 std::shared_ptr<ParticleSystem> loadShowerSpray() {
-  Value description = Plist::load("shower2.plist");
+  Value description = Plist::load(Services::files(), "shower2.plist");
   if (description.size() == 0) return nullptr;
   auto& d = description.mutableDict();
   for (const char* key :

@@ -16,6 +16,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/platform/android/JavaThread.h"
 #include "engine/platform/common/HostDrivenLoop.h"
+#include "engine/runtime/Services.h"
 #if defined(GGP_ANDROID)
 #include "engine/platform/android/services/HostServices.h"
 #endif
@@ -94,12 +95,12 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 // Where the game writes (the app's files folder) and where its assets were unpacked.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeInit(JNIEnv* env, jclass /*cls*/,
                                                                               jstring writableDir, jstring assetDir) {
-  auto& files = engine::FileUtils::instance();
+  auto& files = engine::Services::files();
   const std::string writable = text(env, writableDir);
   const std::string assets = text(env, assetDir);
   if (!writable.empty()) files.setWritablePath(writable);
   if (!assets.empty()) files.addSearchPath(assets);
-  auto& store = engine::KeyValueStore::instance();
+  auto& store = engine::Services::store();
   store.setMirror(std::make_unique<HostPreferences>());
   store.reload();
 }

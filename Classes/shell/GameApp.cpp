@@ -10,6 +10,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lookbook/GrownUpCheck.h"
@@ -54,13 +55,13 @@ void GameApp::ClassifyWindow(engine::Size px) {
 
 bool GameApp::applicationDidFinishLaunching() {
   GoogleAnalytics::setTrackerWithTrackingId(GGP_ANALYTICS_TRACKING_ID);
-  engine::Director& director = engine::Director::instance();
+  engine::Director& director = engine::Services::director();
   ClassifyWindow(director.windowSize());
   My_ScreenSize = {320, 568};
   isIphone5 = true;
   director.setDesignSize(My_ScreenSize);
 
-  auto& store = engine::KeyValueStore::instance();
+  auto& store = engine::Services::store();
   store.setFloat(kKeyScaleRatio, 1.0f);
   store.setBool(kKeyAdGravityBottom, true);
 
@@ -78,11 +79,11 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::applicationDidEnterBackground() {
-  engine::Director::instance().stopAnimation();
-  engine::AudioPlayer::instance().pauseBackgroundMusic();
+  engine::Services::director().stopAnimation();
+  engine::Services::audio().pauseBackgroundMusic();
 }
 
 void GameApp::applicationWillEnterForeground() {
-  engine::Director::instance().startAnimation();
-  engine::AudioPlayer::instance().resumeBackgroundMusic();
+  engine::Services::director().startAnimation();
+  engine::Services::audio().resumeBackgroundMusic();
 }

@@ -5,6 +5,7 @@
 #include "activity/ActivityLayer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Invariants.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 
 namespace GameInvariants {
@@ -35,7 +36,7 @@ std::string bothEyes(const engine::Node& node) {
 }
 
 ActivityLayer* runningActivity() {
-  engine::Scene* scene = engine::Director::instance().runningScene();
+  engine::Scene* scene = engine::Services::director().runningScene();
   if (!scene) return nullptr;
   for (const auto& child : scene->children()) {
     if (auto* activity = dynamic_cast<ActivityLayer*>(child.get())) return activity;
@@ -48,7 +49,7 @@ ActivityLayer* runningActivity() {
 void Register() {
   engine::Invariants::clear();
   engine::Invariants::add("eyes", [](const engine::Invariants::Context&) -> std::string {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Scene* scene = engine::Services::director().runningScene();
     return scene ? bothEyes(*scene) : std::string();
   });
   engine::Invariants::add("tools", [](const engine::Invariants::Context& c) -> std::string {

@@ -7,6 +7,7 @@
 #include "common/SceneNames.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -22,7 +23,7 @@ const SceneDirectory::Entry* sceneNamed(const std::string& name) {
 // through the level selection and the activities.
 void chooseGirl(int girl) {
   WhichCharacter = girl == 0 ? 1 : girl;
-  auto& audio = engine::AudioPlayer::instance();
+  auto& audio = engine::Services::audio();
   audio.stopBackgroundMusic();
   audio.playBackgroundMusic("LEVEL SCREEN MUSIC.mp3", true);
   SoundSwitches::ApplyMusicVolume();
@@ -49,6 +50,6 @@ std::shared_ptr<engine::Scene> StartPoint::enter() const {
   // The music first, as the character selection starts it before any of its pictures.
   if (start->girlChosen) chooseGirl(girl_);
   // The splash keeps the fade's picture for every later scene change.
-  engine::TextureCache::instance().keep({RoundFadeTransition::kMaskPicture});
+  engine::Services::textures().keep({RoundFadeTransition::kMaskPicture});
   return start->make();
 }

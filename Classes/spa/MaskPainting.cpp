@@ -4,6 +4,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "spa/PaintCanvas.h"
@@ -45,7 +46,7 @@ void MaskPainting::pickUp(const MaskEntry& mask) const {
     ctx_.scene->stopRinseCheck(mask.page);
     ctx_.scene->resetMarkers();
   }
-  AudioPlayer::instance().playEffect("Tap sound.mp3");
+  Services::audio().playEffect("Tap sound.mp3");
 }
 
 void MaskPainting::paint(const MaskEntry& mask) const {

@@ -5,6 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -24,7 +25,7 @@ constexpr Tool kPadShower = Tool::PadShower, kSteamer = Tool::Steamer;
 constexpr Tool kCucumbers[] = {Tool::LeftCucumber, Tool::RightCucumber};
 constexpr const char* kPanelPads = "showCucumberOnPannel";
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 void enable(Node* menu, bool on) {
   if (auto* m = dynamic_cast<Menu*>(menu)) m->setEnabled(on);

@@ -6,6 +6,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -23,7 +24,7 @@ constexpr Tool kTweezers = Tool::Tweezers, kRemover = Tool::PimpleRemover, kRoll
 constexpr const char* kOpen = "halloween_use_twizzer_1.png";
 constexpr const char* kClosed = "halloween_use_twizzer_2.png";
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 bool anyLeft(const std::array<int, 9>& plucked) {
   for (int i = 1; i <= kBrowHairs; ++i) {

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "spa/ClippedSprite.h"
@@ -69,7 +70,7 @@ struct PaintCanvas::Parts {
 PaintCanvas::PaintCanvas(Node* layer, Rect region, int z, int tag, Sprite* eraser)
     : layer_(layer), z_(z), tag_(tag), eraser_(eraser) {
   // Whole pixels, so that the canvas's pixels lie on the screen's.
-  const float scale = Director::instance().contentScale();
+  const float scale = Services::director().contentScale();
   const float x0 = std::floor(region.minX() * scale) / scale, y0 = std::floor(region.minY() * scale) / scale;
   const float x1 = std::ceil(region.maxX() * scale) / scale, y1 = std::ceil(region.maxY() * scale) / scale;
   region_ = {x0, y0, x1 - x0, y1 - y0};

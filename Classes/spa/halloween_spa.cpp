@@ -17,6 +17,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -38,7 +39,7 @@ constexpr const char* kRinseChecks[3] = {"checkShower", "checkShower2", "checkSh
 constexpr const char* kPaintCanvasTimer = "paintCanvas";
 constexpr float kPaintCanvasWithin = 0.5f;  // seconds: before the fade in shows the spa
 
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() { return Services::audio(); }
 
 std::string imageFor(const char* pattern) {
   char name[128];
@@ -238,7 +239,7 @@ void halloween_spa::paintCanvasOncePicturesAreUp() {
   // transparent over the same pictures, so it is painted once they are up (or after a while).
   schedule(kPaintCanvasTimer, [this, waited = 0.0f](float dt) mutable {
     waited += dt;
-    if (TextureCache::instance().uploadsPending() && waited < kPaintCanvasWithin) return;
+    if (Services::textures().uploadsPending() && waited < kPaintCanvasWithin) return;
     unschedule(kPaintCanvasTimer);
     reset();
   });

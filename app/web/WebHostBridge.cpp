@@ -5,13 +5,14 @@
 #include "Classes/activity/SettingPanel.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/web/BrowserDownload.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 
 bool WebHostBridge::callStatic(const char* javaClass, const char* method, const char* signature,
                                const std::string& arg) {
   LoggingHostBridge::callStatic(javaClass, method, signature, arg);
   if (std::strcmp(method, "SaveImageAndroidJNI") != 0) return true;
-  auto& files = engine::FileUtils::instance();
+  auto& files = engine::Services::files();
   const auto picture = files.readFile(files.writablePath() + SettingPanel::kShareFile);
   if (!picture) {
     engine::logf("%s: no saved picture to offer", SettingPanel::kShareFile);

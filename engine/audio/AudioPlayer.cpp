@@ -8,11 +8,6 @@
 
 namespace engine {
 
-AudioPlayer& AudioPlayer::instance() {
-  static AudioPlayer player;
-  return player;
-}
-
 AudioPlayer::~AudioPlayer() { shutdown(); }
 
 bool AudioPlayer::ensureDevice() {
@@ -48,7 +43,7 @@ void AudioPlayer::reportMissing(const std::string& file) {
 
 const std::string* AudioPlayer::effect(const std::string& file) {
   if (auto it = effects_.find(file); it != effects_.end()) return &it->second;
-  std::string path = FileUtils::instance().fullPathFor(file);
+  std::string path = files_.fullPathFor(file);
   if (path.empty() || !SoundDevice::current().loadEffect(path)) {
     reportMissing(file);
     return nullptr;
@@ -67,7 +62,7 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
   sound.stopMusic();
   if (file != musicFile_ || !musicLoaded_) {
     musicFile_ = file;
-    const std::string path = FileUtils::instance().fullPathFor(file);
+    const std::string path = files_.fullPathFor(file);
     musicLoaded_ = !path.empty() && sound.loadMusic(path);
     if (!musicLoaded_) {
       reportMissing(file);

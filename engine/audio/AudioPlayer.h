@@ -8,12 +8,15 @@
 
 namespace engine {
 
+class FileUtils;
+
 // Background music and sound effects over the platform's sound device. Every call is logged
 // as an event, also where no audio device could be opened (the game then runs silent) and
 // for an effect at volume 0, which still counts as played.
 class AudioPlayer {
  public:
-  static AudioPlayer& instance();
+  // Sound files are found through `files`.
+  explicit AudioPlayer(const FileUtils& files) : files_(files) {}
   ~AudioPlayer();
 
   void playBackgroundMusic(const std::string& file, bool loop = true);
@@ -57,6 +60,7 @@ class AudioPlayer {
   void reportMissing(const std::string& file);
   void applyMusicVolume();
 
+  const FileUtils& files_;
   bool triedDevice_ = false;
   bool device_ = false;
   std::map<std::string, std::string> effects_;  // loaded effects: file -> full path

@@ -14,17 +14,12 @@ const char* const kBuiltInFonts[] = {
 
 }  // namespace
 
-FontCache& FontCache::instance() {
-  static FontCache cache;
-  return cache;
-}
-
 FontCache::~FontCache() { clear(); }
 
 void FontCache::clear() { TextRasterizer::current().closeFonts(); }
 
 std::optional<FontFace> FontCache::get(const std::string& name, int pixelSize) {
-  const std::string path = FileUtils::instance().fullPathFor(name);
+  const std::string path = files_.fullPathFor(name);
   FontFace face{path, pixelSize};
   if (!path.empty() && TextRasterizer::current().opens(face)) return face;
   if (reported_.insert(name).second) reportMissingAsset(name);
@@ -33,7 +28,7 @@ std::optional<FontFace> FontCache::get(const std::string& name, int pixelSize) {
 
 std::optional<FontFace> FontCache::builtIn(int pixelSize) {
   for (const char* path : kBuiltInFonts) {
-    if (FileUtils::instance().fullPathFor(path).empty()) continue;
+    if (files_.fullPathFor(path).empty()) continue;
     FontFace face{path, pixelSize};
     if (TextRasterizer::current().opens(face)) return face;
   }

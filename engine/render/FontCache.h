@@ -8,11 +8,14 @@
 
 namespace engine {
 
+class FileUtils;
+
 // Fonts by asset name and pixel size, opened by the platform's text engine. A font that
 // cannot be found is reported once.
 class FontCache {
  public:
-  static FontCache& instance();
+  // Fonts are found through `files`.
+  explicit FontCache(const FileUtils& files) : files_(files) {}
   ~FontCache();
 
   // Nothing when the font cannot be found or opened.
@@ -22,6 +25,7 @@ class FontCache {
   void clear();
 
  private:
+  const FileUtils& files_;
   std::set<std::string> reported_;
 };
 

@@ -41,10 +41,7 @@ Image checks(int width, int height) {
 
 }  // namespace
 
-TextureCache& TextureCache::instance() {
-  static TextureCache cache;
-  return cache;
-}
+TextureCache::TextureCache(const FileUtils& files) : files_(files) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -57,7 +54,7 @@ Image TextureCache::placeholderImage(float contentScale) {
 void TextureCache::loadTable() {
   if (tableLoaded_) return;
   tableLoaded_ = true;
-  const auto text = FileUtils::instance().read(kTableName);
+  const auto text = files_.read(kTableName);
   if (!text) return;
   std::istringstream in(*text);
   std::string line;
@@ -109,7 +106,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     awaitingUse_.erase(name);
     return it->second;
   }
-  const std::string path = FileUtils::instance().fullPathFor(name);
+  const std::string path = files_.fullPathFor(name);
   if (path.empty()) return placeholder(name);
   const auto size = Image::pngFileSize(path);
   if (!size) {

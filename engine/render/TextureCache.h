@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FileUtils;
 class Renderer;
 
 // Textures by file name. A picture's size comes from its file's header and the picture
@@ -23,7 +24,8 @@ class Renderer;
 // be decoded becomes a visible placeholder and is reported once.
 class TextureCache {
  public:
-  static TextureCache& instance();
+  // Pictures and their table are found through `files`.
+  explicit TextureCache(const FileUtils& files);
   ~TextureCache();
 
   std::shared_ptr<Texture> get(const std::string& name);
@@ -75,6 +77,7 @@ class TextureCache {
   std::shared_ptr<Texture> placeholder(const std::string& name, bool missing = true);
   std::shared_ptr<PictureDecoder::Job> startDecode(const std::string& path);
 
+  const FileUtils& files_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   struct Waiting {
     std::weak_ptr<Texture> texture;

@@ -5,33 +5,14 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kUploadBytesPerFrame = 2u << 20;
 
-std::unique_ptr<Director>& slot() {
-  static std::unique_ptr<Director> director;
-  return director;
-}
-
 }  // namespace
-
-Director& Director::instance() {
-  auto& d = slot();
-  if (!d) d = std::make_unique<Director>();
-  return *d;
-}
-
-bool Director::exists() { return slot() != nullptr; }
-
-void Director::reset() {
-  auto& d = slot();
-  if (!d) return;
-  d->teardown();
-  d.reset();
-}
 
 Director::~Director() = default;
 
@@ -78,7 +59,7 @@ void Director::setNextScene() {
   if (!nextIsTransition) EventLog::emit({"scene", {{"name", running_->stageName()}}});
   if (!alreadyEntered) running_->enterStage();
   // The scene that left may have held the last use of some pictures.
-  if (!nextIsTransition) TextureCache::instance().removeUnused();
+  if (!nextIsTransition) Services::textures().removeUnused();
 }
 
 void Director::step(double dt) {
@@ -88,13 +69,13 @@ void Director::step(double dt) {
   ++frames_;
   scheduler_.update(dt);
   actions_.update(dt);
-  AudioPlayer::instance().advance(dt);
+  Services::audio().advance(dt);
 }
 
 void Director::drawScene(Renderer& renderer) {
   if (running_) running_->drawStage(renderer);
   // Pictures decoded ahead go up a few a frame, so that no frame uploads a whole scene.
-  TextureCache::instance().uploadAhead(renderer, kUploadBytesPerFrame);
+  Services::textures().uploadAhead(renderer, kUploadBytesPerFrame);
 }
 
 void Director::handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixels) {

@@ -17,11 +17,7 @@ class Scene;  // only named: the scene layer, above this one, defines it
 // Runs scenes and owns the per-frame machinery. Time passes only through step(dt).
 class Director {
  public:
-  static Director& instance();
-  static bool exists();
-  // Tears the director down (scenes first); the next instance() starts afresh.
-  static void reset();
-
+  // The process's director is one of its `Services`.
   Director() = default;
   ~Director();
   Director(const Director&) = delete;
@@ -85,6 +81,7 @@ class Director {
   KeypadDispatcher& keypadDispatcher() { return keypad_; }
 
  private:
+  friend class Services;  // tears it down, scenes first
   void setNextScene();
   void teardown();
 

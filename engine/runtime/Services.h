@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 class AudioPlayer;
@@ -11,19 +13,21 @@ class Random;
 class Renderer;
 class TextureCache;
 
-// The process's engine services in one place: the director, the audio player, the texture
-// and font caches, the files, the key-value store, the shared random source and the active
-// renderer. Each keeps its own accessor (`Director::instance()` and the like), a view of
-// the same object; what this adds is the one way to put them all back as a fresh process
-// has them.
+// The process's engine services, one object owning them all: the files, the key-value store,
+// the texture and font caches (which find their files through the first), the audio player
+// and the director. Made on first use, put back as a fresh process has them by reset(), and
+// let go in reverse order at exit (the director's scenes before the caches they hold from).
 class Services {
  public:
-  static Director& director();
-  static AudioPlayer& audio();
-  static TextureCache& textures();
-  static FontCache& fonts();
   static FileUtils& files();
   static KeyValueStore& store();
+  static TextureCache& textures();
+  static FontCache& fonts();
+  static AudioPlayer& audio();
+  // Made on first use; the platforms end it (scenes first) when a run ends.
+  static Director& director();
+  static bool hasDirector();
+  static void endDirector();
   static Random& random();
   // Null while no drawing context is current.
   static Renderer* renderer();
@@ -33,6 +37,24 @@ class Services {
   // request handlers or invariants; events back to stderr. Where files are looked for and
   // written stays, as the platform set it.
   static void reset();
+
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+  ~Services();
+
+ private:
+  Services();
+  static Services& process();
+
+  std::unique_ptr<FileUtils> files_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<Director> director_;
+  // The director while there is one, readable at any moment: a node let go as the director
+  // itself goes asks whether there still is one.
+  static Director* current_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 namespace {
@@ -100,13 +101,13 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::render() {
-  const float scale = Director::instance().contentScale();
+  const float scale = Services::director().contentScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
   const auto cps = codepoints(text_);
   const Script script = dominantScript(cps);
   const ScriptInfo si = info(script);
 
-  FontCache& fonts = FontCache::instance();
+  FontCache& fonts = Services::fonts();
   TextRasterizer& text = TextRasterizer::current();
   std::optional<FontFace> font = fonts.get(font_, pixelSize);
   usedFont_ = font_;

@@ -1,17 +1,18 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 Layer::Layer() {
   setIgnoreAnchorForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::instance().winSize());
+  setContentSize(Services::director().winSize());
 }
 
 void Layer::registerTouches() {
-  auto& dispatcher = Director::instance().touchDispatcher();
+  auto& dispatcher = Services::director().touchDispatcher();
   if (mode_ == TouchMode::OneByOne) {
     dispatcher.addTargetedDelegate(this, this, priority_, swallows_);
   } else {
@@ -19,7 +20,7 @@ void Layer::registerTouches() {
   }
 }
 
-void Layer::unregisterTouches() { Director::instance().touchDispatcher().removeDelegate(this); }
+void Layer::unregisterTouches() { Services::director().touchDispatcher().removeDelegate(this); }
 
 void Layer::setTouchEnabled(bool enabled) {
   if (enabled == touchEnabled_) return;
@@ -43,7 +44,7 @@ void Layer::setKeypadEnabled(bool enabled) {
   if (enabled == keypadEnabled_) return;
   keypadEnabled_ = enabled;
   if (!isRunning()) return;
-  auto& keypad = Director::instance().keypadDispatcher();
+  auto& keypad = Services::director().keypadDispatcher();
   if (enabled) {
     keypad.addDelegate(this, this);
   } else {
@@ -53,13 +54,13 @@ void Layer::setKeypadEnabled(bool enabled) {
 
 void Layer::onEnter() {
   if (touchEnabled_) registerTouches();
-  if (keypadEnabled_) Director::instance().keypadDispatcher().addDelegate(this, this);
+  if (keypadEnabled_) Services::director().keypadDispatcher().addDelegate(this, this);
   Node::onEnter();
 }
 
 void Layer::onExit() {
   if (touchEnabled_) unregisterTouches();
-  if (keypadEnabled_) Director::instance().keypadDispatcher().removeDelegate(this);
+  if (keypadEnabled_) Services::director().keypadDispatcher().removeDelegate(this);
   Node::onExit();
 }
 

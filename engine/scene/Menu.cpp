@@ -1,12 +1,13 @@
 #include "engine/scene/Menu.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 void Menu::setTouchPriority(int priority) {
   priority_ = priority;
-  if (isRunning()) Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
+  if (isRunning()) Services::director().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
 }
 
 void Menu::setOpacity(uint8_t o) {
@@ -21,11 +22,11 @@ void Menu::setColor(Color3B c) {
 
 void Menu::onEnter() {
   Node::onEnter();
-  Director::instance().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
+  Services::director().touchDispatcher().addTargetedDelegate(this, this, priority_, swallowsTouches());
 }
 
 void Menu::onExit() {
-  Director::instance().touchDispatcher().removeDelegate(this);
+  Services::director().touchDispatcher().removeDelegate(this);
   if (selectedItem_ && holds(selectedItem_)) selectedItem_->unselected();
   selectedItem_ = nullptr;
   tracking_ = false;

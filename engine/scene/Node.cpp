@@ -6,20 +6,21 @@
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 namespace {
 
 const std::string kUpdateKey = "\x01update";
 
-Scheduler& scheduler() { return Director::instance().scheduler(); }
-ActionManager& actions() { return Director::instance().actionManager(); }
+Scheduler& scheduler() { return Services::director().scheduler(); }
+ActionManager& actions() { return Services::director().actionManager(); }
 
 }  // namespace
 
 Node::~Node() {
   // The managers outlive every node they may still hold an entry for.
-  if (Director::exists()) {
+  if (Services::hasDirector()) {
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAllForTarget(this);
   }

@@ -11,6 +11,7 @@
 #include "engine/base/Inflate.h"
 #include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
 
@@ -84,11 +85,11 @@ class DescriptionReader {
 ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-  if (!FileUtils::instance().exists(plistFile)) {
+  if (!Services::files().exists(plistFile)) {
     reportMissingAsset(plistFile);
     return nullptr;
   }
-  const Value description = Plist::load(plistFile);
+  const Value description = Plist::load(Services::files(), plistFile);
   if (description.size() == 0) return nullptr;
   return createWithDescription(description, plistFile);
 }
@@ -142,8 +143,8 @@ bool ParticleSystem::load(const Value& d, const std::string& name) {
 
 void ParticleSystem::loadTexture(const Value& d, const std::string& name) {
   const std::string file = d["textureFileName"].asString();
-  auto& cache = TextureCache::instance();
-  if (!file.empty() && (cache.contains(file) || FileUtils::instance().exists(file))) {
+  auto& cache = Services::textures();
+  if (!file.empty() && (cache.contains(file) || Services::files().exists(file))) {
     texture_ = cache.get(file);
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ std::shared_ptr<RenderTexture> RenderTexture::create(float w, float h) {
 bool RenderTexture::setUp(float w, float h) {
   if (w <= 0 || h <= 0) return false;
   setContentSize({w, h});
-  const float scale = Director::instance().contentScale();
+  const float scale = Services::director().contentScale();
   pixelWidth_ = std::max(1, static_cast<int>(std::lround(w * scale)));
   pixelHeight_ = std::max(1, static_cast<int>(std::lround(h * scale)));
   std::shared_ptr<Texture> texture;
@@ -56,7 +57,7 @@ bool RenderTexture::restoreIfLost() {
   auto* gl = dynamic_cast<GlRenderer*>(Renderer::active());
   if (!gl || !gl->valid()) return false;
   if (failedOn_ == gl && failedGeneration_ == GlRenderer::contextGeneration()) return false;
-  auto target = RenderTarget::create(*gl, pixelWidth_, pixelHeight_, Director::instance().contentScale());
+  auto target = RenderTarget::create(*gl, pixelWidth_, pixelHeight_, Services::director().contentScale());
   if (!target) {
     failedOn_ = gl;
     failedGeneration_ = GlRenderer::contextGeneration();

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 Scene::Scene() {
   setIgnoreAnchorForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::instance().winSize());
+  setContentSize(Services::director().winSize());
 }
 
 void Scene::enterStage() {

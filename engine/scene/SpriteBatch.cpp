@@ -1,12 +1,13 @@
 #include "engine/scene/SpriteBatch.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 std::shared_ptr<SpriteBatch> SpriteBatch::create(const std::string& file) {
   auto batch = makeNode<SpriteBatch>();
-  batch->texture_ = TextureCache::instance().get(file);
+  batch->texture_ = Services::textures().get(file);
   return batch;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -103,7 +104,7 @@ bool StillLayer::pictureShowsNow() const {
 }
 
 bool StillLayer::coversTheScreenOpaquely(const AffineTransform& toWorld) const {
-  const Size screen = Director::instance().winSize();
+  const Size screen = Services::director().winSize();
   for (const auto& child : children()) {
     const auto* sprite = dynamic_cast<const Sprite*>(child.get());
     if (!sprite || !sprite->isVisible() || !sprite->texture() || !sprite->texture()->isOpaque() ||
@@ -142,7 +143,7 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
     shown_->visit(renderer, AffineTransform{});
     return;
   }
-  const Size screen = Director::instance().winSize();
+  const Size screen = Services::director().winSize();
   std::vector<Rect> pieces{{0, 0, screen.width, screen.height}};
   for (const Rect& h : hidden) pieces = without(pieces, h);
   // The pieces and what covers the rest leave nothing of the screen to clear.
@@ -158,7 +159,7 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
 void StillLayer::drawCanvas(const AffineTransform& parentToWorld) {
   Renderer* drawing = Renderer::active();
   if (!drawing || failedOn_ == GlRenderer::contextGeneration() || !allUploaded(*this, *drawing)) return;
-  const Size screen = Director::instance().winSize();
+  const Size screen = Services::director().winSize();
   auto canvas = RenderTexture::create(screen.width, screen.height);
   if (!canvas) {  // logged where it failed; not tried again on this context
     failedOn_ = GlRenderer::contextGeneration();
@@ -178,14 +179,14 @@ void StillLayer::takePicture() {
   // Drawn last frame: a child that changed since, or a lost context, leaves it unused.
   if (canvasLook_ != look_ || canvas->isLost()) return;
   auto picture = std::make_shared<Texture>("still layer", canvas->pixelWidth(), canvas->pixelHeight(),
-                                           Director::instance().contentScale());
+                                           Services::director().contentScale());
   if (!canvas->copyInto(*picture)) {
     failedOn_ = GlRenderer::contextGeneration();
     return;
   }
   picture->setOpaque(canvasOpaque_);
   picture_ = picture;
-  const Size screen = Director::instance().winSize();
+  const Size screen = Services::director().winSize();
   shown_ = Sprite::createWithTexture(std::move(picture));
   shown_->setFlipY(true);  // rows bottom-up, as the canvas's own
   shown_->setPosition({screen.width / 2, screen.height / 2});

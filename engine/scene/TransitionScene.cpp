@@ -3,12 +3,13 @@
 #include "engine/base/EventLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 TransitionScene::TransitionScene(double duration, std::shared_ptr<Scene> incoming)
     : duration_(duration), in_(std::move(incoming)) {
-  out_ = Director::instance().runningSceneShared();
+  out_ = Services::director().runningSceneShared();
   if (!out_) out_ = Scene::create();
 }
 
@@ -53,7 +54,7 @@ void TransitionScene::hideOutShowIn() {
 void TransitionScene::finish() {
   in_->setVisible(true);
   out_->setVisible(false);
-  Director::instance().replaceScene(in_);
+  Services::director().replaceScene(in_);
 }
 
 }  // namespace engine

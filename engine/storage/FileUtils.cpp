@@ -17,11 +17,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-FileUtils& FileUtils::instance() {
-  static FileUtils utils;
-  return utils;
-}
-
 void FileUtils::addSearchPath(const std::string& path, bool front) {
   if (front) {
     searchPaths_.insert(searchPaths_.begin(), path);

@@ -10,8 +10,6 @@ namespace engine {
 // Finds assets by file name along the search paths, and owns the writable directory.
 class FileUtils {
  public:
-  static FileUtils& instance();
-
   void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
   void addSearchPath(const std::string& path, bool front = false);
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }

@@ -23,12 +23,7 @@ bool isNumber(const Value& v) { return v.type() == Value::Type::Integer || v.typ
 
 }  // namespace
 
-KeyValueStore& KeyValueStore::instance() {
-  static KeyValueStore store;
-  return store;
-}
-
-std::string KeyValueStore::path() const { return FileUtils::instance().writablePath() + kFileName; }
+std::string KeyValueStore::path() const { return files_.writablePath() + kFileName; }
 
 void KeyValueStore::reload() {
   loaded_ = false;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FileUtils;
+
 // A copy of the settings that a host keeps for itself (Android's SharedPreferences): every
 // value set is written to it as well, and a game with no settings file yet starts from it.
 class KeyValueMirror {
@@ -27,7 +29,8 @@ class KeyValueMirror {
 // out of range reads as absent, reported once.
 class KeyValueStore {
  public:
-  static KeyValueStore& instance();
+  // The store's file is in `files`' writable folder; the store reads it on first use.
+  explicit KeyValueStore(const FileUtils& files) : files_(files) {}
   static constexpr const char* kFileName = "UserDefault.plist";
   static constexpr const char* kBrokenSuffix = ".broken";
 
@@ -63,6 +66,7 @@ class KeyValueStore {
   void startFromMirror();
   void keepDamagedFile(const std::string& bytes, const std::string& problems);
 
+  const FileUtils& files_;
   Value root_ = Value::dict();
   bool loaded_ = false;
   bool leaveFileAlone_ = false;  // it could not be read: writing would destroy it

@@ -198,10 +198,10 @@ Value Plist::parseSoundEntries(std::string_view xml, std::vector<std::string>& p
   return *readDict(*first, unused, 0, &problems);
 }
 
-Value Plist::load(const std::string& name) {
+Value Plist::load(const FileUtils& files, const std::string& name) {
   // Some files are read again and again (the localisation table): say what is wrong once.
   static std::set<std::string> reported;
-  const auto bytes = FileUtils::instance().read(name);
+  const auto bytes = files.read(name);
   if (!bytes) {
     if (reported.insert(name).second) logf("property list %s not found", name.c_str());
     return Value::dict();

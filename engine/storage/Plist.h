@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FileUtils;
+
 // XML property lists.
 class Plist {
  public:
@@ -18,7 +20,7 @@ class Plist {
   // what was wrong goes into `problems` (empty when the whole file is sound).
   static Value parseSoundEntries(std::string_view xml, std::vector<std::string>& problems);
   // A file by asset name or path. A missing or broken file is logged once and reads as an empty dict.
-  static Value load(const std::string& name);
+  static Value load(const FileUtils& files, const std::string& name);
   static std::string serialize(const Value& root);
 };
 

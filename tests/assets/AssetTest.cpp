@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
@@ -121,10 +122,10 @@ TEST(Assets, EverySoundDecodesWithAPlausibleLength) {
 }
 
 TEST(Assets, ParticleDescriptionsLoadWithTheirOwnPictures) {
-  Director::reset();
+  Services::endDirector();
   std::vector<std::string> problems;
   EventLog::setSink([&](const Event& e) { problems.push_back(e.toJson()); });
-  FileUtils::instance().addSearchPath(kAssets.string(), true);
+  Services::files().addSearchPath(kAssets.string(), true);
   auto plists = withSuffix(manifest(), ".plist");
   EXPECT_EQ(plists.size(), 12u);
   for (const auto& name : plists) {
@@ -143,8 +144,8 @@ TEST(Assets, ParticleDescriptionsLoadWithTheirOwnPictures) {
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
   EventLog::setSink(nullptr);
-  TextureCache::instance().clear();
-  Director::reset();
+  Services::textures().clear();
+  Services::endDirector();
 }
 
 TEST(Assets, LocalisationTableAndFonts) {

@@ -8,6 +8,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -107,7 +108,7 @@ TEST(Coverage, RunsHoldEveryMarkWithWhatFilteringCarriesAndNeverOverlap) {
 TEST_F(CoverageTest, ATrimmedPictureDrawsTheSamePixelsWithLessFill) {
   solid("backdrop", 80, 80, 30, 60, 90);
   scene->addChild(Sprite::create(SpriteFrame::fromFile("backdrop")), 0)->setPosition({20, 20});
-  auto texture = TextureCache::instance().add("stroke", stroke());
+  auto texture = Services::textures().add("stroke", stroke());
   struct Pose {
     float rotation, scaleX, scaleY;
     bool flipX, flipY;
@@ -176,7 +177,7 @@ TEST_F(CoverageTest, BandsAreCutOnlyWhereEachSavesMoreFillThanAQuadCosts) {
   };
   Case cases[] = {{"small disc", disc(64), false}, {"long diagonal", diagonal(512), true}};
   for (Case& c : cases) {
-    auto texture = TextureCache::instance().add(c.name, std::move(c.picture));
+    auto texture = Services::textures().add(c.name, std::move(c.picture));
     Sprite* sprite = scene->addChild(Sprite::createWithTexture(texture), 1);
     sprite->setPosition({20, 20});
     frame();  // the first upload learns where the picture is visible

@@ -13,6 +13,7 @@
 
 #include "engine/base/EventLog.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Plist.h"
@@ -54,8 +55,8 @@ void killDuringSaves(int kills, Save save, Check check) {
 
 TEST(CrashSafeSave, TheStoreIsNeverTornByAKill) {
   const fs::path dir = freshDir("store");
-  FileUtils::instance().setWritablePath(dir.string());
-  auto& store = KeyValueStore::instance();
+  Services::files().setWritablePath(dir.string());
+  auto& store = Services::store();
   store.reload();
   store.setInt("round", -1);
   store.setString("name", std::string(20000, 'x'));  // a file large enough to be cut mid-write

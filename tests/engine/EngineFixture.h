@@ -22,7 +22,7 @@ class EngineFixture : public ::testing::Test {
   void SetUp() override {
     engine::Services::reset();
     engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
-    auto& director = engine::Director::instance();
+    auto& director = engine::Services::director();
     director.setWindowSize({640, 1136});
     director.setDesignSize({320, 568});
     auto s = engine::Scene::create();
@@ -34,12 +34,12 @@ class EngineFixture : public ::testing::Test {
   void TearDown() override { engine::Services::reset(); }
 
   static void steps(int n, double dt = kStep) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().step(dt);
+    for (int i = 0; i < n; ++i) engine::Services::director().step(dt);
   }
 
   // Touch at a design point (y up), converted to window pixels as a platform reports them.
   static void touch(engine::TouchPhase phase, engine::Vec2 design, int id = 0) {
-    auto& d = engine::Director::instance();
+    auto& d = engine::Services::director();
     const engine::Size win = d.windowSize(), des = d.winSize();
     const engine::Vec2 px{design.x / des.width * win.width, (des.height - design.y) / des.height * win.height};
     d.handleTouches(phase, {{id, px}});

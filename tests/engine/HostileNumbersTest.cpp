@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/storage/Plist.h"
 
@@ -28,7 +29,7 @@ class HostileNumbersTest : public EngineFixture {
 
 // Every key set to a hostile value in turn: the system loads, runs and draws within bounds.
 TEST_F(HostileNumbersTest, ParticleDescriptionsWithUnusableNumbersRunWithinBounds) {
-  TextureCache::instance().add("dot", TextureCache::placeholderImage(1));
+  Services::textures().add("dot", TextureCache::placeholderImage(1));
   const char* keys[] = {"maxParticles",       "particleLifespan",
                         "duration",           "startParticleSize",
                         "finishParticleSize", "speed",
@@ -58,7 +59,7 @@ TEST_F(HostileNumbersTest, ParticleDescriptionsWithUnusableNumbersRunWithinBound
 }
 
 TEST_F(HostileNumbersTest, BadBlendFactorsFallBackToAlphaBlendingAndAreReportedOnce) {
-  TextureCache::instance().add("dot", TextureCache::placeholderImage(1));
+  Services::textures().add("dot", TextureCache::placeholderImage(1));
   const struct {
     Value src, dst;
     BlendFunc want;

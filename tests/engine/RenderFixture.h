@@ -8,6 +8,7 @@
 #include "TestPictures.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 
 namespace enginetest {
 
@@ -22,7 +23,7 @@ class RenderFixture : public EngineFixture {
     EngineFixture::SetUp();
     display = engine::SdlDisplay::open({kPixels, kPixels}, false, "test");
     ASSERT_TRUE(display) << "an offscreen OpenGL ES 2 context is needed";
-    auto& d = engine::Director::instance();
+    auto& d = engine::Services::director();
     d.setWindowSize({kPixels, kPixels});
     d.setDesignSize({40, 40});
     d.setContentScale(2);

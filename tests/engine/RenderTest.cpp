@@ -10,6 +10,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -300,7 +301,7 @@ TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
 }
 
 TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
-  FileUtils::instance().addSearchPath(GGP_TEST_DATA);
+  Services::files().addSearchPath(GGP_TEST_DATA);
   auto system = ParticleSystem::create("spark.plist");
   ASSERT_TRUE(system);
   ASSERT_TRUE(system->texture());
@@ -322,7 +323,7 @@ TEST_F(RenderTest, ParticleSystemWithAnEmbeddedTextureEmits) {
 }
 
 TEST_F(RenderTest, LabelsInEveryLanguageRenderWithTheGamesFonts) {
-  FileUtils::instance().addSearchPath(GGP_ASSET_DIR, true);
+  Services::files().addSearchPath(GGP_ASSET_DIR, true);
   const struct {
     const char* lang;
     const char* text;
@@ -378,7 +379,7 @@ GLint minFilterOf(const Texture& texture) {
 
 TEST_F(RenderTest, APictureShownTexelForPixelIsSampledNearestAndLooksTheSame) {
   const Image picture = stripes();
-  Sprite* s = scene->addChild(Sprite::createWithTexture(TextureCache::instance().add("stripes", picture)));
+  Sprite* s = scene->addChild(Sprite::createWithTexture(Services::textures().add("stripes", picture)));
   s->setAnchorPoint({0, 0});
   const struct {
     const char* what;
@@ -474,7 +475,7 @@ TEST_F(RenderTest, OversizedPicturesAndGlErrorsAreReportedAndLeaveDrawingWorking
 }
 
 TEST_F(RenderTest, AudioOnASilentDeviceLogsEveryCall) {
-  auto& audio = AudioPlayer::instance();
+  auto& audio = Services::audio();
   events.clear();
   audio.setEffectsVolume(0);
   const unsigned id = audio.playEffect("no such sound.mp3", true);
@@ -538,7 +539,7 @@ std::string silentWav(const std::string& name) {
 
 TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  auto& audio = AudioPlayer::instance();
+  auto& audio = Services::audio();
   const std::string wav = silentWav("ggp-voice-test.wav");
   const unsigned voice = audio.playVoice(wav);
   const unsigned tool = audio.playEffect(wav, true);
@@ -574,7 +575,7 @@ TEST(MusicDuck, FadesDownWhileHeldAndBackUpAfter) {
 
 TEST_F(RenderTest, TheMusicIsDuckedForAsLongAsTheChosenEffectSounds) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  auto& audio = AudioPlayer::instance();
+  auto& audio = Services::audio();
   const std::string wav = silentWav("ggp-duck-test.wav");
   const unsigned voice = audio.playVoice(wav);
   if (!audio.isEffectPlaying(voice)) GTEST_SKIP() << "no audio device here";

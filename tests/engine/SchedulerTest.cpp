@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/runtime/Services.h"
 
 using namespace engine;
 
@@ -115,8 +116,8 @@ TEST_F(SchedulerTest, ReplacedSceneGetsItsTimersOnlyAfterTheNextFrame) {
   node->schedule("old", [&](float) { ++oldFired; });
   auto next = Scene::create();
   next->addChild(Node::create())->schedule("new", [&](float) { ++newFired; });
-  Director::instance().replaceScene(std::move(next));
-  EXPECT_EQ(Director::instance().runningScene(), scene) << "the swap waits for the next frame";
+  Services::director().replaceScene(std::move(next));
+  EXPECT_EQ(Services::director().runningScene(), scene) << "the swap waits for the next frame";
   steps(1);
   EXPECT_EQ(oldFired, 0);
   EXPECT_EQ(newFired, 1);

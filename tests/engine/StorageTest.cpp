@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "EngineFixture.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Plist.h"
@@ -25,12 +26,12 @@ class StorageTest : public EngineFixture {
     dir = fs::temp_directory_path() / ("ggp-store-" + std::to_string(::getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
-    FileUtils::instance().setWritablePath(dir.string());
-    KeyValueStore::instance().reload();
+    Services::files().setWritablePath(dir.string());
+    Services::store().reload();
   }
   void TearDown() override {
     fs::remove_all(dir);
-    KeyValueStore::instance().reload();
+    Services::store().reload();
     EngineFixture::TearDown();
   }
   int logLines() const {
@@ -90,16 +91,16 @@ TEST_F(StorageTest, BrokenPropertyListsAreReportedAndReadAsEmpty) {
   fs::create_directories(dir);
   FileUtils::writeAtomically(file.string(), broken[1]);
   const int before = logLines();
-  const Value v = Plist::load(file.string());
+  const Value v = Plist::load(Services::files(), file.string());
   EXPECT_EQ(v.type(), Value::Type::Dict);
   EXPECT_EQ(v.size(), 0u);
-  Plist::load(file.string());
+  Plist::load(Services::files(), file.string());
   EXPECT_EQ(logLines(), before + 1) << "reported once, however often it is read";
-  EXPECT_EQ(Plist::load((dir / "missing.plist").string()).size(), 0u);
+  EXPECT_EQ(Plist::load(Services::files(), (dir / "missing.plist").string()).size(), 0u);
 }
 
 TEST_F(StorageTest, StoreKeepsTypedValuesAcrossReloads) {
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   EXPECT_FALSE(store.getBool("IsLocalAppLanguage"));
   EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10);
   store.setBool("IsLocalAppLanguage", true);
@@ -117,8 +118,8 @@ TEST_F(StorageTest, StoreKeepsTypedValuesAcrossReloads) {
 
 TEST_F(StorageTest, CorruptStoreFileReadsAsEmptyAndIsReportedOnce) {
   fs::create_directories(dir);
-  FileUtils::writeAtomically(KeyValueStore::instance().path(), "<plist><dict><key>MyMultiLanguageID</key>");
-  auto& store = KeyValueStore::instance();
+  FileUtils::writeAtomically(Services::store().path(), "<plist><dict><key>MyMultiLanguageID</key>");
+  auto& store = Services::store();
   const int before = logLines();
   EXPECT_EQ(store.getInt("MyMultiLanguageID", 4), 4);
   EXPECT_FALSE(store.getBool("IsLocalAppLanguage"));
@@ -140,7 +141,7 @@ TEST_F(StorageTest, ADamagedStoreKeepsItsSoundEntriesAndTheDamagedFileBeside) {
       plistOf(language + "<integer>7</integer><key>c</key><blob/>"),  // a value without key, an unknown kind
       "<plist><dict>" + language + "<key>d</key><str",                // cut off mid-write
   };
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   for (const std::string& text : damaged) {
     store.reload();
     fs::create_directories(dir);
@@ -158,7 +159,7 @@ TEST_F(StorageTest, ADamagedStoreKeepsItsSoundEntriesAndTheDamagedFileBeside) {
 }
 
 TEST_F(StorageTest, AStoreThatCannotBeReadIsReportedAndNeverReplaced) {
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   const std::function<void(const fs::path&)> makers[] = {
       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },  // would block a plain open for good
       [](const fs::path& p) { fs::create_directories(p); },
@@ -195,7 +196,7 @@ TEST_F(StorageTest, ValuesOfTheWrongKindOrRangeReadAsAbsentReportedOnce) {
                                 "<real>2.5</real>",
                                 "<true/>",
                                 "<integer>99999999999</integer>"};
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   for (const std::string& value : values) {
     store.reload();
     fs::create_directories(dir);
@@ -222,13 +223,13 @@ TEST_F(StorageTest, ValuesOfTheWrongKindOrRangeReadAsAbsentReportedOnce) {
 
 // A writer killed at either side of the rename leaves the old or the new file, never neither.
 TEST_F(StorageTest, KillBetweenWriteAndRenameLeavesOldOrNewContents) {
-  auto& store = KeyValueStore::instance();
+  auto& store = Services::store();
   store.setInt("MyMultiLanguageID", 1);
   for (const bool killBeforeRename : {true, false}) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const std::string path = KeyValueStore::instance().path();
+      const std::string path = Services::store().path();
       FileUtils::writeAtomically(path, "<plist><dict><key>MyMultiLanguageID</key><integer>2</integer></dict></plist>",
                                  [&] {
                                    if (killBeforeRename) ::raise(SIGKILL);

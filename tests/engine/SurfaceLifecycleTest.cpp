@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/platform/common/SurfaceLifecycle.h"
+#include "engine/runtime/Services.h"
 
 using namespace engine;
 
@@ -31,11 +32,11 @@ TEST_F(SurfaceLifecycleTest, FirstSurfaceLaunchesTheAppAndLaterOnesOnlyRestoreDr
     return std::make_unique<CountingApp>(launches);
   });
   lifecycle.surfaceCreated(720, 1280, nullptr);
-  EXPECT_EQ(Director::instance().windowSize(), (Size{720, 1280}));
+  EXPECT_EQ(Services::director().windowSize(), (Size{720, 1280}));
   lifecycle.surfaceCreated(1080, 1920, nullptr);
   EXPECT_EQ(made, 1);
   EXPECT_EQ(launches, 1);
-  EXPECT_EQ(Director::instance().windowSize(), (Size{720, 1280})) << "the screen profile is not recomputed";
+  EXPECT_EQ(Services::director().windowSize(), (Size{720, 1280})) << "the screen profile is not recomputed";
   EXPECT_EQ(events.back(), R"({"event":"notification","name":"event_come_to_foreground"})");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 
@@ -24,12 +25,12 @@ class TextureCacheTest : public RenderFixture {
     RenderFixture::SetUp();
     dir = fs::temp_directory_path() / ("ggp-pictures-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    savedPaths = FileUtils::instance().searchPaths();
-    FileUtils::instance().setSearchPaths({dir.string()});
+    savedPaths = Services::files().searchPaths();
+    Services::files().setSearchPaths({dir.string()});
   }
 
   void TearDown() override {
-    FileUtils::instance().setSearchPaths(savedPaths);
+    Services::files().setSearchPaths(savedPaths);
     fs::remove_all(dir);
     RenderFixture::TearDown();
   }
@@ -62,7 +63,7 @@ TEST_F(TextureCacheTest, APictureTakesItsSizeFromTheTableAndLetsItsPixelsGoOnceU
       "dense.png\t20\t10\t60\t20\t1\n"
       "handmade.png\t99\t99\t16\t16\t0\n"  // the pipeline's was another file
       "a line that is no row\n");
-  auto& cache = TextureCache::instance();
+  auto& cache = Services::textures();
   const auto dense = cache.get("dense.png");
   EXPECT_EQ(dense->contentSize(), (Size{20, 10}));
   EXPECT_TRUE(dense->isOpaque());
@@ -88,14 +89,14 @@ TEST_F(TextureCacheTest, APictureTakesItsSizeFromTheTableAndLetsItsPixelsGoOnceU
 
 TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesNobodyUsesButNotThoseAheadOfUseOrMadeInMemory) {
   for (const char* name : {"shown.png", "left.png", "ahead.png", "kept.png"}) picture(name, 4, 4, 9, 9, 9);
-  auto& cache = TextureCache::instance();
+  auto& cache = Services::textures();
   cache.get("left.png");
   cache.preload({"ahead.png"});
   cache.keep({"kept.png"});
   testing_pictures::AddSolid("memory", 4, 4, 9, 9, 9);
   auto next = Scene::create();
   next->addChild(Sprite::create("shown.png"));
-  Director::instance().replaceScene(std::move(next));
+  Services::director().replaceScene(std::move(next));
   steps(1);
   EXPECT_TRUE(cache.contains("shown.png"));
   EXPECT_FALSE(cache.contains("left.png"));
@@ -106,7 +107,7 @@ TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesNobodyUsesButNotThoseAheadO
   // Once asked for and let go, a picture decoded ahead goes too; a kept one never does.
   cache.get("ahead.png");
   cache.get("kept.png");
-  Director::instance().replaceScene(Scene::create());
+  Services::director().replaceScene(Scene::create());
   steps(1);
   EXPECT_FALSE(cache.contains("ahead.png"));
   EXPECT_FALSE(cache.contains("shown.png"));
@@ -159,7 +160,7 @@ TEST_F(TextureCacheTest, ABigPictureGoesUpAPartAFrameAndIsWholeWhenDrawnEarly) {
 
   // From a file, through the cache: a part each call within the budget, then drawable.
   ASSERT_TRUE(halves(80).savePng((dir / "big.png").string()));
-  auto& cache = TextureCache::instance();
+  auto& cache = Services::textures();
   const auto fromFile = cache.get("big.png");
   const size_t before = gl.sinceLastFrame().uploadedBytes;
   int calls = 0;

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 
@@ -53,8 +54,7 @@ class TouchDispatchTest : public EngineFixture {
     return scene->addChild(std::move(layer));
   }
   MenuItemImage* button(Node* parent, Vec2 at) {
-    if (!TextureCache::instance().contains("btn"))
-      TextureCache::instance().add("btn", TextureCache::placeholderImage(1));
+    if (!Services::textures().contains("btn")) Services::textures().add("btn", TextureCache::placeholderImage(1));
     auto item = MenuItemImage::create("btn", "btn", [this](MenuItem*) { calls.push_back("pressed"); });
     item->setPosition(at);
     Menu* menu = parent->addChild(Menu::create(std::move(item)));
@@ -152,7 +152,7 @@ TEST_F(TouchDispatchTest, SceneReplacedFromAHandlerSwapsNextFrameAndTransitionsT
   RecordingLayer* layer = standard("old");
   layer->onBegan = [] {
     auto next = Scene::create();
-    Director::instance().replaceScene(std::move(next));
+    Services::director().replaceScene(std::move(next));
   };
   touch(TouchPhase::Began, {5, 5});
   touch(TouchPhase::Ended, {5, 5});
@@ -160,7 +160,7 @@ TEST_F(TouchDispatchTest, SceneReplacedFromAHandlerSwapsNextFrameAndTransitionsT
   steps(1);
   calls.clear();
   tap({5, 5});
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   EXPECT_TRUE(calls.empty()) << "the old scene's layer is gone";
 }
 
@@ -168,7 +168,7 @@ TEST_F(TouchDispatchTest, BackKeyReachesKeyEnabledLayersOnly) {
   standard("keys");
   auto quiet = makeNode<RecordingLayer>(calls, "quiet", false);
   scene->addChild(std::move(quiet));
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   EXPECT_EQ(calls, (std::vector<std::string>{"keys back"}));
 }
 
@@ -203,12 +203,12 @@ TEST_F(TouchDispatchTest, TheFirstFingerDownOwnsTheInteractionUntilItLifts) {
 TEST_F(TouchDispatchTest, ASceneChangeAskedForTwiceInOneFrameHappensOnce) {
   auto first = Scene::create(), second = Scene::create();
   Scene* wanted = first.get();
-  Director::instance().replaceScene(std::move(first));
-  Director::instance().replaceScene(std::move(second));
+  Services::director().replaceScene(std::move(first));
+  Services::director().replaceScene(std::move(second));
   steps(1);
-  EXPECT_EQ(Director::instance().runningScene(), wanted);
+  EXPECT_EQ(Services::director().runningScene(), wanted);
   steps(1);
-  EXPECT_EQ(Director::instance().runningScene(), wanted) << "the second request was dropped, not queued";
+  EXPECT_EQ(Services::director().runningScene(), wanted) << "the second request was dropped, not queued";
   int changes = 0;
   for (const auto& e : events) changes += e.find("\"event\":\"scene\"") != std::string::npos;
   EXPECT_EQ(changes, 2) << "the fixture's own scene, then the first one asked for";
@@ -221,7 +221,7 @@ TEST_F(TouchDispatchTest, ATouchBelongsToTheHandlersThatSawItBegin) {
   touch(TouchPhase::Began, {5, 5});
   auto next = Scene::create();
   next->addChild(makeNode<RecordingLayer>(calls, "next", false))->setTouchEnabled(true);
-  Director::instance().replaceScene(std::move(next));
+  Services::director().replaceScene(std::move(next));
   steps(1);
   touch(TouchPhase::Moved, {6, 6});
   touch(TouchPhase::Ended, {6, 6});
@@ -230,7 +230,7 @@ TEST_F(TouchDispatchTest, ATouchBelongsToTheHandlersThatSawItBegin) {
   tap({5, 5});
   EXPECT_EQ(calls, (std::vector<std::string>{"next all began", "next all ended"}));
 
-  scene = Director::instance().runningScene();
+  scene = Services::director().runningScene();
   scene->removeAllChildren();
   calls.clear();
   RecordingLayer* locked = standard("locked");
@@ -255,9 +255,9 @@ TEST_F(TouchDispatchTest, ANewGestureCancelsTheTouchesWhoseLiftWasLost) {
   tap({6, 6});
   EXPECT_TRUE(calls.empty()) << "finger 3 still drives: a second finger reaches no one";
 
-  Director::instance().beginGesture();
+  Services::director().beginGesture();
   EXPECT_EQ(calls, (std::vector<std::string>{"targeted cancelled", "all all cancelled"}));
-  EXPECT_EQ(Director::instance().touchDispatcher().touchesDown(), 0u);
+  EXPECT_EQ(Services::director().touchDispatcher().touchesDown(), 0u);
   calls.clear();
   tap({6, 6});
   EXPECT_EQ(calls, (std::vector<std::string>{"targeted began", "all all began", "targeted ended", "all all ended"}));
@@ -265,7 +265,7 @@ TEST_F(TouchDispatchTest, ANewGestureCancelsTheTouchesWhoseLiftWasLost) {
   EXPECT_EQ(calls.size(), 4u);
 
   calls.clear();
-  Director::instance().beginGesture();  // nothing down: nothing to end
+  Services::director().beginGesture();  // nothing down: nothing to end
   EXPECT_TRUE(calls.empty());
 }
 

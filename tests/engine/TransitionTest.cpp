@@ -4,6 +4,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/TransitionScene.h"
 
 using namespace engine;
@@ -50,16 +51,16 @@ TEST_F(TransitionTest, IncomingSceneEntersAtTheStartAndOwnsTheScreenAfterTheEnd)
   Named* layer = incoming->addChild(makeNode<Named>(calls));
   layer->schedule("t", [&](float) { ++newTicks; });
   Scene* in = incoming.get();
-  Director::instance().replaceScene(makeNode<HalfwaySwap>(1.5, std::move(incoming)));
+  Services::director().replaceScene(makeNode<HalfwaySwap>(1.5, std::move(incoming)));
   steps(1);
-  EXPECT_TRUE(Director::instance().isInTransition());
+  EXPECT_TRUE(Services::director().isInTransition());
   EXPECT_EQ(events.back(), R"({"event":"transition","to":"Named","duration":1.5})");
   EXPECT_EQ(newTicks, 1) << "the incoming scene's timers start with the transition";
   EXPECT_EQ(oldTicks, 1) << "the outgoing scene keeps running under the mask";
   EXPECT_FALSE(in->isVisible());
 
   tap({10, 10});
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   EXPECT_TRUE(calls.empty()) << "no touches or back key during a transition";
 
   steps(43);
@@ -67,7 +68,7 @@ TEST_F(TransitionTest, IncomingSceneEntersAtTheStartAndOwnsTheScreenAfterTheEnd)
   steps(1);  // the 45th frame of the transition: 0.75 s
   EXPECT_TRUE(in->isVisible());
   steps(46);  // finish at 1.5 s, the swap one frame later
-  EXPECT_EQ(Director::instance().runningScene(), in);
+  EXPECT_EQ(Services::director().runningScene(), in);
   EXPECT_EQ(events.back(), R"({"event":"scene","name":"Named"})");
   EXPECT_EQ(calls, (std::vector<std::string>{"in finished"}));
   const int oldAtEnd = oldTicks;
@@ -75,7 +76,7 @@ TEST_F(TransitionTest, IncomingSceneEntersAtTheStartAndOwnsTheScreenAfterTheEnd)
   EXPECT_EQ(oldTicks, oldAtEnd);
   EXPECT_EQ(newTicks, 96);
   tap({10, 10});
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   EXPECT_EQ(calls, (std::vector<std::string>{"in finished", "touch", "back"}));
 }
 

@@ -16,6 +16,7 @@
 #include "common/SceneNames.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/MenuItemImage.h"
 
 using namespace engine;
@@ -131,11 +132,11 @@ TEST_F(ActivityTest, StartsLikeEveryActivityAndClearsItsHandlesWhenItGoes) {
   activity->drag(false);
   EXPECT_TRUE(spaSetting->settingButton()->isVisible());
 
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   steps(1);
   EXPECT_EQ(count(R"("event":"transition")"), 0u) << "the back key waits 2 s";
   seconds(2);
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   steps(1);
   EXPECT_EQ(count(R"({"event":"transition","to":"LevelSelection","duration":1.5})"), 1u);
   EXPECT_TRUE(spaSetting) << "still on screen while the fade closes";
@@ -167,7 +168,7 @@ TEST_F(ActivityTest, TheDirectoryMakesOnlyWhatItsTableHas) {
 TEST(VoiceLinePlayerTest, ALineAsksForTheMusicToBeDuckedUnderIt) {
   VoiceLinePlayer voices({"", "wonderful.mp3"});
   ASSERT_TRUE(voices.Play(1, "particle 1.mp3"));
-  EXPECT_EQ(AudioPlayer::instance().musicDuckedFor(), voices.currentId()) << "the line, not its sparkle";
+  EXPECT_EQ(Services::audio().musicDuckedFor(), voices.currentId()) << "the line, not its sparkle";
   voices.StopAll();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
@@ -35,17 +36,17 @@ class GameFixture : public ::testing::Test {
     My_ScreenSize = {320, 568};
     isIphone5 = true;
     engine::EventLog::setSink([this](const engine::Event& e) { events.push_back(e.toJson()); });
-    auto& d = engine::Director::instance();
+    auto& d = engine::Services::director();
     d.setWindowSize({640, 1136});
     d.setDesignSize({320, 568});
     writable =
         std::filesystem::temp_directory_path() / ("ggp-game-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(writable);
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Services::files();
     files.setWritablePath(writable.string());
     files.setSearchPaths({GGP_ASSET_DIR});
-    engine::KeyValueStore::instance().reload();
+    engine::Services::store().reload();
     engine::Device::setLanguageCode("en");
   }
 
@@ -69,17 +70,17 @@ class GameFixture : public ::testing::Test {
 
   // Makes `scene` the running scene at once.
   static void run(std::shared_ptr<engine::Scene> scene) {
-    engine::Director::instance().runWithScene(std::move(scene));
-    engine::Director::instance().step(0);
+    engine::Services::director().runWithScene(std::move(scene));
+    engine::Services::director().step(0);
   }
 
   static void steps(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().step(kStep);
+    for (int i = 0; i < n; ++i) engine::Services::director().step(kStep);
   }
   static void seconds(double s) { steps(static_cast<int>(s * 60 + 0.5)); }
 
   static void touch(engine::TouchPhase phase, engine::Vec2 design) {
-    auto& d = engine::Director::instance();
+    auto& d = engine::Services::director();
     const engine::Vec2 px{design.x * 2, (568 - design.y) * 2};
     d.handleTouches(phase, {{0, px}});
   }

@@ -8,6 +8,7 @@
 
 #include "engine/RenderFixture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "salon/HairPicture.h"
 #include "salon/SalonLayout.h"
 #include "salon/StrandImages.h"
@@ -29,7 +30,7 @@ void addStrandPicture(const std::string& name, int height) {
       p[3] = x == 0 || x == 5 ? 90 : 255;
     }
   }
-  TextureCache::instance().add(name, std::move(image));
+  Services::textures().add(name, std::move(image));
 }
 
 class HairPictureTest : public enginetest::RenderFixture {

@@ -12,6 +12,7 @@
 #include "GameFixture.h"
 #include "common/HostBridge.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/Plist.h"
 #include "lookbook/GrownUpCheck.h"
 #include "lookbook/LookBook.h"
@@ -153,7 +154,7 @@ TEST_F(LookBookTest, DamagedLooksAreSkippedWithOneLogLineEachAndTheRestStay) {
 
   // The book opens all the same, with the readable looks.
   run(LookBook::scene());
-  auto* scene = dynamic_cast<LookBook*>(Director::instance().runningScene()->children().front().get());
+  auto* scene = dynamic_cast<LookBook*>(Services::director().runningScene()->children().front().get());
   ASSERT_TRUE(scene);
   EXPECT_EQ(scene->lookCount(), 2);
 }
@@ -162,7 +163,7 @@ TEST_F(LookBookTest, TheSixtyFirstLookIsKeptAndTheBookShowsItIsFull) {
   for (int n = 1; n <= LookBookStore::kFullAt - 1; ++n) keep(n);
   auto bookShown = [&] {
     run(LookBook::scene());
-    return dynamic_cast<LookBook*>(Director::instance().runningScene()->children().front().get());
+    return dynamic_cast<LookBook*>(Services::director().runningScene()->children().front().get());
   };
   EXPECT_FALSE(shows(*bookShown(), "LookBook_full.png")) << "59 looks";
   keep(60);
@@ -197,7 +198,7 @@ TEST_F(LookBookTest, OnTheHostRemovingWaitsForTheGatesAnswer) {
   tap({236.7f, 52.7f});  // remove
   seconds(0.2);
   ASSERT_EQ(gate->asked.size(), 1u);
-  EXPECT_FALSE(shows(*Director::instance().runningScene(), "LookBook_confirm.png")) << "the host asks, not the game";
+  EXPECT_FALSE(shows(*Services::director().runningScene(), "LookBook_confirm.png")) << "the host asks, not the game";
   GrownUpCheck::HostAnswered("not " + gate->asked[0]);
   EXPECT_EQ(store().load().size(), 1u) << "an answer to another question";
   GrownUpCheck::HostAnswered(gate->asked[0]);
@@ -213,7 +214,7 @@ TEST_F(LookBookTest, OnTheHostRemovingWaitsForTheGatesAnswer) {
   tap({62.5f, 382.7f});
   seconds(0.5);
   tap({236.7f, 52.7f});
-  EXPECT_TRUE(shows(*Director::instance().runningScene(), "LookBook_confirm.png"));
+  EXPECT_TRUE(shows(*Services::director().runningScene(), "LookBook_confirm.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "activity/ParticleSetup.h"
 #include "activity/SettingPanel.h"
 #include "common/DesignSpace.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "menus/LanguageSelection.h"
@@ -76,7 +77,7 @@ TEST_F(MenuPiecesTest, LanguagePopupStopsCountingAsOpenHoweverItGoes) {
     language = screen->addChild(LanguageSelection::create(), 1000);
     EXPECT_TRUE(isMultiLanguagePopupOpen);
     if (c.sceneGoes) {
-      Director::instance().replaceScene(Scene::create());
+      Services::director().replaceScene(Scene::create());
       steps(1);
     } else {
       screen->removeChild(language);

@@ -8,6 +8,7 @@
 #include "common/DesignSpace.h"
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -110,8 +111,8 @@ TEST_F(PanelTest, PreviousResumesTheMusicAndNextDoesNot) {
 }
 
 TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
-  TextureCache::instance().keep({"Level_1.png"});
-  TextureCache::instance().get("Level_2.png");  // decoded once, shown by nothing
+  Services::textures().keep({"Level_1.png"});
+  Services::textures().get("Level_2.png");  // decoded once, shown by nothing
   tap(at(panel->settingButton()));
   seconds(1.5);
   events.clear();
@@ -136,9 +137,9 @@ TEST_F(PanelTest, SharedPictureLeavesOutThePanelAndTheActivitysOwnPanels) {
   EXPECT_TRUE(activity->sidePanel->isVisible()) << "shown again after the capture";
   EXPECT_TRUE(panel->menuOf(panel->settingButton())->isVisible());
   // What nothing shows is let go; what is kept for every scene change stays decoded.
-  EXPECT_FALSE(TextureCache::instance().contains("Level_2.png"));
-  EXPECT_TRUE(TextureCache::instance().contains("Level_1.png"));
-  EXPECT_TRUE(TextureCache::instance().contains("test-green")) << "in use";
+  EXPECT_FALSE(Services::textures().contains("Level_2.png"));
+  EXPECT_TRUE(Services::textures().contains("Level_1.png"));
+  EXPECT_TRUE(Services::textures().contains("test-green")) << "in use";
 
   tap(at(panel->shareButton()));  // within the 0.5 s lock
   seconds(0.3);

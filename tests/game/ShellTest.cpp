@@ -6,6 +6,7 @@
 #include "common/OrbMultiLanguageString.h"
 #include "common/RoundFadeTransition.h"
 #include "common/ViewScaler.h"
+#include "engine/runtime/Services.h"
 #include "shell/GameApp.h"
 
 using namespace engine;
@@ -40,13 +41,13 @@ TEST_F(ShellTest, WindowSizesClassifyTheDevice) {
   }
   // Launch then forces the phone layout whatever the window was.
   ResetGameGlobals();
-  Director::instance().setWindowSize({720, 1280});
+  Services::director().setWindowSize({720, 1280});
   GameApp app;
   app.applicationDidFinishLaunching();
   EXPECT_TRUE(isIphone5);
   EXPECT_FALSE(isIphone);
   EXPECT_EQ(My_ScreenSize, (Size{320, 568}));
-  EXPECT_EQ(Director::instance().winSize(), (Size{320, 568}));
+  EXPECT_EQ(Services::director().winSize(), (Size{320, 568}));
 }
 
 TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
@@ -58,8 +59,8 @@ TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
     EXPECT_FALSE(LanguageSettler::Settle());
     EXPECT_EQ(LanguageID, id) << code;
   }
-  KeyValueStore::instance().setBool(kKeyIsLocalAppLanguage, true);
-  KeyValueStore::instance().setInt(kKeyMyMultiLanguageID, 3);
+  Services::store().setBool(kKeyIsLocalAppLanguage, true);
+  Services::store().setInt(kKeyMyMultiLanguageID, 3);
   for (const char* code : {"ko", "fr", "en"}) {
     Device::setLanguageCode(code);
     EXPECT_TRUE(LanguageSettler::Settle());
@@ -68,11 +69,11 @@ TEST_F(ShellTest, LanguageComesFromTheStoredChoiceElseTheDevice) {
   // A stored choice that is no language is no choice: the device decides.
   Device::setLanguageCode("ko");
   for (const int bad : {999, -5, 11}) {
-    KeyValueStore::instance().setInt(kKeyMyMultiLanguageID, bad);
+    Services::store().setInt(kKeyMyMultiLanguageID, bad);
     EXPECT_FALSE(LanguageSettler::Settle()) << bad;
     EXPECT_EQ(LanguageID, 5) << bad;
   }
-  KeyValueStore::instance().setString(kKeyMyMultiLanguageID, "4");
+  Services::store().setString(kKeyMyMultiLanguageID, "4");
   EXPECT_FALSE(LanguageSettler::Settle());
   EXPECT_EQ(LanguageID, 5);
 }
@@ -155,10 +156,10 @@ TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {
   run(Scene::create());
   auto incoming = Scene::create();
   Scene* in = incoming.get();
-  Scene* out = Director::instance().runningScene();
-  Director::instance().replaceScene(RoundFadeTransition::create(1.5, std::move(incoming)));
+  Scene* out = Services::director().runningScene();
+  Services::director().replaceScene(RoundFadeTransition::create(1.5, std::move(incoming)));
   steps(1);
-  auto* transition = dynamic_cast<RoundFadeTransition*>(Director::instance().runningScene());
+  auto* transition = dynamic_cast<RoundFadeTransition*>(Services::director().runningScene());
   ASSERT_TRUE(transition);
   Node* mask = transition->getChildByTag(RoundFadeTransition::kMaskTag);
   ASSERT_TRUE(mask);
@@ -178,7 +179,7 @@ TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {
   steps(45);
   EXPECT_FLOAT_EQ(mask->scale(), 17.0f);
   steps(1);
-  EXPECT_EQ(Director::instance().runningScene(), in);
+  EXPECT_EQ(Services::director().runningScene(), in);
   EXPECT_EQ(count(R"({"event":"transition","to":"Scene","duration":1.5})"), 1u);
   EXPECT_EQ(count("missing_asset"), 0u);
 }
@@ -186,9 +187,9 @@ TEST_F(ShellTest, RoundFadeSwapsAtHalfTimeBehindAClosedMask) {
 TEST_F(ShellTest, BackgroundAndForegroundPauseAndResumeTheMusic) {
   GameApp app;
   app.applicationDidEnterBackground();
-  EXPECT_FALSE(Director::instance().isAnimating());
+  EXPECT_FALSE(Services::director().isAnimating());
   app.applicationWillEnterForeground();
-  EXPECT_TRUE(Director::instance().isAnimating());
+  EXPECT_TRUE(Services::director().isAnimating());
   EXPECT_EQ(count("music_paused"), 1u);
   EXPECT_EQ(count("music_resumed"), 1u);
 }

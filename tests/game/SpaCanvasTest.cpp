@@ -7,6 +7,7 @@
 
 #include "engine/RenderFixture.h"
 #include "engine/render/Coverage.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "spa/ClippedSprite.h"
@@ -32,7 +33,7 @@ void addTwoBlobs(const std::string& name) {
       }
     }
   }
-  TextureCache::instance().add(name, std::move(image));
+  Services::textures().add(name, std::move(image));
 }
 
 class SpaCanvasTest : public enginetest::RenderFixture {

@@ -9,6 +9,7 @@
 #include "common/DesignSpace.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/HairSalon.h"
@@ -314,7 +315,7 @@ TEST_F(SpaTools, SteamFinishesFourSecondsAfterItFirstReachesTheFaceHoweverItMove
 // A tool's sound loops while the tool works, once, and ends with it; a voice line plays on.
 TEST_F(SpaTools, AToolSoundsAsLongAsItWorksAndLeavesTheVoiceLineAlone) {
   start(1);
-  auto& audio = AudioPlayer::instance();
+  auto& audio = Services::audio();
   takeTo({630, 70}, {450, 650});
   const unsigned shower = spa->state().showerSoundId;
   seconds(4);  // held still
@@ -333,12 +334,12 @@ TEST_F(SpaTools, TheBackKeyStopsEverySound) {
   start(1);
   takeTo({630, 70}, {450, 650});
   const unsigned shower = spa->state().showerSoundId;
-  ASSERT_TRUE(AudioPlayer::instance().isEffectPlaying(shower));
+  ASSERT_TRUE(Services::audio().isEffectPlaying(shower));
   events.clear();
-  Director::instance().handleBackKey();
+  Services::director().handleBackKey();
   steps(1);
   EXPECT_EQ(count(R"({"event":"effects_stopped"})"), 1u);
-  EXPECT_FALSE(AudioPlayer::instance().isEffectPlaying(shower));
+  EXPECT_FALSE(Services::audio().isEffectPlaying(shower));
 }
 
 }  // namespace

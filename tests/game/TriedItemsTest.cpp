@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "dressup/P4_DressUp.h"
+#include "engine/runtime/Services.h"
 #include "makeup/P3_MakeUp_View.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ class TriedItemsTest : public GameFixture {
  protected:
   // A point of the 768 x 1024 canvas the layouts use, in design points.
   static Vec2 canvas(float x, float y) { return {x * 320 / 768, y * 568 / 1024}; }
-  static bool held(const std::string& name) { return TextureCache::instance().contains(name); }
+  static bool held(const std::string& name) { return Services::textures().contains(name); }
   void tapCanvas(float x, float y, double wait) {
     tap(canvas(x, y));
     seconds(wait);

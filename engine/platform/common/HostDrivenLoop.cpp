@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void HostDrivenLoop::surfaceChanged(int pixelWidth, int pixelHeight) {
   width_ = pixelWidth;
   height_ = pixelHeight;
   if (!started()) return;
-  Director::instance().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  Services::director().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
   followSurfaceDensity();
 }
 
@@ -40,7 +41,7 @@ void HostDrivenLoop::followSurfaceDensity() {
   // Text and offscreen pictures are made at the surface's own pixels per point (3.375 on a
   // phone 1080 pixels wide), so that nothing set at run time is magnified; labels already
   // set keep theirs until they are set again.
-  Director& director = Director::instance();
+  Director& director = Services::director();
   const float designWidth = director.winSize().width;
   if (designWidth > 0) director.setContentScale(director.viewportInWindow().size.width / designWidth);
 }
@@ -51,15 +52,15 @@ void HostDrivenLoop::drawFrame(double dt) {
 
 bool HostDrivenLoop::step(double dt) {
   if (!started() || !rendererReady_) return false;
-  Director& director = Director::instance();
+  Director& director = Services::director();
   director.step(std::clamp(dt, 0.0, 0.1));
   return director.isAnimating();
 }
 
 void HostDrivenLoop::draw() {
   if (!started() || !rendererReady_) return;
-  Director& director = Director::instance();
-  TextureCache::instance().decodeWaiting();
+  Director& director = Services::director();
+  Services::textures().decodeWaiting();
   renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();
@@ -67,12 +68,12 @@ void HostDrivenLoop::draw() {
 
 void HostDrivenLoop::touch(TouchPhase phase, int id, float x, float y, bool newGesture) {
   if (!started() || paused_) return;
-  if (newGesture && phase == TouchPhase::Began) Director::instance().beginGesture();
-  Director::instance().handleTouches(phase, {{id, Vec2{x, y}}});
+  if (newGesture && phase == TouchPhase::Began) Services::director().beginGesture();
+  Services::director().handleTouches(phase, {{id, Vec2{x, y}}});
 }
 
 void HostDrivenLoop::backKey() {
-  if (started() && !paused_) Director::instance().handleBackKey();
+  if (started() && !paused_) Services::director().handleBackKey();
 }
 
 void HostDrivenLoop::pause() {

@@ -3,11 +3,12 @@
 #include "engine/base/EventLog.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 void SurfaceLifecycle::surfaceCreated(int pixelWidth, int pixelHeight, GlRenderer* renderer) {
-  Director& director = Director::instance();
+  Director& director = Services::director();
   if (!app_) {
     director.setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
     app_ = makeApp_();

@@ -12,6 +12,7 @@
 #include "engine/platform/desktop/SdlDisplay.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class Loop {
       // A long stall (a debugger, a dragged window) must not fast-forward the game.
       const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
       last = now;
-      Director& director = Director::instance();
+      Director& director = Services::director();
       director.step(dt);
       if (director.isAnimating()) {
         display_.present(director);
@@ -51,7 +52,7 @@ class Loop {
     return {x * px.width / static_cast<float>(ww), y * px.height / static_cast<float>(wh)};
   }
 
-  void touch(TouchPhase phase, int id, Vec2 pixels) { Director::instance().handleTouches(phase, {{id, pixels}}); }
+  void touch(TouchPhase phase, int id, Vec2 pixels) { Services::director().handleTouches(phase, {{id, pixels}}); }
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
@@ -60,7 +61,7 @@ class Loop {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
           // The mouse is a hand of one finger: each press starts a gesture.
-          Director::instance().beginGesture();
+          Services::director().beginGesture();
           touch(TouchPhase::Began, 0, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
@@ -86,7 +87,7 @@ class Loop {
         const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
         // The only finger on the device starts a gesture: what is still believed down lost its lift.
         if (e.type == SDL_FINGERDOWN && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) {
-          Director::instance().beginGesture();
+          Services::director().beginGesture();
         }
         touch(phase, id, {e.tfinger.x * px.width, e.tfinger.y * px.height});
         break;
@@ -94,7 +95,7 @@ class Loop {
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                               e.key.keysym.sym == SDLK_AC_BACK)) {
-          Director::instance().handleBackKey();
+          Services::director().handleBackKey();
         }
         break;
       case SDL_WINDOWEVENT:
@@ -105,7 +106,7 @@ class Loop {
           background_ = false;
           app_.applicationWillEnterForeground();
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          Director::instance().setWindowSize(display_.drawableSize());
+          Services::director().setWindowSize(display_.drawableSize());
         }
         break;
       default: break;
@@ -144,14 +145,14 @@ int runDesktop(const LaunchOptions& options, const AppDescription& description,
     return 1;
   }
   if (!options.writableDir.empty()) {
-    FileUtils::instance().setWritablePath(options.writableDir);
+    Services::files().setWritablePath(options.writableDir);
   } else if (char* pref = SDL_GetPrefPath(description.organisation.c_str(), description.name.c_str())) {
-    FileUtils::instance().setWritablePath(pref);
+    Services::files().setWritablePath(pref);
     SDL_free(pref);
   }
   Random::shared().reseed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   Device::setLanguageCode(options.language);
-  Director::instance().setWindowSize(display->drawableSize());
+  Services::director().setWindowSize(display->drawableSize());
   int status = 0;
   if (auto app = makeApp(options)) {
     app->applicationDidFinishLaunching();
@@ -159,8 +160,8 @@ int runDesktop(const LaunchOptions& options, const AppDescription& description,
   } else {
     status = 2;  // the factory said why
   }
-  Director::reset();
-  AudioPlayer::instance().shutdown();
+  Services::endDirector();
+  Services::audio().shutdown();
   display.reset();
   SDL_Quit();
   return status;

@@ -2,6 +2,7 @@
 
 #include "engine/base/EventLog.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
@@ -67,8 +68,8 @@ void SdlDisplay::swap() { SDL_GL_SwapWindow(window_); }
 
 std::optional<Image> SdlDisplay::capture() {
   // Drawing has no side effects, so the frame is drawn again and read before any swap.
-  if (!Director::exists()) return std::nullopt;
-  draw(Director::instance());
+  if (!Services::hasDirector()) return std::nullopt;
+  draw(Services::director());
   const Size px = drawableSize();
   Image image{static_cast<int>(px.width), static_cast<int>(px.height), {}};
   image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);

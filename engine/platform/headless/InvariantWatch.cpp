@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ uint64_t InvariantWatch::residentBytes() {
 std::string InvariantWatch::afterFrame(const Invariants::Context& context) {
   if (secondTransition_) return "transitions: a scene transition began while another was running";
   if (++frames_ % kEvery == 0) {
-    if (Scene* scene = Director::instance().runningScene()) {
+    if (Scene* scene = Services::director().runningScene()) {
       const size_t nodes = countNodes(*scene);
       if (nodes > kMaxNodes) return "nodes: the running scene holds " + std::to_string(nodes) + " nodes";
     }

@@ -15,6 +15,7 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/HostRequests.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 
@@ -45,7 +46,7 @@ ScriptRunner::ScriptRunner(LaunchOptions options, AppDescription app, std::uniqu
 
 ScriptRunner::~ScriptRunner() {
   app_.reset();
-  Director::reset();
+  Services::endDirector();
   EventLog::setSink(nullptr);
   if (log_) std::fclose(log_);
   std::error_code ec;
@@ -77,11 +78,11 @@ int ScriptRunner::start(const AppFactory& makeApp) {
     std::string pattern = (fs::temp_directory_path() / "ggp-run-XXXXXX").string();
     if (::mkdtemp(pattern.data())) options_.writableDir = freshWritable_ = pattern;
   }
-  FileUtils::instance().setWritablePath(options_.writableDir);
+  Services::files().setWritablePath(options_.writableDir);
   Random::shared().reseed(options_.seed);
   Device::setLanguageCode(options_.language);
 
-  Director& director = Director::instance();
+  Director& director = Services::director();
   director.setWindowSize(options_.windowSize);
   app_ = makeApp(options_);
   // The factory says on stderr why it refused the options (a start it does not have).
@@ -129,7 +130,7 @@ int ScriptRunner::runMonkey(const AppFactory& makeApp) {
   const double began = clock_;
   const auto wallStart = std::chrono::steady_clock::now();
   for (long event = 0; event < options_.monkeyEvents && !g_stopSignal; ++event) {
-    Director& director = Director::instance();
+    Director& director = Services::director();
     ++perScene[sceneName(director.runningScene())];
     for (const ScriptCommand& cmd :
          monkey.next(director.runningScene(), director.winSize(), {kCanvasWidth, kCanvasHeight})) {
@@ -156,7 +157,7 @@ void ScriptRunner::frame() {
   if (g_stopSignal) return;
   // What happens while a frame is computed happens at the end of its time step.
   clock_ = static_cast<double>(frameCount_ + 1) * kStep;
-  Director& director = Director::instance();
+  Director& director = Services::director();
   inTransitionAtFrameStart_ = director.isInTransition();
   director.step(kStep);
   // Drawing has no effect on what the game does, and every frame drawn would only make the
@@ -179,7 +180,7 @@ void ScriptRunner::frames(double seconds) {
 
 void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger, bool oneFinger) {
   // The canvas is where the design area is shown: the whole window, or a band of it.
-  const Rect shown = Director::instance().viewportInWindow();
+  const Rect shown = Services::director().viewportInWindow();
   const float rowsAbove = options_.windowSize.height - shown.origin.y - shown.size.height;
   const Vec2 pixel{shown.origin.x + canvasX / kCanvasWidth * shown.size.width,
                    rowsAbove + (kCanvasHeight - canvasY) / kCanvasHeight * shown.size.height};
@@ -187,14 +188,14 @@ void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int fin
     // A one-finger command is a hand of its own, as a mouse is; a finger of a hand begins a
     // gesture when no other finger of the script is down.
     if (oneFinger || fingersDown_.empty()) {
-      Director::instance().beginGesture();
+      Services::director().beginGesture();
       fingersDown_.clear();
     }
     fingersDown_.insert(finger);
   } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
     if (fingersDown_.erase(finger)) framesSinceLift_ = 0;
   }
-  Director::instance().handleTouches(phase, {{finger, pixel}});
+  Services::director().handleTouches(phase, {{finger, pixel}});
 }
 
 bool ScriptRunner::writeOutput(const std::string& name, const std::string& bytes) {
@@ -250,7 +251,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       break;
     }
     case K::Back:
-      Director::instance().handleBackKey();
+      Services::director().handleBackKey();
       frame();
       break;
     case K::Host:
@@ -274,7 +275,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       return image->savePng(path);
     }
     case K::Dump: {
-      Scene* scene = Director::instance().runningScene();
+      Scene* scene = Services::director().runningScene();
       return writeOutput(cmd.text, scene ? dumpNodeTree(*scene) : std::string("null\n"));
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -34,7 +35,7 @@ Image roundTile(int side, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void ensureTextures() {
-  auto& cache = TextureCache::instance();
+  auto& cache = Services::textures();
   if (cache.contains("sandbox-tile")) return;
   cache.add("sandbox-tile", roundTile(160, 240, 130, 30));
   cache.add("sandbox-button", roundTile(96, 120, 200, 80));
@@ -79,12 +80,12 @@ class SandboxLayer : public Layer {
 
   void keyBackClicked() override {
     log("sandbox back key");
-    Director::instance().replaceScene(makeNode<SandboxTransition>(1.0, SandboxLayer::scene()));
+    Services::director().replaceScene(makeNode<SandboxTransition>(1.0, SandboxLayer::scene()));
   }
 
  private:
   void build() {
-    const Size win = Director::instance().winSize();
+    const Size win = Services::director().winSize();
     setTouchEnabled(true);
     setKeypadEnabled(true);
     Sprite* tile = addChild(Sprite::create(SpriteFrame::fromFile("sandbox-tile")), 1, 7);
@@ -102,13 +103,13 @@ class SandboxLayer : public Layer {
 }  // namespace
 
 bool SandboxApp::applicationDidFinishLaunching() {
-  Director& director = Director::instance();
+  Director& director = Services::director();
   director.setDesignSize({320, 568});
   director.runWithScene(SandboxLayer::scene());
   return true;
 }
 
-void SandboxApp::applicationDidEnterBackground() { Director::instance().stopAnimation(); }
-void SandboxApp::applicationWillEnterForeground() { Director::instance().startAnimation(); }
+void SandboxApp::applicationDidEnterBackground() { Services::director().stopAnimation(); }
+void SandboxApp::applicationWillEnterForeground() { Services::director().startAnimation(); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,7 @@ BrowserLoop* BrowserLoop::current() { return slot().get(); }
 
 void BrowserLoop::end() {
   slot().reset();
-  if (Director::exists()) Director::reset();
+  if (Services::hasDirector()) Services::endDirector();
 }
 
 bool BrowserLoop::start(int pixelWidth, int pixelHeight) {
@@ -49,7 +50,7 @@ bool BrowserLoop::start(int pixelWidth, int pixelHeight) {
 void BrowserLoop::frame(double seconds) {
   // A hidden page gets no animation frames; one already on its way does nothing.
   if (contextLost_ || loop_.paused() || !loop_.step(seconds)) return;
-  TextureCache::instance().decodeWaiting();
+  Services::textures().decodeWaiting();
   const size_t decoded = PictureDecoder::decodedBytes();
   loop_.draw();
   // A picture first asked for while drawing stopped the frame halfway, and the page showed

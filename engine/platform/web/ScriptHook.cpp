@@ -8,6 +8,7 @@
 #include "engine/platform/web/BrowserLoop.h"
 #include "engine/platform/web/WebGlDisplay.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ void ScriptHook::install(AppDescription app, ScriptRunner::AppFactory makeApp) {
 int ScriptHook::run(const std::string& args) {
   if (!installed()) return 2;
   BrowserLoop::end();
-  TextureCache::instance().clear();
+  Services::textures().clear();
   std::vector<std::string> words;
   std::istringstream lines(args);
   for (std::string line; std::getline(lines, line);) words.push_back(line);
@@ -43,8 +44,8 @@ int ScriptHook::run(const std::string& args) {
   });
   // A run in a process of its own starts from nothing; in the page the next run at least
   // starts without the last one's pictures and settings file.
-  TextureCache::instance().clear();
-  KeyValueStore::instance().reload();
+  Services::textures().clear();
+  Services::store().reload();
   return status;
 }
 

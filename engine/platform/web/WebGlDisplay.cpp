@@ -4,6 +4,7 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ std::unique_ptr<WebGlDisplay> WebGlDisplay::open(Size windowPixels) {
 }
 
 void WebGlDisplay::present(Director& director) {
-  TextureCache::instance().decodeWaiting();
+  Services::textures().decodeWaiting();
   renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
   director.drawScene(renderer_);
   renderer_.endFrame();
@@ -25,12 +26,12 @@ void WebGlDisplay::present(Director& director) {
 
 std::optional<Image> WebGlDisplay::capture() {
   // Drawing has no side effects: the frame is drawn again and read before the browser shows it.
-  if (!Director::exists()) return std::nullopt;
+  if (!Services::hasDirector()) return std::nullopt;
   // A picture first asked for while drawing is decoded then, and the page shows (and
   // clears) what was drawn before it: such a frame is drawn again.
   for (int tries = 0; tries < 3; ++tries) {
     const size_t decoded = PictureDecoder::decodedBytes();
-    present(Director::instance());
+    present(Services::director());
     if (PictureDecoder::decodedBytes() == decoded) break;
   }
   Image image{width_, height_, std::vector<uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
