@@ -21,6 +21,7 @@
 #include "dressup/DollFit.h"
 #include "engine/render/Image.h"
 #include "girls/FaceGeometry.h"
+#include "makeup/MakeUpItems.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -384,5 +385,47 @@ TEST(SalonHair, EveryFrontStrandsRootEndLiesOnHerScalp) {
           << "the strand rooted at (" << row.x << ", " << row.y << ") ends on hue " << c.h << ", saturation " << c.s;
     }
     EXPECT_GT(onHead, 150) << "most strands end on her head";
+  }
+}
+
+// A make-up item looks the same wherever she wears it: the make-up table's overlay and the
+// dress-up room's layer of every item of every coloured category show the item's colours
+// (between its two, where it is drawn from one into the other).
+TEST(MakeUpLook, EveryItemShowsItsColoursAtTheTableAndInTheDressUpRoom) {
+  namespace items = art::makeup_items;
+  struct Category {
+    const char* table;  // the make-up table's overlay of item k
+    int layer;          // the dress-up room's layer
+    std::pair<art::Rgb, art::Rgb> (*colours)(int k);
+  };
+  const Category categories[] = {{"makeup_eyeball_%d.png", dressup::kEyeBallLayer,
+                                  [](int k) {
+                                    return std::pair{items::kIrises[k - 1].colour, items::kIrises[k - 1].colour};
+                                  }},
+                                 {"makeup_eyeshadow_%d.png", dressup::kShadowLayer,
+                                  [](int k) {
+                                    return std::pair{items::kShadows[k - 1].inner, items::kShadows[k - 1].outer};
+                                  }},
+                                 {"makeup_lips_%d.png", dressup::kLipsLayer,
+                                  [](int k) {
+                                    return std::pair{items::kLips[k - 1].colour, items::kLips[k - 1].colour};
+                                  }},
+                                 {"makeup_blush_%d.png", dressup::kBlushLayer, [](int k) {
+                                    return std::pair{items::kBlushes[k - 1].colour, items::kBlushes[k - 1].colour};
+                                  }}};
+  auto hueOfColour = [](art::Rgb c) { return hsv(c.r, c.g, c.b).h; };
+  for (const Category& c : categories) {
+    for (int k = 1; k <= dressup::kMakeUpValues; ++k) {
+      const auto [from, to] = c.colours(k);
+      // Halfway the shorter way round from one hue to the other.
+      const double a = hueOfColour(from), turn = std::fmod(hueOfColour(to) - a + 540, 360) - 180;
+      const double mid = a + turn / 2, span = std::abs(turn);
+      for (const std::string& name : {named(c.table, k), dressup::pictureName(dressup::kMakeUpPicture, c.layer, k)}) {
+        const auto hue = dominantHue(load(name));
+        if (!hue) continue;  // a dark or pale item shows no strong colour to measure
+        EXPECT_LT(hueGap(*hue, mid), span / 2 + kHueTolerance)
+            << name << ": hue " << *hue << " for colours " << a << " to " << a + turn;
+      }
+    }
   }
 }

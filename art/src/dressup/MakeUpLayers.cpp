@@ -7,6 +7,7 @@
 #include "Draw.h"
 #include "DressUpArt.h"
 #include "girls/GirlLook.h"
+#include "makeup/MakeUpItems.h"
 
 namespace art::dressup_art {
 namespace {
@@ -15,38 +16,28 @@ using namespace draw;
 using namespace dressup_body;
 constexpr double kPi = 3.14159265358979323846;
 
-// The ten choices of each make-up category, item 1 first, as the make-up table shows them.
-constexpr Rgb kEyeColours[10] = {hex(0xd91e46), hex(0x2fbf71), hex(0x2f7de1), hex(0xf2a81d), hex(0x9a5fd6),
-                                 hex(0xff5fa8), hex(0x62d3f5), hex(0xf28a1e), hex(0x3b1f66), hex(0x7ed957)};
-constexpr bool kSlitPupil[10] = {false, false, false, true, false, false, false, false, false, true};
-constexpr Rgb kShadowColours[10] = {hex(0xc77dff), hex(0xff8fc7), hex(0x7ed957), hex(0xffb347), hex(0x5ec8f2),
-                                    hex(0x3b1f66), hex(0xffd23f), hex(0xe0304e), hex(0x9ff0d0), hex(0xffa8d0)};
-constexpr Rgb kLipColours[10] = {hex(0xe0304e), hex(0xff7eb6), hex(0x2a1436), hex(0x9a5fd6), hex(0xf28a1e),
-                                 hex(0x7ed957), hex(0x4fa3f7), hex(0xe6b422), hex(0x8e1538), hex(0xff3d7f)};
-constexpr bool kLipGlitter[10] = {false, false, false, false, false, false, false, true, false, true};
+namespace items = makeup_items;
+
+// The dress-up face is smaller than the make-up table's: its lashes are shorter and fewer,
+// in the items' colours.
 struct Lash {
   Rgb colour;
   double length;
   int count;
   bool tips;
 };
-constexpr Lash kLashes[10] = {{pal::outline, 6, 3, false},  {pal::outline, 8, 4, false},  {pal::outline, 7, 4, false},
-                              {hex(0x6b3fa0), 8, 4, false}, {pal::outline, 11, 3, false}, {hex(0x1f4e9e), 7, 5, false},
-                              {pal::outline, 8, 4, true},   {hex(0xd63384), 9, 5, false}, {pal::outline, 6, 5, true},
-                              {hex(0x2d7a35), 10, 4, true}};
-enum class Motif { kNone, kHearts, kFreckles, kStars, kSwirl, kBat };
-struct Blush {
-  Rgb colour;
-  Motif motif;
-};
-constexpr Blush kBlushes[10] = {{hex(0xff8fb1), Motif::kNone},     {hex(0xffa07a), Motif::kNone},
-                                {hex(0xff5f8f), Motif::kHearts},   {hex(0xc9a0f0), Motif::kNone},
-                                {hex(0xff9e6b), Motif::kFreckles}, {hex(0xffd23f), Motif::kStars},
-                                {hex(0xd63384), Motif::kNone},     {hex(0x9ff0d0), Motif::kSwirl},
-                                {hex(0xff6fae), Motif::kStars},    {hex(0x9a5fd6), Motif::kBat}};
+constexpr Lash kPlainLash = {pal::outline, 5, 2, false};
+constexpr double kLashLength[items::kItems] = {6, 8, 7, 8, 11, 7, 8, 9, 6, 10};
+constexpr int kLashCount[items::kItems] = {3, 4, 4, 4, 3, 5, 4, 5, 5, 4};
+
+Lash dollLash(int value) {
+  if (value == 0) return kPlainLash;
+  const items::Lashes& l = items::kLashes[value - 1];
+  return {l.colour, kLashLength[value - 1], kLashCount[value - 1], l.tips};
+}
 
 void lashes(int value, cairo_t* cr) {
-  const Lash lash = value == 0 ? Lash{pal::outline, 5, 2, false} : kLashes[value - 1];
+  const Lash lash = dollLash(value);
   const Rgb colour = lash.colour;
   const int count = lash.count;
   const double length = lash.length;
@@ -76,8 +67,11 @@ void lashes(int value, cairo_t* cr) {
 }
 
 void shadow(int value, cairo_t* cr) {
-  // The plain look is the lid's own soft shade.
-  const Rgb c = value == 0 ? hex(0x8a6a9a) : kShadowColours[value - 1];
+  // The plain look is the lid's own soft shade; an item is its darker colour along the lashes
+  // fading into its lighter one towards the brow, as the make-up table draws it.
+  const Rgb plain = hex(0x8a6a9a);
+  const Rgb c = value == 0 ? plain : items::kShadows[value - 1].inner;
+  const Rgb lid = value == 0 ? plain : items::kShadows[value - 1].outer;
   const double strength = value == 0 ? 0.22 : 0.95;
   for (int side : {-1, 1}) {
     const P e = side < 0 ? kEyeL : kEyeR;
@@ -91,7 +85,8 @@ void shadow(int value, cairo_t* cr) {
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, e.y - kSocketRy - 10, 0, e.y - 2);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.25 * strength);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, strength);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.9 * strength);
+    cairo_pattern_add_color_stop_rgba(g, 1, lid.r, lid.g, lid.b, strength);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -137,7 +132,7 @@ void lipsLayer(int value, cairo_t* cr) {
     fillOutlined(cr, hex(0xc85a78), 2.2, false);
     return;
   }
-  const Rgb c = kLipColours[value - 1];
+  const Rgb c = items::kLips[value - 1].colour;
   mouthPath(cr, 15, 6, 11);
   fillOutlined(cr, c, 2.4);
   setColor(cr, pal::outline, 0.7);
@@ -148,7 +143,7 @@ void lipsLayer(int value, cairo_t* cr) {
   ellipse(cr, kMouth.x - 5, kMouth.y + 5, 4, 1.8);  // gloss
   setColor(cr, pal::white, 0.55);
   cairo_fill(cr);
-  if (kLipGlitter[value - 1]) {
+  if (items::kLips[value - 1].glitter) {
     for (int i = -1; i <= 1; ++i) sparkle(cr, kMouth.x + i * 7, kMouth.y + 4 - std::abs(i) * 2, 2.5, pal::white);
   }
 }
@@ -169,7 +164,7 @@ void blushLayer(int value, cairo_t* cr) {
       cairo_fill(cr);
       continue;
     }
-    const Blush blush = kBlushes[value - 1];
+    const items::Blush& blush = items::kBlushes[value - 1];
     const Rgb col = blush.colour;
     cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 1, c.x, c.y, 16);
     cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.75);
@@ -179,22 +174,22 @@ void blushLayer(int value, cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     switch (blush.motif) {
-      case Motif::kHearts:
+      case items::Blush::kHearts:
         heart(cr, c.x, c.y, 6);
         fillOutlined(cr, col.darker(0.1), 1, false);
         break;
-      case Motif::kFreckles:
+      case items::Blush::kFreckles:
         setColor(cr, hex(0xa0522d), 0.8);
         for (int i = 0; i < 4; ++i) {
           ellipse(cr, c.x - 6 + i * 4, c.y - 1 + (i % 2) * 3, 1.1, 1.1);
           cairo_fill(cr);
         }
         break;
-      case Motif::kStars:
+      case items::Blush::kStars:
         starPath(cr, c.x, c.y, 7, 3, 5);
         fillOutlined(cr, col, 1, false);
         break;
-      case Motif::kSwirl:
+      case items::Blush::kSwirl:
         setColor(cr, col.darker(0.3));
         cairo_set_line_width(cr, 1.4);
         cairo_new_path(cr);
@@ -207,14 +202,15 @@ void blushLayer(int value, cairo_t* cr) {
         }
         cairo_stroke(cr);
         break;
-      case Motif::kBat: draw::bat(cr, c.x, c.y, 16, 0.3, 1); break;
-      case Motif::kNone: break;
+      case items::Blush::kBat: draw::bat(cr, c.x, c.y, 16, 0.3, 1); break;
+      case items::Blush::kNone: break;
     }
   }
 }
 
 void eyeBall(int value, cairo_t* cr) {
-  irisBall(cr, value == 0 ? hex(0x4a2a3a) : kEyeColours[value - 1], value > 0 && kSlitPupil[value - 1]);
+  irisBall(cr, value == 0 ? hex(0x4a2a3a) : items::kIrises[value - 1].colour,
+           value > 0 && items::kIrises[value - 1].pupil == items::Iris::kSlit);
 }
 
 }  // namespace

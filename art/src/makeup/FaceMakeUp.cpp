@@ -6,12 +6,15 @@
 
 #include "Draw.h"
 #include "MakeUpArt.h"
+#include "MakeUpItems.h"
 
 namespace art::makeup {
 namespace {
 
 using MakeUpLayout::faceSprite;
 using MakeUpLayout::Role;
+
+using namespace makeup_items;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLine = 1.3;
@@ -23,16 +26,6 @@ std::string named(const char* prefix, int k, const char* suffix = ".png") {
 
 // ---- eye colours ----
 
-struct Iris {
-  Rgb colour;
-  enum Pupil { kRound, kSlit, kHeart, kStar, kSpiral, kPumpkin } pupil;
-};
-const Iris kIrises[10] = {
-    {hex(0xd91e46), Iris::kRound},  {hex(0x2fbf71), Iris::kRound},   {hex(0x2f7de1), Iris::kRound},
-    {hex(0xf2a81d), Iris::kSlit},   {hex(0x9a5fd6), Iris::kStar},    {hex(0xff5fa8), Iris::kHeart},
-    {hex(0x62d3f5), Iris::kSpiral}, {hex(0xf28a1e), Iris::kPumpkin}, {hex(0x3b1f66), Iris::kStar},
-    {hex(0x7ed957), Iris::kSlit},
-};
 // The iris at the eyeball sprite's build scale, in screen points: the plain eyeball's size.
 constexpr double kIrisR = 11.3;
 
@@ -103,19 +96,6 @@ void drawIris(cairo_t* cr, P c, int k) {
 
 // ---- eye shadows ----
 
-struct Shadow {
-  Rgb inner, outer;
-  bool glitter;
-  bool wing;
-};
-const Shadow kShadows[10] = {
-    {hex(0xc77dff), hex(0x6b3fa0), false, false}, {hex(0xff8fc7), hex(0xd63384), false, false},
-    {hex(0x7ed957), hex(0x2d7a35), true, false},  {hex(0xffb347), hex(0xc45a0a), false, true},
-    {hex(0x5ec8f2), hex(0x1f4e9e), true, false},  {hex(0x3b1f66), hex(0x140a24), false, true},
-    {hex(0xffd23f), hex(0xe07a1e), true, false},  {hex(0xe0304e), hex(0x6e0d25), false, false},
-    {hex(0x9ff0d0), hex(0x37c6c0), false, true},  {hex(0xffa8d0), hex(0x9a5fd6), true, true},
-};
-
 void eyeOval(cairo_t* cr, P e, double grow = 0) {
   const Face& f = face();
   draw::ellipse(cr, e.x, e.y, f.eyeRx + grow, f.eyeRy + grow);
@@ -158,23 +138,6 @@ void drawShadow(cairo_t* cr, int k, P e, double side) {
 }
 
 // ---- eyelashes ----
-
-struct Lashes {
-  Rgb colour;
-  double length;
-  double curl;
-  int count;
-  bool lower;
-  bool wing;
-  bool tips;  // coloured dots at the tips
-};
-const Lashes kLashes[10] = {
-    {pal::outline, 6, 0.3, 7, false, false, false},  {pal::outline, 9, 0.6, 9, false, false, false},
-    {pal::outline, 8, 0.4, 8, false, true, false},   {hex(0x6b3fa0), 9, 0.5, 9, true, false, false},
-    {pal::outline, 12, 0.9, 6, false, false, false}, {hex(0x1f4e9e), 8, 0.5, 10, true, true, false},
-    {pal::outline, 9, 0.5, 8, false, false, true},   {hex(0xd63384), 10, 0.7, 9, false, true, false},
-    {pal::outline, 7, 0.3, 11, true, false, true},   {hex(0x2d7a35), 11, 0.8, 8, false, true, true},
-};
 
 void drawLashes(cairo_t* cr, int k, P e, double side) {
   const Face& f = face();
@@ -231,21 +194,6 @@ void drawLashes(cairo_t* cr, int k, P e, double side) {
 }
 
 // ---- lips ----
-
-struct Lip {
-  Rgb colour;
-  bool gloss;
-  bool glitter;
-  bool heart;
-  bool ombre;
-};
-const Lip kLips[10] = {
-    {hex(0xe0304e), true, false, false, false},  {hex(0xff7eb6), true, false, false, false},
-    {hex(0x2a1436), false, false, false, false}, {hex(0x9a5fd6), true, false, false, false},
-    {hex(0xf28a1e), false, false, false, true},  {hex(0x7ed957), true, false, false, false},
-    {hex(0x4fa3f7), true, false, false, true},   {hex(0xe6b422), false, true, false, false},
-    {hex(0x8e1538), false, false, false, true},  {hex(0xff3d7f), true, true, true, false},
-};
 
 void lipsPath(cairo_t* cr, bool heart) {
   const Face& f = face();
@@ -312,17 +260,6 @@ void drawLips(cairo_t* cr, int k) {
 }
 
 // ---- blushes ----
-
-struct Blush {
-  Rgb colour;
-  enum Motif { kNone, kHearts, kFreckles, kStars, kSwirl, kBat } motif;
-};
-const Blush kBlushes[10] = {
-    {hex(0xff8fb1), Blush::kNone}, {hex(0xffa07a), Blush::kNone},     {hex(0xff5f8f), Blush::kHearts},
-    {hex(0xc9a0f0), Blush::kNone}, {hex(0xff9e6b), Blush::kFreckles}, {hex(0xffd23f), Blush::kStars},
-    {hex(0xd63384), Blush::kNone}, {hex(0x9ff0d0), Blush::kSwirl},    {hex(0xff6fae), Blush::kStars},
-    {hex(0x9a5fd6), Blush::kBat},
-};
 
 void drawBlush(cairo_t* cr, int k, P c) {
   const Face& f = face();
