@@ -2,6 +2,7 @@
 // things a girl can carry.
 
 #include <cmath>
+#include <iterator>
 
 #include "BodyGeometry.h"
 #include "Draw.h"
@@ -267,8 +268,10 @@ void spikeShape(cairo_t* cr) {
 
 // The hairdos follow the make-up table's (its hair item k is item k - 1 here) in its colours;
 // the plain look is drawn pale, for the girl's own colour.
-constexpr Rgb kHairColours[10] = {kPaleHair,     hex(0xff7eb6), hex(0xe8672a), hex(0x6fd35a), hex(0xb48cf0),
-                                  hex(0x2ec4b6), hex(0xd7263d), hex(0xf2c14e), hex(0xe9e4f7), hex(0x2b3f9e)};
+constexpr Rgb kHairColours[] = {kPaleHair,     hex(0xff7eb6), hex(0xe8672a), hex(0x6fd35a), hex(0xb48cf0),
+                                hex(0x2ec4b6), hex(0xd7263d), hex(0xf2c14e), hex(0xe9e4f7), hex(0x2b3f9e)};
+static_assert(std::size(kHairColours) == ::dressup::kCategories[::dressup::kHairCategory].items + 1,
+              "a colour for every hairdo and the plain look");
 
 void bow(cairo_t* cr, double x, double y, Rgb c) {
   for (int side : {-1, 1}) {
@@ -637,7 +640,8 @@ void earrings(cairo_t* cr, int item, bool bothSides) {
     return;
   }
   // The make-up table's earrings, in its order.
-  constexpr int kCharm[11] = {0, 4, 1, 3, 2, 5, 8, 11, 7, 6, 9};
+  constexpr int kCharm[] = {0, 4, 1, 3, 2, 5, 8, 11, 7, 6, 9};
+  static_assert(std::size(kCharm) == ::dressup::kCategories[4].items + 1, "a charm for every pair of earrings");
   charm(cr, kCharm[item], kLobeL.x, kLobeL.y);
   if (bothSides) charm(cr, kCharm[item], kLobeR.x, kLobeR.y);
 }
@@ -645,8 +649,9 @@ void earrings(cairo_t* cr, int item, bool bothSides) {
 void carriedBy(cairo_t* cr, int item, int girl) {
   carry(cr, item);
   // Her fingers closed over the handle, so that the thing is held, not floating by the hand.
-  constexpr bool kLeftHand[9] = {false, false, true, false, true, false, true, false, true};
-  if (item < 1 || item > 8) return;
+  constexpr bool kLeftHand[] = {false, false, true, false, true, false, true, false, true};
+  static_assert(std::size(kLeftHand) == ::dressup::kCategories[5].items + 1, "a hand for every thing to carry");
+  if (item < 1 || item >= static_cast<int>(std::size(kLeftHand))) return;
   const P hand = kLeftHand[item] ? kHandL : kHandR;
   const Rgb skin = skinOf(girl);
   ellipse(cr, hand.x, hand.y, kHandR_ * 0.95, kHandR_ * 0.85);

@@ -1,6 +1,7 @@
 // Dresses, stockings and shoes, all cut to the one dress-up body.
 
 #include <cmath>
+#include <iterator>
 
 #include "BodyGeometry.h"
 #include "Draw.h"
@@ -127,7 +128,7 @@ void bat(cairo_t* cr, double x, double y, double s, Rgb c) {
 }
 
 void dress(cairo_t* cr, int item) {
-  const Dress dresses[11] = {
+  const Dress dresses[] = {
       {hex(0xb7a6d9), hex(0x8e7bbf), 520, 58, Hem::Curve, Sleeves::None},    // plain slip
       {hex(0x7b3fc4), pal::pumpkin, 560, 78, Hem::Zigzag, Sleeves::Puff},    // witch
       {pal::pumpkin, hex(0x3f9e3a), 500, 86, Hem::Scallop, Sleeves::None},   // pumpkin tutu
@@ -140,6 +141,7 @@ void dress(cairo_t* cr, int item) {
       {hex(0xe6d9b8), hex(0xbfae88), 570, 66, Hem::Ragged, Sleeves::None},   // mummy
       {hex(0x2b1a5a), pal::gold, 660, 92, Hem::Wave, Sleeves::None},         // starry gown, to mid-calf
   };
+  static_assert(std::size(dresses) == ::dressup::kCategories[1].items + 1, "a dress for every item and the plain look");
   const Dress& d = dresses[item];
   sleeves(cr, d);
   if (item == 3) {  // the gown's high collar stands behind the neck
@@ -319,14 +321,15 @@ void stockings(cairo_t* cr, int item) {
     Rgb a, b;
     int pattern;  // 0 stripes, 1 fishnet, 2 dots, 3 plain with drips, 4 web
   };
-  const Look looks[8] = {{},
-                         {pal::pumpkin, hex(0x221530), 0},
-                         {pal::violet, pal::slime, 0},
-                         {hex(0x1c1024), hex(0x1c1024), 1},
-                         {pal::white, pal::violet, 2},
-                         {pal::slime, pal::slimeDark, 3},
-                         {pal::red, pal::white, 0},
-                         {hex(0x221530), pal::white, 4}};
+  const Look looks[] = {{},
+                        {pal::pumpkin, hex(0x221530), 0},
+                        {pal::violet, pal::slime, 0},
+                        {hex(0x1c1024), hex(0x1c1024), 1},
+                        {pal::white, pal::violet, 2},
+                        {pal::slime, pal::slimeDark, 3},
+                        {pal::red, pal::white, 0},
+                        {hex(0x221530), pal::white, 4}};
+  static_assert(std::size(looks) == ::dressup::kCategories[2].items + 1, "stockings for every item and the plain look");
   const Look& l = looks[item];
   for (int side : {-1, 1}) {
     const double cx = side < 0 ? kLegLX : kLegRX;
@@ -402,11 +405,12 @@ void shoe(cairo_t* cr, int item, int side) {
     double shaftTop;  // 0: no shaft
     bool pointed;
   };
-  const Look looks[9] = {{hex(0x4b3566), hex(0x2a1436), 0, false}, {pal::pumpkin, hex(0x3f9e3a), 730, false},
-                         {hex(0x6b3fa0), pal::gold, 735, true},    {pal::red, hex(0x8a1020), 0, false},
-                         {pal::slime, pal::white, 0, false},       {hex(0x1c1024), hex(0x9a5fd6), 715, false},
-                         {hex(0x1c1024), hex(0x7a5fa0), 0, false}, {pal::bone, hex(0x1c1024), 0, false},
-                         {pal::gold, pal::pinkLight, 0, false}};
+  const Look looks[] = {{hex(0x4b3566), hex(0x2a1436), 0, false}, {pal::pumpkin, hex(0x3f9e3a), 730, false},
+                        {hex(0x6b3fa0), pal::gold, 735, true},    {pal::red, hex(0x8a1020), 0, false},
+                        {pal::slime, pal::white, 0, false},       {hex(0x1c1024), hex(0x9a5fd6), 715, false},
+                        {hex(0x1c1024), hex(0x7a5fa0), 0, false}, {pal::bone, hex(0x1c1024), 0, false},
+                        {pal::gold, pal::pinkLight, 0, false}};
+  static_assert(std::size(looks) == ::dressup::kCategories[6].items + 1, "shoes for every item and the plain look");
   const Look& l = looks[item];
   if (l.shaftTop > 0) {
     const double cx = (side < 0 ? kLegLX : kLegRX) + side * 3;

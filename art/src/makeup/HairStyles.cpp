@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "Draw.h"
@@ -28,7 +29,7 @@ struct Style {
   bool bow;
 };
 
-const Style kStyles[10] = {
+const Style kStyles[] = {
     {hex(0x4a2a6e), 420, 14, 2, Fringe::kSweep, Extra::kNone, false},  // long and sleek, side fringe
     {hex(0xff7eb6), 318, 4, 0, Fringe::kBlunt, Extra::kNone, false},   // bob with bangs
     {hex(0xe8672a), 440, 26, 7, Fringe::kPart, Extra::kNone, false},   // long waves, middle part
@@ -40,6 +41,7 @@ const Style kStyles[10] = {
     {hex(0xe9e4f7), 360, 10, 1, Fringe::kBlunt, Extra::kRinglets, true},
     {hex(0x2b3f9e), 300, 6, 2, Fringe::kPart, Extra::kBraid, false},
 };
+static_assert(std::size(kStyles) == MakeUpLayout::kItemCount, "a style for every hair item of the make-up table");
 
 double capCy() { return face().headTop + 62; }
 constexpr double kCapRx = 80, kCapRy = 70;

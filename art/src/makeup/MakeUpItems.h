@@ -4,11 +4,12 @@
 // table's overlays and panel thumbnails and the dress-up room's make-up layers are all drawn
 // from this one table, so that an item looks the same wherever the girl wears it.
 
+#include "Classes/makeup/MakeUpLayout.h"
 #include "Palette.h"
 
 namespace art::makeup_items {
 
-inline constexpr int kItems = 10;
+inline constexpr int kItems = MakeUpLayout::kItemCount;
 
 struct Iris {
   Rgb colour;
