@@ -1,5 +1,6 @@
 #include "SceneDirectory.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/EventLog.h"
 #include "engine/scene/Scene.h"
 
@@ -14,7 +15,13 @@ std::span<const Entry>& table() {
 
 }  // namespace
 
-void Install(std::span<const Entry> entries) { table() = entries; }
+void Install(std::span<const Entry> entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    GGP_ASSERT(entries[i].make);
+    for (size_t j = 0; j < i; ++j) GGP_ASSERT(entries[j].name != entries[i].name);
+  }
+  table() = entries;
+}
 
 void Clear() { table() = {}; }
 

@@ -43,8 +43,12 @@ std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
 bool P4_DressUp::init() {
   putOns_ = 0;
   current_ = 1;
-  if (!beginActivity(
-          {ActivityRegistry::kDressUp, "GhoulGlamParlor_P4_DressUp", &P4_Setting, 1000, &P4_Parti, 1000, 2.0}))
+  if (!beginActivity({.runningView = ActivityRegistry::kDressUp,
+                      .analyticsScreen = "GhoulGlamParlor_P4_DressUp",
+                      .panelHandle = &P4_Setting,
+                      .panelZ = 1000,
+                      .particleHandle = &P4_Parti,
+                      .particleZ = 1000}))
     return false;
   addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
   buttons_.build(

@@ -1,5 +1,6 @@
 #include "P3_MakeUp_View.h"
 
+#include "activity/ActivityRegistry.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
@@ -57,14 +58,13 @@ std::shared_ptr<P3_MakeUp_View> P3_MakeUp_View::create() {
 std::shared_ptr<Scene> P3_MakeUp_View::scene() { return Scene::wrapping(create()); }
 
 bool P3_MakeUp_View::init() {
-  Setup setup;
-  setup.runningView = 3;
-  setup.analyticsScreen = "GhoulGlamParlor_P3_MakeUp_View";
-  setup.panelHandle = &p3_setting;
-  setup.panelZ = kOverlayZ;
-  setup.particleHandle = &p3_particle;
-  setup.particleZ = kOverlayZ;
-  if (!beginActivity(setup)) return false;
+  if (!beginActivity({.runningView = ActivityRegistry::kMakeUp,
+                      .analyticsScreen = "GhoulGlamParlor_P3_MakeUp_View",
+                      .panelHandle = &p3_setting,
+                      .panelZ = kOverlayZ,
+                      .particleHandle = &p3_particle,
+                      .particleZ = kOverlayZ}))
+    return false;
   demoClass::ORBPromotion_HideMoreButton();
   scheduleOnce(
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));

@@ -5,6 +5,7 @@
 
 #include "SalonLayout.h"
 #include "StrandSprite.h"
+#include "activity/ActivityRegistry.h"
 #include "activity/GirlPicture.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
@@ -63,13 +64,12 @@ std::shared_ptr<Scene> HairSalon::scene() {
 }
 
 bool HairSalon::init() {
-  Setup setup;
-  setup.runningView = 1;
-  setup.analyticsScreen = "GhoulGlamParlor_HairSalon";
-  setup.panelHandle = &hairSpaSetting;
-  setup.panelZ = salon::z::kSettingPanel;
-  setup.viewFactor = salon::kViewFactor;
-  if (!beginActivity(setup)) return false;
+  if (!beginActivity({.runningView = ActivityRegistry::kHairSalon,
+                      .analyticsScreen = "GhoulGlamParlor_HairSalon",
+                      .panelHandle = &hairSpaSetting,
+                      .panelZ = salon::z::kSettingPanel,
+                      .viewFactor = salon::kViewFactor}))
+    return false;
 
   for (int i = 1; i <= 6; ++i) selectedItam[i] = 0;
   eye_ball = eye_lashes = blush = lips = eye_shadow = 0;

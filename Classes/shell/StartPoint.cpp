@@ -6,6 +6,7 @@
 #include "common/RoundFadeTransition.h"
 #include "common/SceneNames.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Assert.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Services.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +48,7 @@ bool StartPoint::valid(std::string& error) const {
 std::shared_ptr<engine::Scene> StartPoint::enter() const {
   if (scene_.empty()) return sceneNamed(std::string(SceneNames::kSplashScreen))->make();
   const SceneDirectory::Entry* start = sceneNamed(scene_);
+  GGP_ASSERT(start);  // valid() said so
   // The music first, as the character selection starts it before any of its pictures.
   if (start->girlChosen) chooseGirl(girl_);
   // The splash keeps the fade's picture for every later scene change.

@@ -5,6 +5,7 @@
 
 #include "ClippedSprite.h"
 #include "Placement.h"
+#include "activity/ActivityRegistry.h"
 #include "activity/GirlPicture.h"
 #include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
@@ -76,11 +77,10 @@ std::shared_ptr<halloween_spa> halloween_spa::create() {
 std::shared_ptr<Scene> halloween_spa::scene() { return Scene::wrapping(create()); }
 
 bool halloween_spa::init() {
-  Setup setup;
-  setup.runningView = 2;
-  setup.analyticsScreen = "GhoulGlamParlor_halloween_spa";
-  setup.panelHandle = &spaSetting;
-  if (!beginActivity(setup)) return false;
+  if (!beginActivity({.runningView = ActivityRegistry::kSpa,
+                      .analyticsScreen = "GhoulGlamParlor_halloween_spa",
+                      .panelHandle = &spaSetting}))
+    return false;
   ClearMakeUpChoices();
   state_ = SpaState{};
   voices_ = VoiceLinePlayer(std::vector<std::string>(kVoiceLineFiles.begin(), kVoiceLineFiles.end()));

@@ -176,8 +176,9 @@ TEST(InflateTest, AgreesWithZlibOnEveryChangedByte) {
 // Hand-made streams, each with one fault, for the faults changed bytes rarely reach.
 class StreamWriter {
  public:
+  // Least significant bit first; bits beyond the value's 32 are zeros (a long run of them).
   StreamWriter& bits(uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bit((value >> i) & 1);
+    for (int i = 0; i < count; ++i) bit(i < 32 ? (value >> i) & 1 : 0);
     return *this;
   }
   StreamWriter& code(uint32_t value, int count) {  // Huffman codes go first bit first

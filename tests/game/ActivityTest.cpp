@@ -32,12 +32,11 @@ class TrayActivity : public ActivityLayer {
   }
 
   bool init() {
-    Setup setup;
-    setup.runningView = 2;
-    setup.analyticsScreen = "GhoulGlamParlor_TrayActivity";
-    setup.panelHandle = &spaSetting;
-    setup.particleHandle = &p3_particle;
-    if (!beginActivity(setup)) return false;
+    if (!beginActivity({.runningView = 2,
+                        .analyticsScreen = "GhoulGlamParlor_TrayActivity",
+                        .panelHandle = &spaSetting,
+                        .particleHandle = &p3_particle}))
+      return false;
     previous =
         ButtonMenu::Add(this, "previous_button.png", {40, 100}, {1, 1}, 20, [this](MenuItem*) { tray.Previous(); });
     next = ButtonMenu::Add(this, "next_button.png", {280, 100}, {1, 1}, 20, [this](MenuItem*) { tray.Next(); });
