@@ -60,7 +60,7 @@ int main() {
   auto frame = [&](bool share) {
     const auto start = std::chrono::steady_clock::now();
     director.step(1.0 / 60);
-    if (share && P4_Setting) P4_Setting->SavePictureAndShare();
+    if (share && P4_Setting) P4_Setting->sharing().SavePictureAndShare();
     display->draw(director);
     const double busy = ms(start);
     glFinish();

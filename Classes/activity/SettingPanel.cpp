@@ -17,15 +17,12 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/base/BesideTheGame.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/RenderTexture.h"
-#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 using namespace DesignSpace;
@@ -33,9 +30,6 @@ using namespace DesignSpace;
 namespace {
 
 constexpr uint8_t kDressUpDone = 150;
-constexpr const char* kHandOnTimer = "handOnPicture";
-constexpr float kHandOnSeconds = 0.25f;
-constexpr const char* kReadBackTimer = "readBackShared";
 // The next button's finished pulse, so that a second report does not pile another on it.
 constexpr int kFinishPulseTag = 0x50554c53;
 
@@ -212,34 +206,17 @@ void SettingPanel::Sound_bg() {
   toggle(music_, &SoundSwitches::FlipMusic, "sound_on_button.png", "sound_off_button.png");
 }
 
-std::optional<Image> SettingPanel::capture() {
-  const auto canvas = drawCapture();
-  if (!canvas) return std::nullopt;
-  return canvas->readImage();
-}
-
-std::shared_ptr<RenderTexture> SettingPanel::drawCapture() {
-  Node* activity = parent();
-  if (!activity) return nullptr;
-  auto canvas = RenderTexture::create(320, 568);
-  // Without a drawing context the canvas reads back empty: that is no picture to hand on.
-  if (!canvas || !canvas->sprite()->texture()->glName()) return nullptr;
-  canvas->setPosition({160, 284});
+std::vector<Node*> SettingPanel::leftOutOfPictures(Node& node) {
+  auto& panel = static_cast<SettingPanel&>(node);
   std::vector<Node*> hidden;
-  for (MenuItemImage* b : {setting_, menu_, sound_, music_, share_, next_, prev_}) hidden.push_back(menuOf(b));
-  if (auto* owner = dynamic_cast<SettingPanelOwner*>(activity)) {
+  for (MenuItemImage* b :
+       {panel.setting_, panel.menu_, panel.sound_, panel.music_, panel.share_, panel.next_, panel.prev_}) {
+    hidden.push_back(panel.menuOf(b));
+  }
+  if (auto* owner = dynamic_cast<SettingPanelOwner*>(panel.parent())) {
     for (Node* n : owner->nodesHiddenFromShare()) hidden.push_back(n);
   }
-  std::vector<bool> wasVisible;
-  for (Node* n : hidden) {
-    wasVisible.push_back(n->isVisible());
-    n->setVisible(false);
-  }
-  canvas->begin();
-  canvas->drawNode(*activity);
-  canvas->end();
-  for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-  return canvas;
+  return hidden;
 }
 
 void SettingPanel::Share() {
@@ -247,68 +224,12 @@ void SettingPanel::Share() {
   share_->runAction(MoveBy::create(0.5, {0, 0}));
   pressFeedback(share_);
   audio().playEffect(Sounds::kClick);
-  SavePictureAndShare();
-}
-
-void SettingPanel::SavePictureAndShare() {
-  if (encoding_.valid() || drawnShare_) return;  // the last picture is not handed on yet
-  // Pictures nothing shows are let go; those in use, and those kept for every scene change
-  // (the fade's mask), stay, so the next fade does not decode them again.
-  Services::textures().removeUnused();
-  drawnShare_ = drawCapture();
-  if (!drawnShare_) {
-    log("The picture could not be taken; nothing to share");
-    return;
-  }
-  // GL draws the picture while this frame goes on; it is read back once a later frame has
-  // begun, so that no frame waits for it. Encoding takes longer than a frame: it runs beside
-  // the game, and the picture is written and handed on a moment later, always after the same
-  // delay.
-  drawnInFrame_ = Services::director().frames();
-  schedule(kReadBackTimer, [this](float) {
-    if (Services::director().frames() > drawnInFrame_ + 1) readBackShared();
-  });
-  scheduleOnce(
-      kHandOnTimer, [this](float) { handOnPicture(); }, kHandOnSeconds);
-}
-
-void SettingPanel::readBackShared() {
-  unschedule(kReadBackTimer);
-  const std::shared_ptr<RenderTexture> canvas = std::move(drawnShare_);
-  drawnShare_.reset();
-  auto picture = canvas ? canvas->readImage() : std::nullopt;
-  if (!picture) {
-    log("The picture could not be taken; nothing to share");
-    unschedule(kHandOnTimer);
-    return;
-  }
-  // Written beside the game too: a file of some megabytes made durable is no frame's work.
-  encoding_ = std::async(engine::kBesideTheGame, [image = std::move(*picture), path = sharePath()] {
-    const auto png = image.encodePng();
-    return png && FileUtils::writeAtomically(path, *png);
-  });
+  sharing_.SavePictureAndShare();
 }
 
 void SettingPanel::onExit() {
-  if (drawnShare_) readBackShared();
-  if (encoding_.valid()) {
-    unschedule(kHandOnTimer);
-    handOnPicture();
-  }
+  sharing_.finishNow();
   Layer::onExit();
-}
-
-std::string SettingPanel::sharePath() { return Services::files().writablePath() + kShareFile; }
-
-void SettingPanel::handOnPicture() {
-  if (drawnShare_) readBackShared();  // a slow frame: the delay ran out before the read-back
-  if (!encoding_.valid()) return;
-  if (!encoding_.get()) {  // waits only if encoding and writing are slower than the delay
-    logf("The picture could not be saved to %s; nothing to share", sharePath().c_str());
-    return;
-  }
-  log("Image Captured Successfully");
-  demoClass::Open_Share_Sheet();
 }
 
 void SettingPanel::leaveActivity() {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/render/Image.h"
+#include "PictureSharing.h"
 #include "engine/scene/Layer.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace engine {
 class Menu;
@@ -18,11 +13,10 @@ class MenuItemImage;
 }  // namespace engine
 
 // The overlay every activity carries: previous and next between the activities, and a
-// settings button that unfolds back-to-levels, sound effects, music and share.
+// settings button that unfolds back-to-levels, sound effects, music and share (the picture
+// taken and handed on by its `PictureSharing`).
 class SettingPanel : public engine::Layer {
  public:
-  static constexpr const char* kShareFile = "Image_Save.png";
-
   static std::shared_ptr<SettingPanel> create();
   static std::shared_ptr<engine::Scene> scene();
   const char* className() const override { return "SettingPanel"; }
@@ -38,19 +32,12 @@ class SettingPanel : public engine::Layer {
   void SettingShow();
   void level_finish_action();
   void DressupDone();
-  // The activity without this panel's buttons and what it keeps out of shared pictures, saved
-  // as kShareFile in the writable folder and offered to the host's share sheet once saved.
-  void SavePictureAndShare();
-  // A picture still being encoded is written and handed on now: leaving the scene must not
-  // lose what the child asked to share.
+  // What the child asked to share is written and handed on before the scene goes.
   void onExit() override;
   void fun_settingTouchOn();
   void fun_settingTouchOff();
-  // The activity drawn without the panel's buttons and what it keeps out of shared pictures
-  // (the picture that is shared, and the one a finished look is kept with).
-  std::optional<engine::Image> capture();
-  // The same, drawn into a canvas that can be read back later (once GL has drawn it).
-  std::shared_ptr<engine::RenderTexture> drawCapture();
+  // The activity's picture, without this panel's buttons and what it keeps out of shared pictures.
+  PictureSharing& sharing() { return sharing_; }
 
   // The buttons and the menus that carry them, for the activity that owns the panel.
   engine::Menu* nextMenu() const { return nextMenu_; }
@@ -78,10 +65,8 @@ class SettingPanel : public engine::Layer {
   void leaveActivity();
   // Opens activity 1 to 4, or stays (with the button given back) while it is not in the game yet.
   void openActivity(int activity, engine::MenuItemImage* pressed);
-  void handOnPicture();
-  // Reads the shared picture back and starts encoding it.
-  void readBackShared();
-  static std::string sharePath();
+  // What a shared picture leaves out: the panel's own menus and what its activity names.
+  static std::vector<engine::Node*> leftOutOfPictures(engine::Node& panel);
 
   float s_ = 1;
   float x0_ = 0, y0_ = 0;
@@ -93,9 +78,5 @@ class SettingPanel : public engine::Layer {
   engine::MenuItemImage* next_ = nullptr;
   engine::MenuItemImage* prev_ = nullptr;
   engine::Menu* nextMenu_ = nullptr;
-  // A shared picture drawn and not yet read back (reading waits for GL to draw it, so it is
-  // read in a later frame), then being encoded beside the game.
-  std::shared_ptr<engine::RenderTexture> drawnShare_;
-  uint64_t drawnInFrame_ = 0;
-  std::future<bool> encoding_;  // true once written
+  PictureSharing sharing_{*this, &SettingPanel::leftOutOfPictures};
 };

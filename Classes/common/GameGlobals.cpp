@@ -31,7 +31,7 @@ SettingPanel* P4_Setting = nullptr;
 ParticleSetup* p3_particle = nullptr;
 ParticleSetup* P4_Parti = nullptr;
 
-void ClearMakeUpChoices() {
+void ClearMakeUpAndOutfitChoices() {
   for (int i = 1; i <= 6; ++i) selectedItam[i] = 0;
   eye_ball = eye_lashes = blush = lips = eye_shadow = 0;
 }
@@ -51,7 +51,7 @@ void ResetGameGlobals() {
   sound_flag = sound_flag_bg = true;
   Menu_Open_Close = 0;
   for (int& item : selectedItam) item = 0;
-  ClearMakeUpChoices();
+  ClearMakeUpAndOutfitChoices();
   hairSpaSetting = spaSetting = p3_setting = P4_Setting = nullptr;
   p3_particle = P4_Parti = nullptr;
 }

@@ -53,6 +53,6 @@ inline constexpr const char* kKeyScaleRatio = "Scale_Ratio";
 inline constexpr const char* kKeyAdGravityBottom = "Ad_Gravity_Bottom";
 
 // Clears the make-up and outfit choices (entering the main screen, the salon or the spa).
-void ClearMakeUpChoices();
+void ClearMakeUpAndOutfitChoices();
 // Puts every variable back to its initial value (a fresh process), for tests.
 void ResetGameGlobals();

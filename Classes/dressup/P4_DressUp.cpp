@@ -160,7 +160,7 @@ void P4_DressUp::keepLook() {
   if (lookKept_ || !P4_Setting) return;
   lookKept_ = true;
   // Taken before the finishing burst starts; the burst layer is left out in any case.
-  auto picture = P4_Setting->capture();
+  auto picture = P4_Setting->sharing().capture();
   if (!picture) {
     log("The finished look could not be pictured; it is not kept in the look book");
     return;
@@ -207,7 +207,7 @@ void P4_DressUp::Menu() {
 void P4_DressUp::Share() {
   if (!buttons_.pressShare()) return;
   audio().playEffect(Sounds::kClick);
-  if (settingPanel()) settingPanel()->SavePictureAndShare();
+  if (settingPanel()) settingPanel()->sharing().SavePictureAndShare();
 }
 
 std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {

@@ -3,8 +3,8 @@
 #include "LookBookLayout.h"
 #include "LookKeeper.h"
 #include "activity/MenuAnimations.h"
+#include "activity/PictureSharing.h"
 #include "activity/SceneChange.h"
-#include "activity/SettingPanel.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
 #include "common/DesignSpace.h"
@@ -148,7 +148,7 @@ void LookBook::wearAgain() {
 void LookBook::share() {
   audio().playEffect(Sounds::kClick);
   // The host shares the one picture it knows, through its own gate.
-  const std::string path = Services::files().writablePath() + SettingPanel::kShareFile;
+  const std::string path = Services::files().writablePath() + PictureSharing::kShareFile;
   const auto png = FileUtils::readFile(viewer_.look().picture);
   if (!png || !FileUtils::writeAtomically(path, *png)) {
     logf("look book: look %d could not be put out for sharing; nothing to share", viewer_.look().id);

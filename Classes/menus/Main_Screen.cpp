@@ -75,7 +75,7 @@ std::vector<std::string> Main_Screen::pictures() {
 }
 
 bool Main_Screen::init() {
-  ClearMakeUpChoices();
+  ClearMakeUpAndOutfitChoices();
   // The back key works at once here, and the title screen stands raised on tall phones.
   startScene({.analyticsScreen = "GhoulGlamParlor_Main_Screen", .backKeyDelay = 0, .phoneLayout = false});
   setPosition({0, static_cast<float>(I5_Height)});

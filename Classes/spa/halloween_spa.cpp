@@ -81,7 +81,7 @@ bool halloween_spa::init() {
                       .analyticsScreen = "GhoulGlamParlor_halloween_spa",
                       .panelHandle = &spaSetting}))
     return false;
-  ClearMakeUpChoices();
+  ClearMakeUpAndOutfitChoices();
   state_ = SpaState{};
   voices_ = VoiceLinePlayer(std::vector<std::string>(kVoiceLineFiles.begin(), kVoiceLineFiles.end()));
   scheduleOnce(

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Classes/activity/SettingPanel.h"
+#include "Classes/activity/PictureSharing.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/web/BrowserDownload.h"
 #include "engine/runtime/Services.h"
@@ -13,11 +13,11 @@ bool WebHostBridge::callStatic(const char* javaClass, const char* method, const 
   LoggingHostBridge::callStatic(javaClass, method, signature, arg);
   if (std::strcmp(method, "SaveImageAndroidJNI") != 0) return true;
   auto& files = engine::Services::files();
-  const auto picture = files.readFile(files.writablePath() + SettingPanel::kShareFile);
+  const auto picture = files.readFile(files.writablePath() + PictureSharing::kShareFile);
   if (!picture) {
-    engine::logf("%s: no saved picture to offer", SettingPanel::kShareFile);
+    engine::logf("%s: no saved picture to offer", PictureSharing::kShareFile);
     return true;
   }
-  engine::BrowserDownload::offer(SettingPanel::kShareFile, *picture);
+  engine::BrowserDownload::offer(PictureSharing::kShareFile, *picture);
   return true;
 }
