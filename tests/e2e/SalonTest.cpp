@@ -15,7 +15,9 @@ namespace {
 
 // Started in the salon with girl `girl`: it is created at launch and has put its tools on the
 // panel by 1.5 s; the script begins with `visit()`, a wait until then.
-std::string inSalon(int girl = 1) { return startIn("HairSalon", girl); }
+// Every frame drawn, as a device draws them: what the salon shows a frame late (its hair tiles,
+// the still picture) is seen the way a child sees it.
+std::string inSalon(int girl = 1) { return startIn("HairSalon", girl) + " --draw-every 1"; }
 const std::string kSmall = inSalon();
 std::string visit() { return "wait 3\n"; }
 

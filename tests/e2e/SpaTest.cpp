@@ -16,7 +16,9 @@ namespace {
 using namespace e2e;
 
 // The runner's options that start in the spa with girl `girl` (1..3).
-std::string inSpa(int girl) { return startIn("halloween_spa", girl); }
+// Every frame drawn, as a device draws them: what the spa shows a frame late (its paint canvas,
+// the still picture) is seen the way a child sees it.
+std::string inSpa(int girl) { return startIn("halloween_spa", girl) + " --draw-every 1"; }
 
 // Drags the brush of the current page along every path marker it can reach: the finger
 // stands off the marker by the brush tip's offset.
