@@ -15,7 +15,7 @@ bool VoiceLinePlayer::Play(int index, const char* sparkle) {
 
 void VoiceLinePlayer::PlayFile(const std::string& file, const char* sparkle) {
   auto& audio = engine::Services::audio();
-  StopAll();
+  audio.stopLoopingEffects();
   if (sparkle) audio.playEffect(sparkle);
   id_ = audio.playVoice(file);
 }

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-// Spoken lines of an activity: a new line stops every effect and the line before it, may be
-// preceded by a sparkle sound, and keeps its id so that the next one can stop it. A line is
-// played as the audio player's voice, so a tool's sounds stopping (ActivityLayer's
-// stopToolSounds) leaves it to be heard whole, with the music ducked under it.
+// Spoken lines of an activity: a new line stops the tools' looping sounds (and nothing else),
+// may be preceded by a sparkle sound, and keeps its id. A line is played as the audio
+// player's voice, so it never cuts the line before it (it waits for its end, see
+// AudioPlayer::playVoice) and a tool's sounds stopping (ActivityLayer's stopToolSounds) leaves
+// it to be heard whole, with the music ducked under it.
 class VoiceLinePlayer {
  public:
   VoiceLinePlayer() = default;
@@ -17,8 +18,7 @@ class VoiceLinePlayer {
   bool Play(int index, const char* sparkle = nullptr);
   // Plays `file` the same way.
   void PlayFile(const std::string& file, const char* sparkle = nullptr);
-  // Says line `index` (or `file`): it replaces the line being spoken and stops nothing else;
-  // returns whether a line played.
+  // Says line `index` (or `file`) and stops nothing; returns whether a line played.
   bool Say(int index);
   void SayFile(const std::string& file);
   // Stops every effect and the line playing.

@@ -326,7 +326,7 @@ void halloween_spa::requestVoiceLine(VoiceLine line, float delay) {
 
 void halloween_spa::audioSound() {
   const int line = state_.voiceLine;
-  voices_.StopAll();
+  // The line stops the tools' loops (not the line before it, which it waits for).
   forgetToolSounds();
   const char* sparkle = line == static_cast<int>(kNoSparkleLine)      ? nullptr
                         : line == static_cast<int>(kPhaseSparkleLine) ? Sounds::kPhaseSparkle
@@ -640,8 +640,7 @@ void halloween_spa::checkCompletion() {
   state_.finishPending = false;
   if (SettingPanel* panel = settingPanel()) panel->level_finish_action();
   eyeOpen();
-  voices_.StopAll();
-  forgetToolSounds();
+  silenceTools();
   requestVoiceLine(kFinishedLine, 0);
   audio().playEffect(Sounds::kPhaseSparkle);
   if (auto burst = ParticleSystem::create("PhaseCompleteParticle.plist")) {

@@ -31,6 +31,9 @@ void AudioPlayer::shutdown() {
   musicLoaded_ = false;
   musicFile_.clear();
   channelEffect_.clear();
+  voiceId_ = 0;
+  waiting_.reset();
+  lastStart_.clear();
   duckFor_ = 0;
   duck_ = MusicDuck();
   device_ = false;
@@ -39,6 +42,23 @@ void AudioPlayer::shutdown() {
 
 void AudioPlayer::reportMissing(const std::string& file) {
   if (missing_.insert(file).second) reportMissingAsset(file);
+}
+
+void AudioPlayer::reportFailedLoads() {
+  for (const std::string& path : SoundDevice::current().takeFailedLoads()) {
+    for (auto it = effects_.begin(); it != effects_.end();) {
+      if (it->second != path) {
+        ++it;
+        continue;
+      }
+      reportMissing(it->first);
+      it = effects_.erase(it);
+    }
+    if (musicLoaded_ && files_.fullPathFor(musicFile_) == path) {
+      musicLoaded_ = false;
+      reportMissing(musicFile_);
+    }
+  }
 }
 
 const std::string* AudioPlayer::effect(const std::string& file) {
@@ -102,6 +122,9 @@ void AudioPlayer::applyMusicVolume() {
 void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
 
 void AudioPlayer::advance(double dt) {
+  clock_ += dt;
+  if (device_) reportFailedLoads();
+  moveWaitingLineOn();
   if (duckFor_ && !isEffectPlaying(duckFor_)) duckFor_ = 0;
   if (!duckFor_ && !duck_.ducked()) return;
   duck_.advance(duckFor_ != 0, dt);
@@ -115,19 +138,32 @@ void AudioPlayer::setEffectsVolume(float volume) {
 }
 
 unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
+  if (!loop) {
+    // A copy of a short effect that has only just started sounds as that one.
+    auto last = lastStart_.find(file);
+    if (last != lastStart_.end() && clock_ - last->second.first < kCopiesApart && isEffectPlaying(last->second.second)) {
+      EventLog::emit({"effect", {{"file", file}, {"loop", loop}, {"joins", true}}});
+      return last->second.second;
+    }
+  }
   const unsigned id = nextId_++;
   EventLog::emit({"effect", {{"file", file}, {"loop", loop}}});
   if (!ensureDevice()) return id;
   const std::string* path = effect(file);
   if (!path) return id;
   const int channel = SoundDevice::current().playEffect(*path, loop);
-  if (channel >= 0) channelEffect_[channel] = id;
+  if (channel >= 0) channelEffect_[channel] = {id, loop};
+  if (!loop) lastStart_[file] = {clock_, id};
   return id;
 }
 
 void AudioPlayer::stopEffect(unsigned id) {
+  if (waiting_ && waiting_->id == id) {
+    waiting_.reset();
+    return;
+  }
   for (auto it = channelEffect_.begin(); it != channelEffect_.end(); ++it) {
-    if (it->second != id) continue;
+    if (it->second.id != id) continue;
     if (device_) SoundDevice::current().stopChannel(it->first);
     channelEffect_.erase(it);
     return;
@@ -139,26 +175,73 @@ void AudioPlayer::stopAllEffects() {
   if (device_) SoundDevice::current().stopAllChannels();
   channelEffect_.clear();
   voiceId_ = 0;
+  waiting_.reset();
 }
 
 unsigned AudioPlayer::playVoice(const std::string& file) {
-  if (voiceId_) stopEffect(voiceId_);
-  voiceId_ = playEffect(file);
-  duckMusicWhile(voiceId_);
-  return voiceId_;
+  const unsigned id = nextId_++;
+  EventLog::emit({"effect", {{"file", file}, {"loop", false}}});
+  if (voiceId_ && isEffectPlaying(voiceId_)) {
+    if (waiting_) dropWaitingLine();
+    waiting_ = WaitingLine{file, id, clock_};
+    EventLog::emit({"voice_waits", {{"file", file}}});
+    return id;
+  }
+  speak(file, id);
+  return id;
+}
+
+void AudioPlayer::speak(const std::string& file, unsigned id) {
+  voiceId_ = id;
+  duckMusicWhile(id);
+  if (!ensureDevice()) return;
+  const std::string* path = effect(file);
+  if (!path) return;
+  const int channel = SoundDevice::current().playVoice(*path);
+  if (channel >= 0) channelEffect_[channel] = {id, false};
+}
+
+void AudioPlayer::moveWaitingLineOn() {
+  if (!waiting_) return;
+  if (!isEffectPlaying(voiceId_)) {
+    const WaitingLine line = *waiting_;
+    waiting_.reset();
+    EventLog::emit({"voice_starts", {{"file", line.file}}});
+    speak(line.file, line.id);
+  } else if (clock_ - waiting_->askedAt >= kLineWaitsAtMost) {
+    dropWaitingLine();
+  }
+}
+
+void AudioPlayer::dropWaitingLine() {
+  EventLog::emit({"voice_dropped", {{"file", waiting_->file}}});
+  waiting_.reset();
 }
 
 bool AudioPlayer::isEffectPlaying(unsigned id) const {
   if (!device_) return false;
+  if (waiting_ && waiting_->id == id) return true;
   return std::any_of(channelEffect_.begin(), channelEffect_.end(), [id](const auto& entry) {
-    return entry.second == id && SoundDevice::current().isChannelPlaying(entry.first);
+    return entry.second.id == id && SoundDevice::current().isChannelPlaying(entry.first);
   });
 }
 
 void AudioPlayer::stopEffectsButVoice() {
   EventLog::emit({"effects_stopped", {{"except", std::string("voice")}}});
   for (auto it = channelEffect_.begin(); it != channelEffect_.end();) {
-    if (it->second == voiceId_) {
+    if (it->second.id == voiceId_) {
+      ++it;
+      continue;
+    }
+    if (device_) SoundDevice::current().stopChannel(it->first);
+    it = channelEffect_.erase(it);
+  }
+}
+
+void AudioPlayer::stopLoopingEffects() {
+  EventLog::emit({"loops_stopped", {}});
+  for (auto it = channelEffect_.begin(); it != channelEffect_.end();) {
+    if (!it->second.loop) {
       ++it;
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,13 @@ class FileUtils;
 // for an effect at volume 0, which still counts as played.
 class AudioPlayer {
  public:
+  // A line asked for while another is spoken waits at most this long for it to end, then is
+  // dropped; of several waiting, only the newest is kept.
+  static constexpr double kLineWaitsAtMost = 1.0;
+  // A short effect asked for again this soon after it started is not started again: the
+  // copies would only stack up (three hairs plucked in two frames give one pluck).
+  static constexpr double kCopiesApart = 0.05;
+
   // Sound files are found through `files`.
   explicit AudioPlayer(const FileUtils& files) : files_(files) {}
   ~AudioPlayer();
@@ -31,12 +39,15 @@ class AudioPlayer {
   unsigned playEffect(const std::string& file, bool loop = false);
   void stopEffect(unsigned id);
   void stopAllEffects();
-  // A spoken line: an effect that replaces the line before it, that the music is ducked for,
-  // and that stopEffectsButVoice() leaves playing, so that a tool's sounds can end without
-  // cutting a sentence short.
+  // A spoken line, which the music is ducked for. A line never cuts a line: one asked for
+  // while another plays waits for its end (see kLineWaitsAtMost). stopEffectsButVoice() and
+  // stopLoopingEffects() leave lines playing and waiting, so that a tool's sounds can end
+  // without cutting a sentence short.
   unsigned playVoice(const std::string& file);
   void stopEffectsButVoice();
-  // Whether effect `id` is still sounding (false without a device).
+  // Stops the looping effects (a tool's sound while it works) and nothing else.
+  void stopLoopingEffects();
+  // Whether effect `id` is still sounding, or a line waiting to (false without a device).
   bool isEffectPlaying(unsigned id) const;
   // Lowers the music (with short fades, see MusicDuck) for as long as effect `id` sounds, so
   // that it is heard over the music; a later call moves the ducking to another effect.
@@ -45,7 +56,7 @@ class AudioPlayer {
   unsigned musicDuckedFor() const { return duckFor_; }
   // The music's gain from ducking now (1 when not ducked).
   float musicDuckGain() const { return duck_.gain(); }
-  // Moves the ducking on by dt seconds of the game's clock.
+  // Moves the ducking and the waiting line on by dt seconds of the game's clock.
   void advance(double dt);
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
@@ -54,11 +65,28 @@ class AudioPlayer {
   void shutdown();
 
  private:
+  struct Playing {
+    unsigned id;
+    bool loop;
+  };
+  struct WaitingLine {
+    std::string file;
+    unsigned id;
+    double askedAt;
+  };
+
   bool ensureDevice();
   // The loaded effect's full path, or nothing (reported once) if it cannot be loaded.
   const std::string* effect(const std::string& file);
   void reportMissing(const std::string& file);
+  // Loads that the device took and then could not decode: missing, as a load refused at once.
+  void reportFailedLoads();
   void applyMusicVolume();
+  // Starts `file` as the line now speaking, under `id`.
+  void speak(const std::string& file, unsigned id);
+  // Starts the waiting line once the line ahead has ended; drops it once it has waited too long.
+  void moveWaitingLineOn();
+  void dropWaitingLine();
 
   const FileUtils& files_;
   bool triedDevice_ = false;
@@ -66,12 +94,15 @@ class AudioPlayer {
   std::map<std::string, std::string> effects_;  // loaded effects: file -> full path
   bool musicLoaded_ = false;
   std::string musicFile_;
-  std::map<int, unsigned> channelEffect_;  // which effect id each channel is playing
+  std::map<int, Playing> channelEffect_;  // which effect each channel is playing
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
   unsigned voiceId_ = 0;  // the spoken line playing, or 0
+  std::optional<WaitingLine> waiting_;
+  std::map<std::string, std::pair<double, unsigned>> lastStart_;  // short effect -> when, its id
   unsigned duckFor_ = 0;
   MusicDuck duck_;
+  double clock_ = 0;  // seconds of the game's clock since the player was made
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/ServiceSlot.h"
 
@@ -23,6 +24,12 @@ class SoundDevice {
   virtual bool loadEffect(const std::string& path) = 0;
   // A loaded effect on a channel of its own: the channel, or -1 when none is free.
   virtual int playEffect(const std::string& path, bool loop) = 0;
+  // A spoken line, played as an effect; a device that mixes lines apart (to measure them)
+  // says so here.
+  virtual int playVoice(const std::string& path) { return playEffect(path, false); }
+  // Sounds whose load was taken (loadEffect or loadMusic said yes) and then failed since the
+  // last call: a device that decodes in the background learns that only later.
+  virtual std::vector<std::string> takeFailedLoads() { return {}; }
   // Whether the channel still sounds (a looping effect always does until stopped).
   virtual bool isChannelPlaying(int channel) = 0;
   virtual void stopChannel(int channel) = 0;

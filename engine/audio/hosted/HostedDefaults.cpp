@@ -1,5 +1,6 @@
 // Where the host gives the platform's sound (Android), it installs it as it loads the
 // library; until then the game runs silent and says why once.
+#include "engine/audio/NoSoundDecoder.h"
 #include "engine/audio/SoundDevice.h"
 
 namespace engine {
@@ -30,5 +31,6 @@ class NoSoundDevice : public SoundDevice {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::makeDefault() { return std::make_unique<NoSoundDevice>(); }
+std::unique_ptr<SoundDecoder> SoundDecoder::makeDefault() { return std::make_unique<NoSoundDecoder>(); }
 
 }  // namespace engine

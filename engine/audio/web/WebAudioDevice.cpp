@@ -1,5 +1,7 @@
 #include "engine/audio/web/WebAudioDevice.h"
 
+#include "engine/audio/NoSoundDecoder.h"
+
 // The page's sound service (web/ggp-services.js).
 extern "C" {
 int ggp_audio_open();
@@ -22,6 +24,7 @@ void ggp_audio_music_volume(float volume);
 namespace engine {
 
 std::unique_ptr<SoundDevice> SoundDevice::makeDefault() { return std::make_unique<WebAudioDevice>(); }
+std::unique_ptr<SoundDecoder> SoundDecoder::makeDefault() { return std::make_unique<NoSoundDecoder>(); }
 
 bool WebAudioDevice::open(std::string& why) {
   if (ggp_audio_open()) return true;

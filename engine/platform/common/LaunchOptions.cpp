@@ -62,6 +62,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
       o.outDir = value;
     } else if (flag == "--writable") {
       o.writableDir = value;
+    } else if (flag == "--audio-out") {
+      o.audioOut = value;
     } else if (flag == "--app") {
       if (value != "game" && value != "sandbox") {
         error = "--app is game or sandbox";

@@ -19,6 +19,9 @@ struct LaunchOptions {
   std::string language;
   uint64_t seed = 1;
   std::string writableDir;
+  // Where a headless run writes the game's audio output, mixed in step with its clock (a WAV;
+  // empty: nowhere).
+  std::string audioOut;
   // Events of the random player instead of a script (0: a script runs).
   long monkeyEvents = 0;
   // The random player's memory bound in MB (0: 1 GB more than after the first second).

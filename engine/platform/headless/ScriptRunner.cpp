@@ -47,6 +47,7 @@ ScriptRunner::ScriptRunner(LaunchOptions options, AppDescription app, std::uniqu
 ScriptRunner::~ScriptRunner() {
   app_.reset();
   Services::endDirector();
+  recording_.reset();
   EventLog::setSink(nullptr);
   if (log_) std::fclose(log_);
   std::error_code ec;
@@ -73,6 +74,14 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   EventLog::setSink([this](const Event& e) { record(e); });
   std::error_code ec;
   fs::create_directories(options_.outDir, ec);
+  if (!options_.audioOut.empty()) {
+    if (fs::path(options_.audioOut).has_parent_path()) fs::create_directories(fs::path(options_.audioOut).parent_path(), ec);
+    recording_ = std::make_unique<MixRecording>(options_.audioOut);
+    if (!recording_->ok()) {
+      std::fprintf(stderr, "cannot write the audio output %s\n", options_.audioOut.c_str());
+      return 1;
+    }
+  }
 
   if (options_.writableDir.empty()) {
     std::string pattern = (fs::temp_directory_path() / "ggp-run-XXXXXX").string();
@@ -160,6 +169,7 @@ void ScriptRunner::frame() {
   Director& director = Services::director();
   inTransitionAtFrameStart_ = director.isInTransition();
   director.step(kStep);
+  if (recording_) recording_->renderFrame(kStep);
   // Drawing has no effect on what the game does, and every frame drawn would only make the
   // run slower: one in `drawEvery` still draws (and uploads the pictures decoded meanwhile).
   if (director.isAnimating() && frameCount_ % static_cast<uint64_t>(options_.drawEvery) == 0) {

@@ -10,6 +10,7 @@
 #include "engine/platform/common/Display.h"
 #include "engine/platform/common/LaunchOptions.h"
 #include "engine/platform/headless/InvariantWatch.h"
+#include "engine/platform/headless/MixRecording.h"
 #include "engine/platform/headless/Script.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Touch.h"
@@ -64,6 +65,7 @@ class ScriptRunner {
   uint64_t frameCount_ = 0;
   double clock_ = 0;           // seconds since start, as the log shows them
   std::string freshWritable_;  // made for this run, removed after it
+  std::unique_ptr<MixRecording> recording_;  // with --audio-out
   // The random player's watch over each frame, while it plays.
   std::unique_ptr<InvariantWatch> watch_;
   std::string broken_;
