@@ -236,4 +236,30 @@ if [ -n "$failed" ]; then
   echo "sounds: could not make:" $failed >&2
   exit 1
 fi
+
+# The table the game times its lines by and plans its mix with: each sound's length as
+# decoded (the encoder's delay and padding left out, as the game's decoders leave them) and its
+# true peak, measured once a sound is made.
+measure() {  # measure NAME: prints "SECONDS PEAK-DBTP"
+  local seconds peak
+  seconds=$(ffmpeg -nostdin -v error -f mp3 -i "$out/$1" -f s16le -ac 1 -ar 44100 - | wc -c | awk '{ printf "%.4f", $1 / 2 / 44100 }')
+  peak=$(ffmpeg -nostdin -nostats -hide_banner -f mp3 -i "$out/$1" -af apad=whole_dur=0.4,ebur128=peak=true -f null - 2>&1 |
+    awk '/True peak/ { p = 1 } p == 1 && $1 == "Peak:" { print $2; exit }')
+  printf '%s %s\n' "$seconds" "${peak:--inf}"
+}
+for f in "$out"/*.mp3; do
+  name=$(basename "$f")
+  row="$out/.recipes/$name.table"
+  if [ ! -f "$row" ] || [ "$f" -nt "$row" ]; then
+    throttle
+    (measure "$name" >"$row.tmp" && mv "$row.tmp" "$row") &
+  fi
+done
+wait
+for f in "$out"/*.mp3; do
+  name=$(basename "$f")
+  read -r seconds peak <"$out/.recipes/$name.table"
+  printf '%s|%s|%s\n' "$name" "$seconds" "$peak"
+done >"$out/SoundTable.txt.tmp"
+mv "$out/SoundTable.txt.tmp" "$out/SoundTable.txt"
 echo "sounds: $made made, the rest up to date"

@@ -141,19 +141,19 @@ unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
   if (!loop) {
     // A copy of a short effect that has only just started sounds as that one.
     auto last = lastStart_.find(file);
-    if (last != lastStart_.end() && clock_ - last->second.first < kCopiesApart && isEffectPlaying(last->second.second)) {
+    if (last != lastStart_.end() && clock_ - last->second.first < kCopiesApart) {
       EventLog::emit({"effect", {{"file", file}, {"loop", loop}, {"joins", true}}});
       return last->second.second;
     }
   }
   const unsigned id = nextId_++;
   EventLog::emit({"effect", {{"file", file}, {"loop", loop}}});
+  if (!loop) lastStart_[file] = {clock_, id};
   if (!ensureDevice()) return id;
   const std::string* path = effect(file);
   if (!path) return id;
   const int channel = SoundDevice::current().playEffect(*path, loop);
   if (channel >= 0) channelEffect_[channel] = {id, loop};
-  if (!loop) lastStart_[file] = {clock_, id};
   return id;
 }
 
@@ -162,6 +162,7 @@ void AudioPlayer::stopEffect(unsigned id) {
     waiting_.reset();
     return;
   }
+  if (id == voiceId_) voiceId_ = 0;
   for (auto it = channelEffect_.begin(); it != channelEffect_.end(); ++it) {
     if (it->second.id != id) continue;
     if (device_) SoundDevice::current().stopChannel(it->first);
@@ -181,18 +182,26 @@ void AudioPlayer::stopAllEffects() {
 unsigned AudioPlayer::playVoice(const std::string& file) {
   const unsigned id = nextId_++;
   EventLog::emit({"effect", {{"file", file}, {"loop", false}}});
-  if (voiceId_ && isEffectPlaying(voiceId_)) {
+  if (speaking()) {
     if (waiting_) dropWaitingLine();
     waiting_ = WaitingLine{file, id, clock_};
-    EventLog::emit({"voice_waits", {{"file", file}}});
+    EventLog::emit({"voice_waits", {{"line", file}}});
     return id;
   }
   speak(file, id);
   return id;
 }
 
+bool AudioPlayer::speaking() const {
+  if (!voiceId_) return false;
+  return voiceEndsAt_ ? clock_ < *voiceEndsAt_ : isEffectPlaying(voiceId_);
+}
+
 void AudioPlayer::speak(const std::string& file, unsigned id) {
+  table_.load(files_);
   voiceId_ = id;
+  voiceEndsAt_.reset();
+  if (const auto seconds = table_.seconds(file)) voiceEndsAt_ = clock_ + *seconds;
   duckMusicWhile(id);
   if (!ensureDevice()) return;
   const std::string* path = effect(file);
@@ -203,10 +212,10 @@ void AudioPlayer::speak(const std::string& file, unsigned id) {
 
 void AudioPlayer::moveWaitingLineOn() {
   if (!waiting_) return;
-  if (!isEffectPlaying(voiceId_)) {
+  if (!speaking()) {
     const WaitingLine line = *waiting_;
     waiting_.reset();
-    EventLog::emit({"voice_starts", {{"file", line.file}}});
+    EventLog::emit({"voice_starts", {{"line", line.file}}});
     speak(line.file, line.id);
   } else if (clock_ - waiting_->askedAt >= kLineWaitsAtMost) {
     dropWaitingLine();
@@ -214,7 +223,7 @@ void AudioPlayer::moveWaitingLineOn() {
 }
 
 void AudioPlayer::dropWaitingLine() {
-  EventLog::emit({"voice_dropped", {{"file", waiting_->file}}});
+  EventLog::emit({"voice_dropped", {{"line", waiting_->file}}});
   waiting_.reset();
 }
 

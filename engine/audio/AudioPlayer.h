@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/MusicDuck.h"
+#include "engine/audio/SoundTable.h"
 
 namespace engine {
 
@@ -40,7 +41,9 @@ class AudioPlayer {
   void stopEffect(unsigned id);
   void stopAllEffects();
   // A spoken line, which the music is ducked for. A line never cuts a line: one asked for
-  // while another plays waits for its end (see kLineWaitsAtMost). stopEffectsButVoice() and
+  // while another plays waits for its end (see kLineWaitsAtMost). A line lasts as long as
+  // the sound table says, on the game's clock (as the device says, for a sound it does not
+  // list). stopEffectsButVoice() and
   // stopLoopingEffects() leave lines playing and waiting, so that a tool's sounds can end
   // without cutting a sentence short.
   unsigned playVoice(const std::string& file);
@@ -84,6 +87,8 @@ class AudioPlayer {
   void applyMusicVolume();
   // Starts `file` as the line now speaking, under `id`.
   void speak(const std::string& file, unsigned id);
+  // Whether the line now speaking has not yet ended.
+  bool speaking() const;
   // Starts the waiting line once the line ahead has ended; drops it once it has waited too long.
   void moveWaitingLineOn();
   void dropWaitingLine();
@@ -98,6 +103,8 @@ class AudioPlayer {
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
   unsigned voiceId_ = 0;  // the spoken line playing, or 0
+  std::optional<double> voiceEndsAt_;  // on the player's clock, when the table knows its length
+  SoundTable table_;
   std::optional<WaitingLine> waiting_;
   std::map<std::string, std::pair<double, unsigned>> lastStart_;  // short effect -> when, its id
   unsigned duckFor_ = 0;

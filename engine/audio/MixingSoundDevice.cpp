@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "engine/audio/SoundDecoder.h"
-#include "engine/base/EventLog.h"
 
 namespace engine {
 
@@ -60,7 +59,6 @@ std::vector<std::string> MixingSoundDevice::takeFailedLoads() {
   std::vector<std::string> out;
   if (!loader_) return out;
   for (const SoundLoader::Failure& f : loader_->takeFailures()) {
-    logf("sound %s cannot be decoded: %s", f.path.c_str(), f.why.c_str());
     sounds_.erase(f.path);
     out.push_back(f.path);
   }

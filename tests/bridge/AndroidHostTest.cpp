@@ -460,11 +460,12 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
   EXPECT_NE(off.find("pool.load other sound.mp3 -> 2\npool.play 2 volume 1.0 loop 0"), std::string::npos) << off;
   EXPECT_NE(off.find("music.volume 0.0"), std::string::npos) << "music off is its volume at 0:\n" << off;
   EXPECT_NE(off.find("pool.volume 1 0.0"), std::string::npos) << "sound off silences what plays:\n" << off;
-  EXPECT_NE(off.find("pool.play 2 volume 0.0 loop 0"), std::string::npos) << "and what comes:\n" << off;
   tap(568, 100);  // music on again
   frames(10);
   // Back at full volume, or ducked under a spoken line that is still playing.
   const std::string back = serviceCalls();
+  EXPECT_NE(back.find("pool.play 2 volume 0.0 loop 0"), std::string::npos) << "the sound stays off for what comes:\n"
+                                                                             << back;
   const auto at = back.rfind("music.volume ");
   ASSERT_NE(at, std::string::npos) << back;
   EXPECT_GT(std::atof(back.c_str() + at + 13), 0.2) << back;

@@ -239,10 +239,10 @@ TEST(MakeUp, ItemsGoOnAndOffAndEveryCategoryFinishesTheLevel) {
   bool sparkleWithLips = false;
   for (const auto& s : sparkles) sparkleWithLips = sparkleWithLips || timeOf(s) == timeOf(lipsOn[0]);
   EXPECT_TRUE(sparkleWithLips);
-  // An even item is praised 0.1 s later: every effect stops, the sparkle, a line.
+  // An even item is praised 0.1 s later: the tools' loops stop, the sparkle, a line.
   const auto eyeLash2 = linesWith(run.log, {R"("text":"eyeLashTag =5002")"});
   ASSERT_EQ(eyeLash2.size(), 2u);
-  const auto stops = linesWith(run.log, {R"("event":"effects_stopped")"});
+  const auto stops = linesWith(run.log, {R"("event":"loops_stopped")"});
   bool praised = false;
   for (const auto& s : stops) praised = praised || std::abs(timeOf(s) - timeOf(eyeLash2[0]) - 0.1) < 0.02;
   EXPECT_TRUE(praised);

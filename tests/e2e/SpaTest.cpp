@@ -341,9 +341,9 @@ TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {
   };
   EXPECT_EQ(visibleDrops(slurp(run.out / "early.json")), 0u);
   EXPECT_EQ(visibleDrops(slurp(run.out / "steamed.json")), 17u);
-  EXPECT_EQ(linesWith(run.log, {"AW MY FACE IS GLOWING"}).size(), 1u);
+  EXPECT_EQ(linesWith(run.log, {R"("file":"AW MY FACE IS GLOWING .mp3")"}).size(), 1u);
   EXPECT_EQ(visibleDrops(slurp(run.out / "wiped.json")), 0u) << "twelve wiped, the rest hidden at once";
-  EXPECT_EQ(linesWith(run.log, {"I LOOK BEAUTIFUL AFTER THE TREATMENT"}).size(), 1u);
+  EXPECT_EQ(linesWith(run.log, {R"("file":"I LOOK BEAUTIFUL AFTER THE TREATMENT.mp3")"}).size(), 1u);
 }
 
 }  // namespace

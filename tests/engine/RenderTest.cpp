@@ -537,7 +537,7 @@ std::string silentWav(const std::string& name) {
   return path;
 }
 
-TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
+TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineWaitsForIt) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   auto& audio = Services::audio();
   const std::string wav = silentWav("ggp-voice-test.wav");
@@ -548,10 +548,11 @@ TEST_F(RenderTest, AToolSoundStoppingLeavesTheVoiceLineAndANewLineReplacesIt) {
   EXPECT_TRUE(audio.isEffectPlaying(voice));
   EXPECT_FALSE(audio.isEffectPlaying(tool));
   const unsigned next = audio.playVoice(wav);
-  EXPECT_EQ(audio.musicDuckedFor(), next) << "every spoken line is heard over the music";
-  EXPECT_FALSE(audio.isEffectPlaying(voice));
-  EXPECT_TRUE(audio.isEffectPlaying(next));
+  EXPECT_TRUE(audio.isEffectPlaying(voice)) << "a line never cuts a line";
+  EXPECT_TRUE(audio.isEffectPlaying(next)) << "the next one waits for it";
+  EXPECT_EQ(audio.musicDuckedFor(), voice);
   audio.stopAllEffects();
+  EXPECT_FALSE(audio.isEffectPlaying(voice));
   EXPECT_FALSE(audio.isEffectPlaying(next));
   audio.shutdown();
 }

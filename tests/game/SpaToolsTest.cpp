@@ -275,7 +275,7 @@ TEST_F(SpaTools, EyePadsLieOnTheEyesAndTheSecondFromTheLeftCucumberIsPraised) {
   place({120, 72}, spa::Role::RightPadTarget);
   centredOnEyes();
   seconds(0.1);
-  EXPECT_EQ(count("THE EYE MASK IS AWESOME .mp3"), 1u);
+  EXPECT_EQ(count(R"("file":"THE EYE MASK IS AWESOME .mp3")"), 1u);
   // Rinsed off, then laid on again: they come back to the same places.
   at(TouchPhase::Began, {630, 70});
   at(TouchPhase::Moved, {450, 650});
