@@ -102,7 +102,7 @@ class AudioPlayer {
   std::map<int, Playing> channelEffect_;  // which effect each channel is playing
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
-  unsigned voiceId_ = 0;  // the spoken line playing, or 0
+  unsigned voiceId_ = 0;               // the spoken line playing, or 0
   std::optional<double> voiceEndsAt_;  // on the player's clock, when the table knows its length
   SoundTable table_;
   std::optional<WaitingLine> waiting_;

@@ -465,7 +465,7 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
   // Back at full volume, or ducked under a spoken line that is still playing.
   const std::string back = serviceCalls();
   EXPECT_NE(back.find("pool.play 2 volume 0.0 loop 0"), std::string::npos) << "the sound stays off for what comes:\n"
-                                                                             << back;
+                                                                           << back;
   const auto at = back.rfind("music.volume ");
   ASSERT_NE(at, std::string::npos) << back;
   EXPECT_GT(std::atof(back.c_str() + at + 13), 0.2) << back;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-
 namespace engine {
 namespace {
 
@@ -11,7 +10,7 @@ namespace {
 // stream it plays).
 void feed(void* device, Uint8* stream, int bytes) {
   static_cast<SdlSoundDevice*>(device)->mixer().mix(reinterpret_cast<int16_t*>(stream),
-                                                   static_cast<size_t>(bytes) / (sizeof(int16_t) * Pcm::kChannels));
+                                                    static_cast<size_t>(bytes) / (sizeof(int16_t) * Pcm::kChannels));
 }
 
 }  // namespace

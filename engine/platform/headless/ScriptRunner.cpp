@@ -75,7 +75,8 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   std::error_code ec;
   fs::create_directories(options_.outDir, ec);
   if (!options_.audioOut.empty()) {
-    if (fs::path(options_.audioOut).has_parent_path()) fs::create_directories(fs::path(options_.audioOut).parent_path(), ec);
+    if (fs::path(options_.audioOut).has_parent_path())
+      fs::create_directories(fs::path(options_.audioOut).parent_path(), ec);
     recording_ = std::make_unique<MixRecording>(options_.audioOut);
     if (!recording_->ok()) {
       std::fprintf(stderr, "cannot write the audio output %s\n", options_.audioOut.c_str());

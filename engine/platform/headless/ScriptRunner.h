@@ -63,8 +63,8 @@ class ScriptRunner {
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
   uint64_t frameCount_ = 0;
-  double clock_ = 0;           // seconds since start, as the log shows them
-  std::string freshWritable_;  // made for this run, removed after it
+  double clock_ = 0;                         // seconds since start, as the log shows them
+  std::string freshWritable_;                // made for this run, removed after it
   std::unique_ptr<MixRecording> recording_;  // with --audio-out
   // The random player's watch over each frame, while it plays.
   std::unique_ptr<InvariantWatch> watch_;
