@@ -41,6 +41,10 @@ class MixingSoundDevice : public SoundDevice {
 
   // The next `frames` frames of the mix, once every sound it waits for has decoded.
   void render(int16_t* out, size_t frames);
+  // Waits until every sound asked for so far is decoded or has failed.
+  void finishLoads() {
+    if (loader_) loader_->finishAll();
+  }
   Mixer& mixer() { return mixer_; }
 
  protected:
