@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes every sound of the game into OUTDIR as MP3, each at the loudness of its kind:
-#   voice lines with festival's HTS voice (slt), mildly pitched up, levelled and peak-limited;
+#   voice lines with festival's HTS voice (slt), a little slower than its own pace, levelled and
+#   peak-limited;
 #   effects, loops and the two music loops synthesised with sox; all encoded with lame.
 # Loudness is EBU R128 integrated loudness measured with ffmpeg's ebur128 (a sound shorter
 # than one 400 ms block is measured padded to one block). Every recipe starts with headroom
@@ -28,8 +29,12 @@ loop_lufs=-20 loop_peak=-11
 music_lufs=-28 music_peak=-16
 # Bumped whenever the steps below change what a recipe makes, so that every sound is remade.
 pipeline=6
-# Voice: festival's slt, pitched up this many cents (more than about 150 blurs the words).
-voice_cents=100
+# Voice: festival's slt at this pace (1 its own, less slower), unshifted. Chosen by an
+# open-vocabulary recogniser on the built lines (pocketsphinx, en-us): word errors 44 % pitched
+# up 100 cents, 38 % at 50 cents, 30 % unshifted at its own pace, 29 % at 0.9 (with the worst
+# lines reworded, 27 %); sharper formants (the vocoder's postfilter) or a brighter treble did
+# not help.
+voice_rate=0.9
 # Loops: rendered this long before the loop starts (filters settle) and this long after it,
 # the overlap being crossfaded into the loop's start so that the seam matches.
 loop_preroll=0.5 loop_overlap=0.25
@@ -129,8 +134,9 @@ base() { printf '%s' "$work/${1//[^A-Za-z0-9]/_}"; }
 speak() {  # speak NAME "words"
   local name=$1 b
   b=$(base "$name")
-  printf '%s\n' "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$b.raw.wav"
-  sox "$b.raw.wav" -r 44100 -c 1 "$b.wav" gain -6 pitch "$voice_cents" highpass 80 \
+  printf '%s\n' "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" \
+    -eval "(set! hts_engine_params (cons '(\"-r\" $voice_rate) hts_engine_params))" -o "$b.raw.wav"
+  sox "$b.raw.wav" -r 44100 -c 1 "$b.wav" gain -6 highpass 80 \
     silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse pad 0.05 0.1
   fit "$b.wav" "$b.fit.wav" "$voice_lufs" "$voice_peak"
   level "$b.fit.wav" "$name" "$voice_lufs" "$voice_peak"
@@ -174,7 +180,7 @@ compose_music() {  # compose_music NAME SCORE
   level "$b.wav" "$1" "$music_lufs" "$music_peak"
 }
 
-voice() { produce "$1" voice "$pipeline" "$voice_cents" "$voice_lufs" "$voice_peak" "$2" -- speak "$1" "$2"; }
+voice() { produce "$1" voice "$pipeline" "$voice_rate" "$voice_lufs" "$voice_peak" "$2" -- speak "$1" "$2"; }
 effect() { produce "$1" effect "$pipeline" "$effect_lufs" "$effect_peak" "${@:2}" -- synthesise "$@"; }
 loop() {
   produce "$1" loop "$pipeline" "$loop_lufs" "$loop_peak" "$loop_preroll" "$loop_overlap" "${@:2}" -- render_loop "$@"

@@ -122,9 +122,11 @@ void AudioPlayer::applyMusicVolume() {
 void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
 
 void AudioPlayer::advance(double dt) {
+  // A line started here sounds from the start of the frame that ends now, as every sound
+  // asked for during the frame does: its clock is the frame's start.
+  moveWaitingLineOn();
   clock_ += dt;
   if (device_) reportFailedLoads();
-  moveWaitingLineOn();
   if (duckFor_ && !isEffectPlaying(duckFor_)) duckFor_ = 0;
   if (!duckFor_ && !duck_.ducked()) return;
   duck_.advance(duckFor_ != 0, dt);
@@ -194,7 +196,9 @@ unsigned AudioPlayer::playVoice(const std::string& file) {
 
 bool AudioPlayer::speaking() const {
   if (!voiceId_) return false;
-  return voiceEndsAt_ ? clock_ < *voiceEndsAt_ : isEffectPlaying(voiceId_);
+  // The table's lengths are rounded to a tenth of a millisecond: a millisecond more is sure
+  // to be past the line's last sample.
+  return voiceEndsAt_ ? clock_ < *voiceEndsAt_ + 0.001 : isEffectPlaying(voiceId_);
 }
 
 void AudioPlayer::speak(const std::string& file, unsigned id) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RenderedMix.h"
 #include "RunScript.h"
 #include "engine/render/Image.h"
 
@@ -282,6 +283,32 @@ namespace {
 
 // A child let loose: random taps on every page button, tool and bottle, and random drags and
 // scribbles anywhere, for a quarter of a minute of play. The salon must not crash or lose a picture.
+// A full visit for each girl, as the game's output renders it: every tool and bottle worked
+// over the hair by a quick hand, which is praised again and again.
+TEST(Salon, AFullVisitSoundsAsAGoodMixForEveryGirl) {
+  static const double tools[12][2] = {{140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88}, {158, 97},
+                                      {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99}, {649, 90}};
+  const int onPage[4][3] = {{2, 3, 1}, {4, 5, 6}, {8, 12, 7}, {9, 11, 10}};
+  std::string script = visit();
+  for (int p = 0; p < 6; ++p) {
+    if (p > 0) script += kNext;
+    for (int i = 0; i < (p < 4 ? 3 : 6); ++i) {
+      script += p < 4 ? tap(tools[onPage[p][i] - 1][0], tools[onPage[p][i] - 1][1]) : tap(93.0 + 115 * i, 125);
+      script += "wait 0.1\n";
+      for (int d = 0; d < 3; ++d) script += "drag " + at(260 + 40 * d, 800) + " " + at(480, 900 - 30 * d) + " 0.25\n";
+    }
+  }
+  script += "wait 4\n";
+  for (int girl = 1; girl <= 3; ++girl) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("ggp-salon-mix-" + std::to_string(::getpid()) + "-" + std::to_string(girl));
+    const RunResult run = runScript(script, inSalon(girl) + " --audio-out " + (dir / "mix.wav").string());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    expectAGoodMix(dir / "mix.wav", "the salon, girl " + std::to_string(girl), 5);
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+  }
+}
+
 TEST(Salon, ALongRandomSessionWithEveryTool) {
   const double items[][2] = {{736, 199}, {30, 199},  {140, 177}, {397, 109}, {631, 146}, {395, 136}, {641, 88},
                              {158, 97},  {154, 99},  {396, 93},  {405, 125}, {136, 113}, {637, 99},  {649, 90},

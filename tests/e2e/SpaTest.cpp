@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/spa/SpaLayout.h"
+#include "RenderedMix.h"
 #include "RunScript.h"
 #include "engine/render/Image.h"
 
@@ -295,6 +296,23 @@ TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
   const size_t nextButton = dump.find(R"("texture":"next_button.png")");
   ASSERT_NE(nextButton, std::string::npos);
   EXPECT_NE(dump.substr(nextButton, 300).find(R"("running_actions":1)"), std::string::npos) << "the next button pulses";
+}
+
+// A full treatment for each girl, as the game's output renders it: plucks, pops, sparkles
+// and lines stacked, at the speed of a quick hand.
+TEST_P(SpaGirl, AFullTreatmentSoundsAsAGoodMix) {
+  const int girl = GetParam();
+  const std::string next = "tap 720 60\nwait 1\n";
+  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") + next +
+                             paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
+                             paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
+                             next + pages5And6() + "wait 4\n";
+  const fs::path dir =
+      fs::temp_directory_path() / ("ggp-spa-mix-" + std::to_string(::getpid()) + "-" + std::to_string(girl));
+  const RunResult run = runScript(script, inSpa(girl) + " --audio-out " + (dir / "mix.wav").string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  expectAGoodMix(dir / "mix.wav", "the spa, girl " + std::to_string(girl), 10);
+  if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
 TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {

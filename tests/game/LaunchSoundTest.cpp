@@ -53,9 +53,8 @@ TEST_F(LaunchSound, EverySoundOfTheLaunchIsLateNeverMissingUnderASlowDecoder) {
       asked.insert(e.substr(at + 8, e.find('"', at + 8) - at - 8));
     }
   }
-  if (events.end() != std::find_if(events.begin(), events.end(), [](const std::string& e) {
-        return e.find("no audio") != std::string::npos;
-      })) {
+  if (events.end() != std::find_if(events.begin(), events.end(),
+                                   [](const std::string& e) { return e.find("no audio") != std::string::npos; })) {
     GTEST_SKIP() << "no audio device here";
   }
   ASSERT_GE(asked.size(), 2u) << "the main screen's music and its title line";
