@@ -40,7 +40,8 @@ std::string hear(const std::string& file, const fs::path& work, size_t i, const 
   const std::string wav = (work / (std::to_string(i) + ".wav")).string();
   // The recogniser's front end expects speech at about a microphone's level, 6 dB under
   // the game's.
-  run("sox " + quoted((kAssets / file).string()) + " -r 16000 -c 1 -b 16 " + wav + " gain -6 2>&1");
+  // -R: the same dither every run, so that what is heard does not change from run to run.
+  run("sox -R " + quoted((kAssets / file).string()) + " -r 16000 -c 1 -b 16 " + wav + " gain -6 2>&1");
   std::string heard = run("pocketsphinx_continuous -infile " + wav + " " + how + " -logfn /dev/null 2>/dev/null");
   for (char& c : heard) c = c == '\n' ? ' ' : c;
   while (!heard.empty() && std::isspace(static_cast<unsigned char>(heard.back()))) heard.pop_back();
