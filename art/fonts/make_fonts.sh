@@ -2,7 +2,7 @@
 # Puts the game's fonts into OUTDIR: the cartoon font as "BD_Cartoon_Shout.ttf", and
 # fallback fonts for CJK, Cyrillic, Arabic and Devanagari cut down (hb-subset) to the
 # glyphs of the game's texts; each with its licence beside it. Copies the localisation
-# table too.   make_fonts.sh OUTDIR TEXTDIR
+# table and the hosts' own words (HostTexts.txt) too.   make_fonts.sh OUTDIR TEXTDIR
 set -euo pipefail
 out=${1:?usage: make_fonts.sh OUTDIR TEXTDIR}
 text_dir=${2:?}
@@ -10,8 +10,10 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cp "$text_dir/MultiLanguage.plist" "$out/MultiLanguage.plist.tmp"
-mv "$out/MultiLanguage.plist.tmp" "$out/MultiLanguage.plist"
+for table in MultiLanguage.plist HostTexts.txt; do
+  cp "$text_dir/$table" "$out/$table.tmp"
+  mv "$out/$table.tmp" "$out/$table"
+done
 
 # Every character the labels can show, plus ASCII for mixed texts.
 sed -n 's:.*<string>\(.*\)</string>.*:\1:p' "$text_dir/MultiLanguage.plist" > "$work/texts.txt"

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -408,7 +409,8 @@ TEST(AndroidHost, ARendererThatCannotStartSaysSoInsteadOfABlackScreen) {
   ASSERT_TRUE(eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT));  // nothing to draw with
   start();
   frames(3);
-  EXPECT_NE(serviceCalls().find("message This device cannot show the game's pictures."), std::string::npos);
+  EXPECT_NE(serviceCalls().find("message Cet appareil ne peut pas afficher les images du jeu."), std::string::npos)
+      << "in the device's French";
   EXPECT_EQ(count("renderer: cannot start"), 1u) << eventsText();
 }
 
@@ -578,74 +580,154 @@ Result askDriverValue(Result (JNIEnv::*call)(jclass, jmethodID, ...), const char
 
 int dialogsShown() { return askDriverValue(&JNIEnv::CallStaticIntMethod, "dialogsShown", "()I"); }
 
-void answerGate(const std::string& typed, bool ok) {
-  jstring text = env()->NewStringUTF(typed.c_str());
-  drive("answerGate", "(Ljava/lang/String;Z)V", text, ok ? JNI_TRUE : JNI_FALSE);
+// The showing gate: its title, question, typed answer and keys, one a line.
+std::vector<std::string> gateShown() {
+  std::vector<std::string> lines;
+  std::istringstream in(askDriver("gateShown", "()Ljava/lang/String;"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The showing gate's keypad, its keys' labels in order.
+std::string keypad() {
+  std::string keys;
+  const auto shown = gateShown();
+  for (size_t i = 3; i < shown.size(); ++i) keys += shown[i] + " ";
+  return keys;
+}
+
+int gateSum() { return askDriverValue(&JNIEnv::CallStaticIntMethod, "gateSum", "()I"); }
+
+void typeOnGate(const std::string& keys) {
+  jstring text = env()->NewStringUTF(keys.c_str());
+  drive("typeOnGate", "(Ljava/lang/String;)V", text);
   env()->DeleteLocalRef(text);
 }
 
-// The sum the gate just asked for, from the stand-ins' record of its message.
-int askedSum(const std::string& calls) {
-  const auto at = calls.rfind("dialog.message ");
-  if (at == std::string::npos) return -1;
-  jstring message = env()->NewStringUTF(calls.substr(at, calls.find('\n', at) - at).c_str());
-  const int sum = askDriverValue(&JNIEnv::CallStaticIntMethod, "gateSum", "(Ljava/lang/String;)I", message);
-  env()->DeleteLocalRef(message);
-  return sum;
-}
+void pressGate(bool ok) { drive("pressGate", "(Z)V", ok ? JNI_TRUE : JNI_FALSE); }
 
-TEST(AndroidHost, TheParentalGateTakesOnlyTheRightSum) {
-  JNIEnv* e = env();
-  jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
-  jmethodID accepts = e->GetStaticMethodID(driver, "gateAccepts", "(IILjava/lang/String;)Z");
-  const struct {
-    const char* typed;
-    bool accepted;
-  } cases[] = {{"92", true},
-               {" 92 ", true},
-               {"91", false},
-               {"", false},
-               {"ninety-two", false},
-               {"99999999999", false},
-               {"\xd9\xa9\xd9\xa2", true}};  // Arabic-Indic digits
-  for (const auto& c : cases) {
-    jstring typed = e->NewStringUTF(c.typed);
-    EXPECT_EQ(e->CallStaticBooleanMethod(driver, accepts, 34, 58, typed) == JNI_TRUE, c.accepted) << c.typed;
-    e->DeleteLocalRef(typed);
-  }
-  e->DeleteLocalRef(driver);
-  EXPECT_TRUE(askDriverValue(&JNIEnv::CallStaticBooleanMethod, "gateQuestionsAreHard", "()Z"))
-      << "two two-digit numbers whose ones carry";
-  EXPECT_EQ(askDriver("untranslatedGateLanguages", "()Ljava/lang/String;"), "") << "in all eleven languages";
-}
+void gateClock(long millis) { drive("gateClock", "(J)V", static_cast<jlong>(millis)); }
 
-TEST(AndroidHost, OneGateAtATimeAndAWrongAnswerBlocksARetry) {
+bool shared() { return serviceCalls().find("startActivity") != std::string::npos; }
+
+// A question for a reader: the two numbers in the device's French words, no digit shown; the
+// answer on a keypad of the ten digits in a new order each time; a wrong answer, Cancel or the
+// back key locks the gate for five seconds; one gate at a time.
+TEST(AndroidHost, TheGateAsksInWordsOnAShuffledKeypadAndLocksAfterAWrongAnswerOrACancel) {
   start();
   std::ofstream(g_files / "Image_Save.png") << "picture";
-  drive("gateClock", "(J)V", static_cast<jlong>(1000));
-  serviceCalls();
+  gateClock(1000);
   for (int i = 0; i < 20; ++i) drive("share", "()V");
   EXPECT_EQ(dialogsShown(), 1) << "twenty fast taps: one gate";
-  const std::string first = serviceCalls();
-  EXPECT_NE(first.find("dialog.message Combien font "), std::string::npos) << "in the device's French:\n" << first;
-  const int sum = askedSum(first);
-  ASSERT_GT(sum, 40);
+  auto shown = gateShown();
+  ASSERT_GE(shown.size(), 13u);
+  EXPECT_EQ(shown[0], "Pour un adulte");
+  EXPECT_NE(shown[1].find("Combien font "), std::string::npos) << shown[1];
+  EXPECT_EQ(shown[1].find_first_of("0123456789"), std::string::npos) << "no digit to read off: " << shown[1];
+  std::set<std::string> orders = {keypad()};
+  std::vector<std::string> keys(shown.begin() + 3, shown.end());
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\xe2\x8c\xab"}))
+      << "each digit once, and the key that takes one back";
+  const int sum = gateSum();
+  ASSERT_GT(sum, 40) << shown[1];
 
-  answerGate(std::to_string(sum + 1), true);
-  EXPECT_EQ(serviceCalls().find("startActivity"), std::string::npos) << "a wrong answer shares nothing";
+  typeOnGate(std::to_string(sum + 1));
+  pressGate(true);
+  EXPECT_FALSE(shared()) << "a wrong answer shares nothing";
+  gateClock(5999);
   drive("share", "()V");
-  drive("gateClock", "(J)V", static_cast<jlong>(5999));
-  drive("share", "()V");
-  EXPECT_EQ(dialogsShown(), 1) << "no new gate for five seconds after a wrong answer";
+  EXPECT_EQ(dialogsShown(), 1) << "and locks the gate for five seconds";
 
-  drive("gateClock", "(J)V", static_cast<jlong>(6000));
+  const struct {
+    const char* how;
+    const char* method;
+    const char* signature;
+  } cancels[] = {{"Cancel", "pressGate", "(Z)V"}, {"the back key", "cancelGate", "()V"}};
+  long now = 6000;
+  for (const auto& c : cancels) {
+    gateClock(now);
+    drive("share", "()V");
+    ASSERT_EQ(gateShown().size(), shown.size()) << c.how;
+    orders.insert(keypad());
+    if (std::string(c.method) == "pressGate") {
+      pressGate(false);
+    } else {
+      drive(c.method, c.signature);
+    }
+    const int before = dialogsShown();
+    gateClock(now + 4999);
+    drive("share", "()V");
+    EXPECT_EQ(dialogsShown(), before) << c.how << " locks the gate too";
+    now += 5000;
+  }
+  gateClock(now);
   drive("share", "()V");
-  EXPECT_EQ(dialogsShown(), 2);
-  answerGate("", false);
+  orders.insert(keypad());
+  EXPECT_GE(orders.size(), 2u) << "the keys move from one gate to the next";
+  const std::string answer = std::to_string(gateSum());
+  typeOnGate("9");
+  typeOnGate("\xe2\x8c\xab");  // a slip taken back
+  typeOnGate(answer);
+  EXPECT_EQ(gateShown()[2], answer) << "the typed answer shows";
+  pressGate(true);
+  EXPECT_TRUE(shared()) << "the right sum opens the share sheet";
+}
+
+// A configuration the activity does not handle makes it anew with the gate open: the new one
+// shows the same question, the answer typed so far, and passing it does what was asked; and a
+// gate opens again afterwards.
+TEST(AndroidHost, AnOpenGateSurvivesTheActivitysRecreation) {
+  start();
+  std::ofstream(g_files / "Image_Save.png") << "picture";
+  gateClock(1000);
   drive("share", "()V");
-  EXPECT_EQ(dialogsShown(), 3) << "a cancelled gate blocks nothing";
-  answerGate(std::to_string(askedSum(serviceCalls())), true);
-  EXPECT_NE(serviceCalls().find("startActivity"), std::string::npos) << "the right sum opens the share sheet";
+  const std::string answer = std::to_string(gateSum());
+  typeOnGate(answer.substr(0, 1));
+  const auto before = gateShown();
+  drive("recreate", "()V");
+  ASSERT_EQ(dialogsShown(), 2) << "the new activity shows the gate";
+  EXPECT_EQ(gateShown(), before) << "as it was";
+  typeOnGate(answer.substr(1));
+  pressGate(true);
+  EXPECT_TRUE(shared()) << "through the new activity";
+  drive("share", "()V");
+  EXPECT_EQ(dialogsShown(), 3) << "and the next share asks again";
+}
+
+// The look book's removal waits for the host's gate, and the grown-up's answer reaches the
+// game on the drawing thread.
+TEST(AndroidHost, TheLookBooksRemovalWaitsForTheGate) {
+  const fs::path book = g_files / "LookBook";
+  fs::create_directories(book);
+  std::ofstream look(book / "look-000001.plist");
+  look << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>girl</key><integer>1</integer>)";
+  for (const char* key : {"eye_ball", "lips", "eye_lashes", "eye_shadow", "blush", "outfit1", "outfit2", "outfit3",
+                          "outfit4", "outfit5", "outfit6"}) {
+    look << "<key>" << key << "</key><integer>0</integer>";
+  }
+  look << "</dict></plist>";
+  look.close();
+  for (const char* file : {"look-000001.png", "look-000001-thumb.png"}) {
+    fs::copy_file(fs::path(GGP_ASSET_DIR) / "LookBook_card.png", book / file);
+  }
+  start();
+  frames(4.5 * 60);
+  tap(228, 100);  // the book
+  frames(2 * 60);
+  tap(150, 690);  // the look
+  frames(60);
+  gateClock(1000);
+  tap(568, 95);  // remove
+  ASSERT_EQ(dialogsShown(), 1) << eventsText();
+  const std::string answer = std::to_string(gateSum());
+  typeOnGate(answer);
+  frames(30);
+  EXPECT_TRUE(fs::exists(book / "look-000001.plist")) << "nothing removed before the answer";
+  pressGate(true);
+  frames(30);
+  EXPECT_EQ(count("look book: look 1 removed"), 1u) << eventsText();
+  EXPECT_FALSE(fs::exists(book / "look-000001.plist"));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@ package android.app;
 import android.content.Context;
 import android.content.DialogInterface;
 import android.view.View;
-import android.widget.EditText;
 
-/** A dialog that shows nothing; a test answers the last one shown through {@link #answer}. */
+/**
+ * A dialog that shows nothing; a test reaches the last one shown through {@link #last}. As
+ * on a device, a button dismisses it after its listener ran, the back key cancels it, and a
+ * dialog whose activity goes away without dismissing it is simply gone: no listener runs.
+ */
 public class AlertDialog implements DialogInterface {
   private static AlertDialog last;
   private static int shown;
@@ -22,38 +25,55 @@ public class AlertDialog implements DialogInterface {
     return shown;
   }
 
-  /** Types {@code typed} into the last dialog's field and presses OK (or Cancel). */
-  public static void answer(String typed, boolean ok) {
-    final AlertDialog dialog = last;
-    if (dialog == null || !dialog.open) return;
-    if (dialog.builder.view instanceof EditText) ((EditText) dialog.builder.view).setText(typed);
-    final DialogInterface.OnClickListener listener =
-        ok ? dialog.builder.positive : dialog.builder.negative;
-    if (listener != null) listener.onClick(dialog, ok ? BUTTON_POSITIVE : BUTTON_NEGATIVE);
-    dialog.dismiss();
+  /** The last dialog shown, if it is still showing. */
+  public static AlertDialog last() {
+    return last != null && last.open ? last : null;
+  }
+
+  public CharSequence title() {
+    return builder.title;
+  }
+
+  public View view() {
+    return builder.view;
+  }
+
+  /** Presses OK (or Cancel). */
+  public void press(boolean ok) {
+    if (!open) return;
+    final DialogInterface.OnClickListener listener = ok ? builder.positive : builder.negative;
+    if (listener != null) listener.onClick(this, ok ? BUTTON_POSITIVE : BUTTON_NEGATIVE);
+    dismiss();
+  }
+
+  /** The back key while it shows. */
+  public void cancel() {
+    if (!open) return;
+    if (builder.cancelled != null) builder.cancelled.onCancel(this);
+    dismiss();
+  }
+
+  /** Its activity went away with it showing: gone, and nobody told. */
+  public static void lose() {
+    if (last != null) last.open = false;
   }
 
   public void dismiss() {
-    if (!open) return;
     open = false;
-    if (builder.dismissed != null) builder.dismissed.onDismiss(this);
   }
 
   public static class Builder {
+    private CharSequence title;
     private View view;
     private DialogInterface.OnClickListener positive;
     private DialogInterface.OnClickListener negative;
-    private DialogInterface.OnDismissListener dismissed;
+    private DialogInterface.OnCancelListener cancelled;
 
     public Builder(Context context) {}
 
     public Builder setTitle(CharSequence title) {
+      this.title = title;
       android.StandIn.record("dialog.title " + title);
-      return this;
-    }
-
-    public Builder setMessage(CharSequence message) {
-      android.StandIn.record("dialog.message " + message);
       return this;
     }
 
@@ -72,8 +92,8 @@ public class AlertDialog implements DialogInterface {
       return this;
     }
 
-    public Builder setOnDismissListener(DialogInterface.OnDismissListener listener) {
-      dismissed = listener;
+    public Builder setOnCancelListener(DialogInterface.OnCancelListener listener) {
+      cancelled = listener;
       return this;
     }
 

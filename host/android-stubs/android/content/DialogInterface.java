@@ -8,7 +8,7 @@ public interface DialogInterface {
     void onClick(DialogInterface dialog, int which);
   }
 
-  interface OnDismissListener {
-    void onDismiss(DialogInterface dialog);
+  interface OnCancelListener {
+    void onCancel(DialogInterface dialog);
   }
 }

@@ -74,10 +74,6 @@ public final class HostDriver {
     EngineSupport.putPreference(key, type, value);
   }
 
-  public static boolean gateAccepts(int a, int b, String typed) {
-    return ParentalGate.isAnswer(new int[] {a, b}, typed);
-  }
-
   private static long now;
 
   /** The gate's clock, moved by hand. */
@@ -91,39 +87,98 @@ public final class HostDriver {
     AndroidJNI.SaveImageAndroidJNI();
   }
 
-  /** The sum the open gate asks for, read from its message; -1 if none. */
-  public static int gateSum(String message) {
-    final java.util.regex.Matcher m = java.util.regex.Pattern.compile("(\\d+) \\+ (\\d+)").matcher(message);
-    return m.find() ? Integer.parseInt(m.group(1)) + Integer.parseInt(m.group(2)) : -1;
-  }
-
-  public static void answerGate(String typed, boolean ok) {
-    android.app.AlertDialog.answer(typed, ok);
+  /** The game asks a grown-up before {@code token} (the look book's removals). */
+  public static void askGrownUp(String token) {
+    AndroidJNI.AskGrownUp(token);
   }
 
   public static int dialogsShown() {
     return android.app.AlertDialog.shownCount();
   }
 
-  /** Each gate question a few thousand times: two two-digit numbers whose sum carries. */
-  public static boolean gateQuestionsAreHard() {
-    for (int i = 0; i < 5000; ++i) {
-      final int[] q = ParentalGate.question();
-      if (q[0] < 10 || q[0] > 99 || q[1] < 10 || q[1] > 99 || q[0] % 10 + q[1] % 10 < 10) return false;
-    }
-    return true;
+  private static android.app.AlertDialog gate() {
+    final android.app.AlertDialog dialog = android.app.AlertDialog.last();
+    if (dialog == null) throw new IllegalStateException("no gate is showing");
+    return dialog;
   }
 
-  /** Every language of the game has its own words for the gate, each asking for the sum. */
-  public static String untranslatedGateLanguages() {
-    final StringBuilder missing = new StringBuilder();
-    final GateTexts english = GateTexts.forLanguage("en");
-    for (String language : GateTexts.LANGUAGES) {
-      final GateTexts t = GateTexts.forLanguage(language);
-      final String asked = String.format(java.util.Locale.ROOT, t.question, 34, 58);
-      final boolean own = language.equals("en") || !t.title.equals(english.title);
-      if (!own || !asked.contains("34") || !asked.contains("58")) missing.append(language).append(' ');
+  /** The texts of the showing gate's views, in order: the question, the answer, the keys. */
+  private static java.util.List<android.widget.TextView> gateViews() {
+    final java.util.List<android.widget.TextView> out = new java.util.ArrayList<>();
+    collect(gate().view(), out);
+    return out;
+  }
+
+  private static void collect(android.view.View view, java.util.List<android.widget.TextView> out) {
+    if (view instanceof android.widget.TextView) out.add((android.widget.TextView) view);
+    if (view instanceof android.view.ViewGroup) {
+      final android.view.ViewGroup group = (android.view.ViewGroup) view;
+      for (int i = 0; i < group.getChildCount(); ++i) collect(group.getChildAt(i), out);
     }
-    return missing.toString();
+  }
+
+  /** The showing gate's title, question, typed answer and keys, one a line. */
+  public static String gateShown() {
+    final StringBuilder out = new StringBuilder(String.valueOf(gate().title()));
+    for (android.widget.TextView view : gateViews()) out.append('\n').append(view.getText());
+    return out.toString();
+  }
+
+  /** The sum the showing gate asks for, read back from its words; -1 if they are no question. */
+  public static int gateSum() {
+    final String asked = String.valueOf(gateViews().get(0).getText());
+    final java.util.Map<String, java.util.Map<String, String>> table = HostTexts.table(activity);
+    final java.util.Map<String, String> words = table.get(HostTexts.language(table));
+    for (int a = 10; a < 100; ++a) {
+      for (int b = 10; b < 100; ++b) {
+        final String wa = words.get(String.valueOf(a)), wb = words.get(String.valueOf(b));
+        if (wa == null || wb == null) continue;
+        if (words.get("question").replace("{a}", wa).replace("{b}", wb).equals(asked)) return a + b;
+      }
+    }
+    return -1;
+  }
+
+  /** Taps the keys of the showing gate labelled with each character of {@code keys}. */
+  public static void typeOnGate(String keys) {
+    for (char key : keys.toCharArray()) {
+      boolean found = false;
+      for (android.widget.TextView view : gateViews()) {
+        if (view instanceof android.widget.Button && view.getText().toString().equals(String.valueOf(key))) {
+          view.performClick();
+          found = true;
+          break;
+        }
+      }
+      if (!found) throw new IllegalStateException("the gate has no key " + key);
+    }
+  }
+
+  /** OK (or Cancel) on the showing gate. */
+  public static void pressGate(boolean ok) {
+    gate().press(ok);
+  }
+
+  /** The back key on the showing gate. */
+  public static void cancelGate() {
+    gate().cancel();
+  }
+
+  /**
+   * The activity is destroyed and made anew (a configuration it does not handle): its
+   * dialogs are gone without a word, as a device leaves them.
+   */
+  public static void recreate() {
+    activity.onPause();
+    activity.onDestroy();
+    android.app.AlertDialog.lose();
+    activity = new ghoulglamparlor();
+    activity.onCreate(new android.os.Bundle());
+    try {
+      activity.awaitStart();
+    } catch (InterruptedException e) {
+      throw new IllegalStateException(e);
+    }
+    activity.onResume();
   }
 }

@@ -27,17 +27,18 @@ public class AndroidJNI {
     UiThread.run(
         activity,
         "the parental gate",
-        () -> ParentalGate.ask(activity, () -> activity.onDrawingThread(() -> GrownUpAgreed(token))));
+        () -> ParentalGate.ask(activity, passed -> passed.onDrawingThread(() -> GrownUpAgreed(token))));
   }
 
   /** The game saved "Image_Save.png" in the files folder: share it, once a grown-up agrees. */
   public static void SaveImageAndroidJNI() {
     final ghoulglamparlor activity = ghoulglamparlor.current();
     if (activity == null) return;
-    final File picture = new File(activity.getFilesDir(), "Image_Save.png");
     UiThread.run(
         activity,
         "the parental gate",
-        () -> ParentalGate.ask(activity, UiThread.guarded("the share sheet", () -> ShareSheet.share(activity, picture))));
+        () ->
+            ParentalGate.ask(
+                activity, passed -> ShareSheet.share(passed, new File(passed.getFilesDir(), "Image_Save.png"))));
   }
 }

@@ -56,7 +56,7 @@ public class GameEngineActivity extends Activity {
   private void startGame(File assets) {
     try {
       if (assets == null) {
-        showMessage("The game could not be installed on this device. Free some space and start it again.");
+        showMessage(HostTexts.text(this, "cannot-install"));
         return;
       }
       GameNative.nativeInit(getFilesDir().getAbsolutePath(), assets.getAbsolutePath());
@@ -74,7 +74,7 @@ public class GameEngineActivity extends Activity {
   /** The drawing thread could not start the renderer: say so instead of a black screen. */
   void rendererFailed() {
     Log.w(TAG, "the renderer could not start (no usable OpenGL ES 2)");
-    UiThread.run(this, "the renderer's message", () -> showMessage("This device cannot show the game's pictures."));
+    UiThread.run(this, "the renderer's message", () -> showMessage(HostTexts.text(this, "cannot-draw")));
   }
 
   private void showMessage(String text) {

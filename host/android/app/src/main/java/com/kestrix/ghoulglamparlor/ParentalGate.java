@@ -2,88 +2,180 @@ package com.kestrix.ghoulglamparlor;
 
 import android.app.Activity;
 import android.app.AlertDialog;
-import android.text.InputType;
 import android.util.Log;
-import android.widget.EditText;
-import java.util.Locale;
+import android.view.Gravity;
+import android.widget.Button;
+import android.widget.LinearLayout;
+import android.widget.TextView;
+import java.util.Map;
 import java.util.Random;
 
 /**
- * Stands before anything that leaves the app: the sum of two two-digit numbers, typed (a
- * child of 4 to 8 can neither do it nor hit it by chance), asked in the device's language.
- * One gate at a time; a wrong answer closes it and no new one opens for a few seconds.
+ * Stands before anything that leaves the app or only a grown-up may do: the sum of two
+ * numbers written out in words in the device's language, entered on a keypad whose digits
+ * are shuffled each time (HostTexts.txt has the rules and the words, as the web page's gate
+ * does). A wrong answer or a cancel locks it for a few seconds. One gate at a time; an open
+ * gate outlives its activity, and the next one shows it again as it was.
  */
 final class ParentalGate {
   private static final String TAG = "GhoulGlamParlor";
-  static final long RETRY_BLOCK_MILLIS = 5000;
 
   /** Milliseconds from a fixed point: the device's clock, or a test's. */
   interface Clock {
     long millis();
   }
 
-  private static final Random random = new Random();
+  /** What the gate stands for, done with the activity that is current when it is passed. */
+  interface Request {
+    void granted(ghoulglamparlor activity);
+  }
+
   static Clock clock = () -> System.nanoTime() / 1_000_000;
-  private static boolean open;
-  private static long blockedUntil = Long.MIN_VALUE;
+  static Random random = new Random();
+
+  // The open gate (pending is null when none), kept apart from any activity.
+  private static Request pending;
+  private static GateQuestion question;
+  private static final StringBuilder typed = new StringBuilder();
+  private static long lockedUntil = Long.MIN_VALUE;
+  private static long lockMillis;
+  // The dialog showing the open gate, if an activity shows it now.
+  private static AlertDialog dialog;
 
   private ParentalGate() {}
 
-  /** Two numbers from 22 to 79 whose ones carry: no sum a young child could do or guess. */
-  static int[] question() {
-    final int onesA = 2 + random.nextInt(8);
-    final int onesB = 10 - onesA + random.nextInt(onesA);
-    return new int[] {(2 + random.nextInt(6)) * 10 + onesA, (2 + random.nextInt(6)) * 10 + onesB};
-  }
-
-  static boolean isAnswer(int[] terms, String typed) {
-    if (typed == null) return false;
-    try {
-      return Integer.parseInt(typed.trim()) == terms[0] + terms[1];
-    } catch (NumberFormatException e) {
-      return false;
-    }
-  }
-
-  /** Whether a gate may open now: none is open and no wrong answer is still blocking. */
-  static synchronized boolean mayAsk() {
-    return !open && clock.millis() >= blockedUntil;
-  }
-
-  /** Asks on the UI thread; runs {@code then} only after a right answer. */
-  static synchronized void ask(Activity activity, Runnable then) {
-    if (!mayAsk()) {
-      Log.d(TAG, "the parental gate is open or waiting after a wrong answer");
+  /**
+   * On the UI thread. While a gate is open the newer request replaces the one it stood for
+   * (a second share offers the newer picture); while it is locked nothing is asked.
+   */
+  static synchronized void ask(Activity activity, Request request) {
+    if (pending != null) {
+      pending = request;
       return;
     }
-    final int[] terms = question();
-    final GateTexts texts = GateTexts.forLanguage(Locale.getDefault().getLanguage());
-    final EditText answer = new EditText(activity);
-    answer.setInputType(InputType.TYPE_CLASS_NUMBER);
-    open = true;
-    new AlertDialog.Builder(activity)
-        .setTitle(texts.title)
-        .setMessage(String.format(Locale.ROOT, texts.question, terms[0], terms[1]))
-        .setView(answer)
-        .setPositiveButton(
-            texts.ok,
-            (dialog, which) ->
-                UiThread.guarded("the parental gate's answer", () -> answered(terms, answer, then)).run())
-        .setNegativeButton(texts.cancel, null)
-        .setOnDismissListener(dialog -> closed())
-        .show();
+    if (clock.millis() < lockedUntil) {
+      Log.d(TAG, "the parental gate is locked after a wrong answer or a cancel");
+      return;
+    }
+    final Map<String, Map<String, String>> table = HostTexts.table(activity);
+    if (table == null || !table.containsKey("rules")) {
+      Log.w(TAG, "the parental gate has no rules or words: nothing is let through");
+      return;
+    }
+    final Map<String, String> rules = table.get("rules");
+    lockMillis = Long.parseLong(rules.get("lock-seconds")) * 1000;
+    pending = request;
+    question = GateQuestion.make(rules, random);
+    typed.setLength(0);
+    show(activity);
   }
 
-  private static synchronized void answered(int[] terms, EditText answer, Runnable then) {
-    open = false;
-    if (isAnswer(terms, answer.getText().toString())) {
-      then.run();
-    } else {
-      blockedUntil = clock.millis() + RETRY_BLOCK_MILLIS;
+  /** An activity came up (a new one after recreation, say): it shows the open gate. */
+  static synchronized void attach(Activity activity) {
+    if (pending != null && dialog == null) show(activity);
+  }
+
+  /** The activity is going away: its dialog goes, the gate stays open for the next one. */
+  static synchronized void detach() {
+    final AlertDialog showing = dialog;
+    dialog = null;
+    if (showing != null) showing.dismiss();
+  }
+
+  static synchronized boolean isOpen() {
+    return pending != null;
+  }
+
+  private static void show(Activity activity) {
+    final Map<String, Map<String, String>> table = HostTexts.table(activity);
+    final Map<String, String> words = table.get(HostTexts.language(table));
+    final String asked = question.asked(words);
+    if (asked == null) {
+      Log.w(TAG, "the parental gate lacks words for " + question.terms[0] + " or " + question.terms[1]);
+      pending = null;
+      return;
+    }
+    final LinearLayout content = new LinearLayout(activity);
+    content.setOrientation(LinearLayout.VERTICAL);
+    final TextView message = new TextView(activity);
+    message.setText(asked);
+    message.setTextSize(20);
+    final TextView answer = new TextView(activity);
+    answer.setText(typed);
+    answer.setTextSize(32);
+    answer.setGravity(Gravity.CENTER);
+    content.addView(message);
+    content.addView(answer);
+    addKeypad(activity, content, answer, Integer.parseInt(table.get("rules").get("longest-answer")));
+    final AlertDialog[] shown = new AlertDialog[1];
+    shown[0] =
+        new AlertDialog.Builder(activity)
+            .setTitle(words.get("title"))
+            .setView(content)
+            .setPositiveButton(words.get("ok"), (d, which) -> answered(shown[0]))
+            .setNegativeButton(words.get("cancel"), (d, which) -> cancelled(shown[0]))
+            .setOnCancelListener(d -> cancelled(shown[0]))
+            .show();
+    dialog = shown[0];
+  }
+
+  /** Three rows of three digits, then the tenth beside the key that takes the last one back. */
+  private static void addKeypad(Activity activity, LinearLayout content, TextView answer, int longest) {
+    LinearLayout row = null;
+    for (int i = 0; i <= question.keypad.length; ++i) {
+      if (i % 3 == 0) {
+        row = new LinearLayout(activity);
+        row.setOrientation(LinearLayout.HORIZONTAL);
+        row.setGravity(Gravity.CENTER);
+        content.addView(row);
+      }
+      final Button key = new Button(activity);
+      key.setTextSize(24);
+      if (i == question.keypad.length) {
+        key.setText("\u232b");
+        key.setOnClickListener(v -> erase(answer));
+      } else {
+        final String digit = String.valueOf(question.keypad[i]);
+        key.setText(digit);
+        key.setOnClickListener(v -> type(answer, digit, longest));
+      }
+      row.addView(key);
     }
   }
 
-  private static synchronized void closed() {
-    open = false;
+  private static synchronized void type(TextView answer, String digit, int longest) {
+    if (typed.length() < longest) typed.append(digit);
+    answer.setText(typed);
+  }
+
+  private static synchronized void erase(TextView answer) {
+    if (typed.length() > 0) typed.setLength(typed.length() - 1);
+    answer.setText(typed);
+  }
+
+  private static synchronized void answered(AlertDialog from) {
+    if (from != dialog || pending == null) return;
+    final Request request = pending;
+    final boolean right = question.isAnswer(typed.toString());
+    close();
+    if (!right) {
+      lockedUntil = clock.millis() + lockMillis;
+      return;
+    }
+    final ghoulglamparlor activity = ghoulglamparlor.current();
+    if (activity != null) UiThread.guarded("what the parental gate let through", () -> request.granted(activity)).run();
+  }
+
+  private static synchronized void cancelled(AlertDialog from) {
+    if (from != dialog || pending == null) return;
+    close();
+    lockedUntil = clock.millis() + lockMillis;
+  }
+
+  private static void close() {
+    pending = null;
+    question = null;
+    typed.setLength(0);
+    dialog = null;
   }
 }

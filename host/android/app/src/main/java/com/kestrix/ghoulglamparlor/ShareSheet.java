@@ -24,6 +24,6 @@ final class ShareSheet {
     send.setType("image/png");
     send.putExtra(Intent.EXTRA_STREAM, uri);
     send.addFlags(Intent.FLAG_GRANT_READ_URI_PERMISSION);
-    activity.startActivity(Intent.createChooser(send, "Share your look"));
+    activity.startActivity(Intent.createChooser(send, HostTexts.text(activity, "share-title")));
   }
 }

@@ -19,7 +19,15 @@ public class ghoulglamparlor extends GameEngineActivity {
   }
 
   @Override
+  protected void onResume() {
+    super.onResume();
+    // A gate left open by the activity before this one (a recreation) shows again as it was.
+    ParentalGate.attach(this);
+  }
+
+  @Override
   protected void onDestroy() {
+    ParentalGate.detach();
     if (current == this) current = null;
     super.onDestroy();
   }
