@@ -12,6 +12,7 @@ var GGPPage = {
   running: false,
   calls: Promise.resolve(),
   fingers: new Map(),  // pointerId -> the game's finger id
+  fingerAt: new Map(),  // pointerId -> where it was last, in canvas pixels
   lastFrame: 0,
 
   // Every call into the game may suspend while the browser decodes a picture: they go one
@@ -147,8 +148,20 @@ var GGPPage = {
       GGPPage.fingers.delete(event.pointerId);
     }
     const at = GGPPage.pixel(event);
+    GGPPage.fingerAt.set(event.pointerId, at);
     GGPPage.call('ggp_touch', ['number', 'number', 'number', 'number', 'number'],
                  [phase, finger, at.x, at.y, firstOfGesture ? 1 : 0]);
+  },
+
+  // Every finger on the game is lifted as cancelled where it was (the parental gate opens
+  // over the game and takes every event from then on).
+  cancelFingers: function () {
+    for (const [pointerId, finger] of GGPPage.fingers) {
+      const at = GGPPage.fingerAt.get(pointerId) || {x: 0, y: 0};
+      if (GGPPage.canvas.hasPointerCapture(pointerId)) GGPPage.canvas.releasePointerCapture(pointerId);
+      GGPPage.call('ggp_touch', ['number', 'number', 'number', 'number', 'number'], [3, finger, at.x, at.y, 0]);
+    }
+    GGPPage.fingers.clear();
   },
 
   listen: function () {

@@ -2,6 +2,7 @@
 # ctest's steps of the browser test:
 #   browser-test.sh page SOURCE_DIR ASSET_DIR           build the test page into build/web-test
 #   browser-test.sh tour SOURCE_DIR DESKTOP_BINARY OUT  play the tour there and on the desktop
+#   browser-test.sh gate SOURCE_DIR                     the page's parental gate
 # Exit status 77 (ctest's skipped) where emscripten, node, Chromium or the test's node modules
 # (which ./game test installs) are missing.
 set -euo pipefail
@@ -36,8 +37,11 @@ case "$step" in
     exec node tests/web/browser-tour.js --page build/web-test --desktop "$3" --script tests/web/tour.txt \
       --out "$4" --modules "$modules" --chromium "$chromium"
     ;;
+  gate)
+    exec node tests/web/browser-gate.js --page build/web-test --modules "$modules" --chromium "$chromium"
+    ;;
   *)
-    echo "browser-test.sh page|tour ..." >&2
+    echo "browser-test.sh page|tour|gate ..." >&2
     exit 2
     ;;
 esac

@@ -117,11 +117,12 @@ async function runBrowser(o, work, consoleLines) {
       for (const [name, bytes] of Object.entries(result.files || {})) files[name] = base64(bytes);
       // The share waits at the parental gate: nothing is offered until a grown-up answers.
       const gateAnswer = (typed) => {
-        const form = document.querySelector('#ggp-gate form');
-        if (!form) return false;
-        const terms = form.querySelector('.ggp-gate-question').textContent.match(/(\d+)\D+(\d+)/);
-        form.querySelector('input').value = typed(Number(terms[1]) + Number(terms[2]));
-        form.querySelector('.ggp-gate-ok').click();
+        const veil = document.getElementById('ggp-gate');
+        if (!veil) return false;
+        const terms = window.ggpGate.question.terms;
+        const keys = Array.from(veil.querySelectorAll('.ggp-gate-key'));
+        for (const digit of typed(terms[0] + terms[1])) keys.find((k) => k.textContent === digit).click();
+        veil.querySelector('.ggp-gate-ok').click();
         return true;
       };
       const offeredBeforeTheGate = Boolean(window.ggpLastDownload);
@@ -228,7 +229,11 @@ async function main() {
   return 0;
 }
 
-main().then((status) => process.exit(status), (e) => {
-  console.error(e.stack || String(e));
-  process.exit(2);
-});
+module.exports = {serve, findChromium};
+
+if (require.main === module) {
+  main().then((status) => process.exit(status), (e) => {
+    console.error(e.stack || String(e));
+    process.exit(2);
+  });
+}

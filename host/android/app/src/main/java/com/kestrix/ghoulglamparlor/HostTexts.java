@@ -69,8 +69,14 @@ final class HostTexts {
 
   /** The device's language as the table names it: its two letters, else English. */
   static String language(Map<String, Map<String, String>> table) {
-    final String language = Locale.getDefault().getLanguage().toLowerCase(Locale.ROOT);
-    return table != null && table.containsKey(language) ? language : "en";
+    return languageFor(table, Locale.getDefault().getLanguage());
+  }
+
+  /** The table's language for {@code wanted} ("fr", "ar-EG"): its first two letters, else English. */
+  static String languageFor(Map<String, Map<String, String>> table, String wanted) {
+    final String language =
+        wanted == null ? "" : wanted.substring(0, Math.min(2, wanted.length())).toLowerCase(Locale.ROOT);
+    return table != null && table.containsKey(language) && !language.equals("rules") ? language : "en";
   }
 
   /** The host's own words {@code key} in the device's language. */
