@@ -142,6 +142,10 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeResume(
   loop().resume();
 }
 
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDestroy(JNIEnv* /*env*/, jclass /*cls*/) {
+  loop().finish();
+}
+
 // AndroidJNI.ScaleMyView(String): the host asks for the banner view scaling.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass /*cls*/,
                                                                                jstring value) {

@@ -111,6 +111,13 @@ class HostEnvironment : public ::testing::Environment {
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&e), &args), JNI_OK);
   }
   void TearDown() override {
+    // The activity finishes before the process ends: the game lets go of its sound then.
+    JNIEnv* e = env();
+    jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
+    e->CallStaticVoidMethod(driver, e->GetStaticMethodID(driver, "finish", "()V"));
+    if (e->ExceptionCheck()) e->ExceptionDescribe();
+    e->ExceptionClear();
+    e->DeleteLocalRef(driver);
     std::error_code ec;
     fs::remove_all(g_files, ec);
   }
@@ -308,6 +315,7 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   EXPECT_TRUE(fs::is_regular_file(g_files / "UserDefault.plist")) << "the store is in the app's files folder";
   EXPECT_NE(serviceCalls().find("music.pause"), std::string::npos) << "the platform's player pauses";
   drive("resume", "()V");
+  frames(1);
   EXPECT_EQ(count("music_resumed"), 1u);
   EXPECT_NE(serviceCalls().find("music.start"), std::string::npos) << "and plays on";
 
@@ -459,7 +467,9 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
   tap(683, 100);  // sound off
   frames(10);
   const std::string off = serviceCalls();
-  EXPECT_NE(off.find("pool.load other sound.mp3 -> 2\npool.play 2 volume 1.0 loop 0"), std::string::npos) << off;
+  EXPECT_NE(linesStartingWith(off, "pool.").find("pool.load other sound.mp3 -> 2\npool.play 2 volume 1.0 loop 0"),
+            std::string::npos)
+      << off;
   EXPECT_NE(off.find("music.volume 0.0"), std::string::npos) << "music off is its volume at 0:\n" << off;
   EXPECT_NE(off.find("pool.volume 1 0.0"), std::string::npos) << "sound off silences what plays:\n" << off;
   tap(568, 100);  // music on again
@@ -501,7 +511,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
     EXPECT_TRUE(dlsym(library, symbol.c_str())) << symbol;
     ++checked;
   }
-  EXPECT_EQ(checked, 10) << "the list of natives was read";
+  EXPECT_EQ(checked, 11) << "the list of natives was read";
   dlclose(library);
 }
 
@@ -526,12 +536,16 @@ TEST(AndroidHost, TheHostCallsNothingNewerThanItsMinSdk) {
   for (const auto& entry : fs::recursive_directory_iterator(GGP_ANDROID_HOST "/app/src/main/java")) {
     if (entry.path().extension() != ".java") continue;
     ++files;
-    std::istringstream source(slurp(entry.path()));
+    const std::string text = slurp(entry.path());
+    const auto marked = text.find("@TargetApi(");
+    const int allowed = marked == std::string::npos ? 21 : std::atoi(text.c_str() + marked + 11);
+    std::istringstream source(text);
     int number = 0;
     for (std::string line; std::getline(source, line);) {
       ++number;
       const auto code = line.substr(0, line.find("//"));
       for (const auto& [call, level] : banned) {
+        if (std::stoi(level) <= allowed) continue;
         EXPECT_EQ(code.find(call), std::string::npos)
             << entry.path().filename().string() << ":" << number << " calls " << call << " (API " << level << ")";
       }
@@ -728,6 +742,183 @@ TEST(AndroidHost, TheLookBooksRemovalWaitsForTheGate) {
   frames(30);
   EXPECT_EQ(count("look book: look 1 removed"), 1u) << eventsText();
   EXPECT_FALSE(fs::exists(book / "look-000001.plist"));
+}
+
+// From the main screen into the spa, girl 1.
+void intoTheSpa() {
+  frames(4.5 * 60);
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  tap(384, 600);  // the first girl
+  frames(3.5 * 60);
+  tap(565, 680);  // the spa
+  frames(4 * 60);
+  ASSERT_EQ(count(R"("name":"halloween_spa")"), 1u) << eventsText();
+}
+
+// The stream the pool last started for a looping effect, from its record; 0 if none.
+int loopStream(const std::string& calls) {
+  const auto at = calls.rfind(" loop -1 -> ");
+  return at == std::string::npos ? 0 : std::atoi(calls.c_str() + at + 12);
+}
+
+constexpr int kCancel = 3;
+
+// Home pressed with the shower running: every sound pauses with the activity (the pool's own
+// pause, the music), the touch the device cancels meanwhile still ends the tool's loop, and
+// back in front only what was paused plays on.
+TEST(AndroidHost, EverythingAudiblePausesWithTheActivityAndNothingThatEndedResumes) {
+  start();
+  intoTheSpa();
+  const auto [x0, y0] = surfacePoint(630, 70);
+  const auto [x1, y1] = surfacePoint(450, 450);
+  serviceCalls();
+  drive("touch", "(IIFF)V", static_cast<jint>(kDown), static_cast<jint>(0), x0, y0);
+  frames(1);
+  drive("touch", "(IIFF)V", static_cast<jint>(2), static_cast<jint>(0), x1, y1);  // a move
+  frames(30);
+  const std::string holding = serviceCalls();
+  const int loop = loopStream(holding);
+  ASSERT_GT(loop, 0) << "the shower's loop plays:\n" << holding;
+
+  drive("pause", "()V");
+  const std::string paused = serviceCalls();
+  EXPECT_NE(paused.find("pool.autoPause"), std::string::npos) << "the effects pause too:\n" << paused;
+  EXPECT_NE(paused.find("music.pause"), std::string::npos) << paused;
+  EXPECT_NE(paused.find("focus.abandon"), std::string::npos) << "the audio focus is given up:\n" << paused;
+  drive("touch", "(IIFF)V", static_cast<jint>(kCancel), static_cast<jint>(0), x1, y1);
+  const std::string cancelled = serviceCalls();
+  EXPECT_NE(cancelled.find("pool.stop " + std::to_string(loop)), std::string::npos)
+      << "the cancelled touch ends the loop while the game is paused:\n"
+      << cancelled;
+
+  drive("resume", "()V");
+  frames(2);
+  const std::string resumed = serviceCalls();
+  const auto at = resumed.find("pool.autoResume [");
+  ASSERT_NE(at, std::string::npos) << resumed;
+  const std::string streams = resumed.substr(at, resumed.find('\n', at) - at);
+  EXPECT_EQ(streams.find(std::to_string(loop) + "]"), std::string::npos) << "the ended loop stays ended: " << streams;
+  EXPECT_EQ(streams.find(std::to_string(loop) + ","), std::string::npos) << streams;
+  EXPECT_NE(resumed.find("focus.request"), std::string::npos) << resumed;
+  EXPECT_NE(resumed.find("music.start"), std::string::npos) << "the music plays on:\n" << resumed;
+}
+
+// Another app takes the audio focus: a call pauses the game's sound until it comes back; a
+// navigation prompt over it only lowers it.
+class AudioFocusTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AudioFocusTest, TheGameGivesWayToOtherAppsSound) {
+  const int sdk = GetParam();
+  jstring value = env()->NewStringUTF(std::to_string(sdk).c_str());
+  drive("deviceSdk", "(Ljava/lang/String;)V", value);
+  env()->DeleteLocalRef(value);
+  start();
+  frames(4.5 * 60);
+  const std::string call = sdk >= 26 ? "(API 26)" : "(old)";
+  EXPECT_NE(serviceCalls().find("focus.request " + call), std::string::npos) << "the focus, asked for on API " << sdk;
+  constexpr int kGain = 1, kLossTransient = -2, kCanDuck = -3, kLoss = -1;
+  drive("audioFocus", "(I)V", static_cast<jint>(kLossTransient));
+  frames(1);
+  std::string calls = serviceCalls();
+  EXPECT_NE(calls.find("music.pause"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("pool.autoPause"), std::string::npos) << calls;
+  drive("audioFocus", "(I)V", static_cast<jint>(kGain));
+  frames(1);
+  calls = serviceCalls();
+  EXPECT_NE(calls.find("music.start"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("pool.autoResume"), std::string::npos) << calls;
+  drive("audioFocus", "(I)V", static_cast<jint>(kCanDuck));
+  frames(1);
+  calls = serviceCalls();
+  const auto ducked = calls.rfind("music.volume ");
+  ASSERT_NE(ducked, std::string::npos) << calls;
+  EXPECT_LE(std::atof(calls.c_str() + ducked + 13), 0.2) << "ducked under the other app:\n" << calls;
+  EXPECT_EQ(calls.find("music.pause"), std::string::npos) << "not paused:\n" << calls;
+  drive("audioFocus", "(I)V", static_cast<jint>(kGain));
+  frames(1);
+  calls = serviceCalls();
+  EXPECT_GT(std::atof(calls.c_str() + calls.rfind("music.volume ") + 13), 0.2) << calls;
+  drive("audioFocus", "(I)V", static_cast<jint>(kLoss));
+  frames(60);
+  calls = serviceCalls();
+  EXPECT_NE(calls.find("music.pause"), std::string::npos) << "paused for good:\n" << calls;
+  EXPECT_EQ(calls.find("music.start"), std::string::npos) << calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(AndroidHost, AudioFocusTest, ::testing::Values(35, 25), [](const auto& info) {
+  return "Api" + std::to_string(info.param);
+});
+
+// A sound pool loads in the background and plays nothing it has not loaded: the game's
+// effect asked for in the same frame as its load still plays, once the load is done. No
+// sound call waits on the drawing thread or holds a lock over a platform call.
+TEST(AndroidHost, AnEffectPlayedRightAfterItsLoadIsHeardAndNoSoundCallWaits) {
+  start();
+  frames(4.5 * 60);
+  std::string calls = serviceCalls();
+  tap(384, 100);  // play: "particle 1.mp3", loaded and played in one frame
+  frames(3);
+  calls += serviceCalls();
+  const auto loaded = calls.find("pool.load particle 1.mp3 -> ");
+  ASSERT_NE(loaded, std::string::npos) << calls;
+  const std::string id = calls.substr(loaded + 28, calls.find('\n', loaded) - loaded - 28);
+  EXPECT_NE(calls.find("pool.play " + id + " volume 1.0 loop 0 -> ", loaded), std::string::npos) << calls;
+  frames(3.5 * 60);
+  tap(384, 600);
+  frames(3.5 * 60);
+  calls += serviceCalls();
+  EXPECT_EQ(calls.find("before it loaded"), std::string::npos) << "an effect played silent:\n" << calls;
+  EXPECT_EQ(calls.find("LOCKED"), std::string::npos) << "a lock held over a platform call:\n" << calls;
+  EXPECT_EQ(calls.find("music.prepare (blocking)"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find(" on main"), std::string::npos) << "a file read on the drawing thread:\n" << calls;
+  EXPECT_NE(calls.find("music.prepareAsync"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("metadata particle 1.mp3 on sound-lengths"), std::string::npos) << calls;
+}
+
+// Back from Home with the context kept, the device gives the drawing thread a new surface
+// of the same context (a size change only), and may draw into it before the game hears it is
+// back: every frame it swaps shows the game, none the surface's undefined contents.
+TEST(AndroidHost, AResumeThatKeepsTheContextShowsNoUndrawnFrame) {
+  start();
+  frames(4.5 * 60);
+  ASSERT_GT(litPixels(), kWidth / 2);
+  drive("pause", "()V");
+  const auto undrawn = [] {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    size_t magenta = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) magenta += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 255;
+    return magenta;
+  };
+  glClearColor(1, 0, 1, 1);  // the new surface's contents, before anything draws on it
+  glClear(GL_COLOR_BUFFER_BIT);
+  drive("surfaceChanged", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
+  frames(1);  // drawn while the game is still paused
+  EXPECT_EQ(undrawn(), 0u) << "a frame swapped undrawn while paused";
+  drive("resume", "()V");
+  for (int i = 0; i < 5; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    frames(1);
+    EXPECT_EQ(undrawn(), 0u) << "frame " << i << " after the resume";
+  }
+  EXPECT_EQ(count("event_come_to_foreground"), 0u) << "the same context: nothing rebuilt";
+  EXPECT_EQ(count("music_resumed"), 1u);
+}
+
+// The back key on the main screen leaves the game: the activity finishes, and the game lets
+// go of its sound then, not from a destructor at the process's exit.
+TEST(AndroidHost, LeavingTheGameClosesItsSoundWhileTheHostLives) {
+  start();
+  frames(4.5 * 60);
+  serviceCalls();
+  drive("back", "()V");
+  frames(2);
+  ASSERT_TRUE(askDriverValue(&JNIEnv::CallStaticBooleanMethod, "finishIfAsked", "()Z")) << "the activity finishes";
+  const std::string calls = serviceCalls();
+  EXPECT_NE(calls.find("pool.release"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("music.release"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("focus.abandon"), std::string::npos) << calls;
 }
 
 }  // namespace

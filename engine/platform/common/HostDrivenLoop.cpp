@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Application.h"
@@ -47,7 +48,10 @@ void HostDrivenLoop::followSurfaceDensity() {
 }
 
 void HostDrivenLoop::drawFrame(double dt) {
-  if (step(dt)) draw();
+  // The host shows whatever this leaves in the frame (Android swaps after every one, also
+  // while the game is paused): a frame is always drawn, time passing or not.
+  step(dt);
+  draw();
 }
 
 bool HostDrivenLoop::step(double dt) {
@@ -67,7 +71,10 @@ void HostDrivenLoop::draw() {
 }
 
 void HostDrivenLoop::touch(TouchPhase phase, int id, float x, float y, bool newGesture) {
-  if (!started() || paused_) return;
+  // A lift or a cancel still counts while paused (a device cancels the touches of an app it
+  // sends away): what a finger holds, a tool's looping sound, ends with it.
+  const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  if (!started() || (paused_ && !ends)) return;
   if (newGesture && phase == TouchPhase::Began) Services::director().beginGesture();
   Services::director().handleTouches(phase, {{id, Vec2{x, y}}});
 }
@@ -82,6 +89,10 @@ void HostDrivenLoop::pause() {
   // The context may go while in the background; offscreen pictures copy their pixels now.
   renderer_.keepContentsForContextLoss();
   lifecycle_.application()->applicationDidEnterBackground();
+}
+
+void HostDrivenLoop::finish() {
+  if (started()) Services::audio().shutdown();
 }
 
 void HostDrivenLoop::resume() {

@@ -24,7 +24,7 @@ class HostDrivenLoop {
   bool surfaceCreated(int pixelWidth, int pixelHeight);
   void surfaceChanged(int pixelWidth, int pixelHeight);
   // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
-  // does not fast-forward), then the drawing.
+  // does not fast-forward), then the drawing, which is made whether time passed or not.
   void drawFrame(double dt);
   // The two halves of a frame: time passes (false when there is nothing to draw), then the
   // running scene is drawn, after the pictures it waits for are decoded.
@@ -36,6 +36,9 @@ class HostDrivenLoop {
   void backKey();
   void pause();
   void resume();
+  // The host's activity finishes (its process may live on): the sound device closes now,
+  // while the host can still be called, rather than at the process's exit.
+  void finish();
 
   bool started() const { return lifecycle_.application() != nullptr; }
   bool paused() const { return paused_; }

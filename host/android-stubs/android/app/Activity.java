@@ -26,5 +26,14 @@ public class Activity extends Context {
     work.run();
   }
 
-  public void finish() {}
+  private boolean finishing;
+
+  /** As on a device, the activity then pauses and is destroyed (the test's driver runs that). */
+  public void finish() {
+    finishing = true;
+  }
+
+  public boolean isFinishing() {
+    return finishing;
+  }
 }

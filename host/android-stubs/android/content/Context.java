@@ -7,6 +7,7 @@ import java.util.Map;
 
 public class Context {
   public static final int MODE_PRIVATE = 0;
+  public static final String AUDIO_SERVICE = "audio";
 
   private static final Map<String, Object> preferences = new HashMap<>();
 
@@ -74,6 +75,10 @@ public class Context {
 
   public String getPackageName() {
     return "com.kestrix.ghoulglamparlor";
+  }
+
+  public Object getSystemService(String name) {
+    return AUDIO_SERVICE.equals(name) ? new android.media.AudioManager() : null;
   }
 
   public void startActivity(Intent intent) {

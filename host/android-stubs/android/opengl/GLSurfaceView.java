@@ -2,10 +2,16 @@ package android.opengl;
 
 import android.content.Context;
 import android.view.View;
+import java.util.ArrayList;
+import java.util.List;
 import javax.microedition.khronos.egl.EGLConfig;
 import javax.microedition.khronos.opengles.GL10;
 
-/** Stand-in: no thread of its own; queued work runs at once on the caller's thread. */
+/**
+ * Stand-in with no thread of its own: the test's driver plays the drawing thread. As the
+ * device's drawing thread does, queued work runs before the next surface change or frame,
+ * before the view pauses, and at once while it is paused (the thread idles, not blocks).
+ */
 public class GLSurfaceView extends View {
   public interface Renderer {
     void onSurfaceCreated(GL10 gl, EGLConfig config);
@@ -15,8 +21,18 @@ public class GLSurfaceView extends View {
     void onDrawFrame(GL10 gl);
   }
 
+  private static final List<GLSurfaceView> VIEWS = new ArrayList<>();
+  private final List<Runnable> queued = new ArrayList<>();
+  private boolean paused;
+
   public GLSurfaceView(Context context) {
     super(context);
+    VIEWS.add(this);
+  }
+
+  /** The driver, as the drawing thread, before a surface change or a frame. */
+  public static void runEveryQueue() {
+    for (GLSurfaceView view : new ArrayList<>(VIEWS)) view.runQueued();
   }
 
   public void setEGLContextClientVersion(int version) {}
@@ -26,10 +42,20 @@ public class GLSurfaceView extends View {
   public void setRenderer(Renderer renderer) {}
 
   public void queueEvent(Runnable work) {
-    work.run();
+    queued.add(work);
+    if (paused) runQueued();
   }
 
-  public void onPause() {}
+  private void runQueued() {
+    while (!queued.isEmpty()) queued.remove(0).run();
+  }
 
-  public void onResume() {}
+  public void onPause() {
+    runQueued();
+    paused = true;
+  }
+
+  public void onResume() {
+    paused = false;
+  }
 }

@@ -25,12 +25,58 @@ public final class HostDriver {
 
   /** A (new) drawing context of that size, as after the app came back from the background. */
   public static void surface(int width, int height) {
+    drawingThreadTurn();
     renderer.onSurfaceCreated(null, null);
     renderer.onSurfaceChanged(null, width, height);
   }
 
+  /** A new surface in the same context (back from Home with the context kept): only its size. */
+  public static void surfaceChanged(int width, int height) {
+    drawingThreadTurn();
+    renderer.onSurfaceChanged(null, width, height);
+  }
+
+  /**
+   * Frames at 1/60 s. Before each, what the platform's thread posted (loads done, the music
+   * prepared) is delivered, as a device would have it by then, and the work queued for the
+   * drawing thread runs.
+   */
   public static void frames(int count) {
-    for (int i = 0; i < count; ++i) renderer.onDrawFrame(null);
+    for (int i = 0; i < count; ++i) {
+      drawingThreadTurn();
+      renderer.onDrawFrame(null);
+    }
+  }
+
+  private static void drawingThreadTurn() {
+    android.StandIn.settle();
+    android.opengl.GLSurfaceView.runEveryQueue();
+  }
+
+  /** The activity finishes when it asked to (the back key on the main screen): paused, destroyed. */
+  public static boolean finishIfAsked() {
+    if (activity == null || !activity.isFinishing()) return false;
+    activity.onPause();
+    activity.onDestroy();
+    activity = null;
+    return true;
+  }
+
+  /** The end of a test: the activity finishes, as the player leaving would make it. */
+  public static void finish() {
+    if (activity == null) return;
+    activity.finish();
+    finishIfAsked();
+  }
+
+  /** The device's API level, before anything reads it. */
+  public static void deviceSdk(String level) {
+    System.setProperty("ghoulglam.stub.sdk", level);
+  }
+
+  /** Another app takes the audio focus, or gives it back (an AudioManager focus change). */
+  public static void audioFocus(int change) {
+    android.media.AudioManager.otherAppTakesFocus(change);
   }
 
   /** One finger's event in surface pixels: an action of MotionEvent with the pointer at 0. */

@@ -29,6 +29,7 @@ public class GameEngineActivity extends Activity {
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
     EngineSupport.attach(this);
+    SoundService.attach(this);
     showLoading();
     // The first start copies some megabytes: never on the UI thread.
     new Thread(
@@ -92,6 +93,9 @@ public class GameEngineActivity extends Activity {
     resumed = false;
     if (view != null) {
       view.queueEvent(GameNative::nativePause);
+      view.queueEvent(SoundService::pauseAll);
+      // Leaving for good: the game lets go of its sound while the VM and the activity live.
+      if (isFinishing()) view.queueEvent(GameNative::nativeDestroy);
       view.onPause();
     }
     super.onPause();
@@ -107,6 +111,7 @@ public class GameEngineActivity extends Activity {
   private void onGameResumed() {
     view.onResume();
     view.queueEvent(GameNative::nativeResume);
+    view.queueEvent(SoundService::resumeAll);
   }
 
   @Override

@@ -34,4 +34,7 @@ final class GameNative {
   static native void nativePause();
 
   static native void nativeResume();
+
+  /** The activity finishes: the game closes its sound device (the process may linger). */
+  static native void nativeDestroy();
 }

@@ -37,6 +37,7 @@ final class GameRenderer implements GLSurfaceView.Renderer {
 
   @Override
   public void onDrawFrame(GL10 unused) {
+    SoundService.onFrame();
     GameNative.nativeDrawFrame(clock.secondsSinceLastFrame());
   }
 }

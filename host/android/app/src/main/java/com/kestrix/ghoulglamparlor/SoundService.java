@@ -1,6 +1,8 @@
 package com.kestrix.ghoulglamparlor;
 
+import android.content.Context;
 import android.media.AudioAttributes;
+import android.media.AudioManager;
 import android.media.MediaMetadataRetriever;
 import android.media.MediaPlayer;
 import android.media.SoundPool;
@@ -8,35 +10,85 @@ import android.util.Log;
 import java.util.HashMap;
 import java.util.HashSet;
 import java.util.Map;
+import java.util.Queue;
 import java.util.Set;
+import java.util.concurrent.ConcurrentLinkedQueue;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 
 /**
  * The platform's sound for the native side, which calls it by name on the drawing thread:
  * effects in a sound pool, the music in a media player. Channels are the engine's numbers
  * for playing effects; the pool's stream ids stand behind them.
+ *
+ * <p>Everything here belongs to the drawing thread, so nothing locks. What the platform says
+ * on its own threads (a load done, the music prepared, the audio focus moved, an effect's
+ * length read) comes in through {@link #INBOX} and is taken in at the next call or frame.
+ * Loads and the music's preparation run in the background: an effect asked for before its
+ * load is done plays once it is. Everything audible pauses while the activity is paused or
+ * another app holds the audio focus, and resumes after; what ended meanwhile stays ended.
  */
 final class SoundService {
   private static final String TAG = "GhoulGlamParlor";
   static final int CHANNELS = 32;
+  // How far the sound goes down while another app speaks over it for a moment.
+  static final float DUCKED = 0.2f;
 
+  private static final Queue<Runnable> INBOX = new ConcurrentLinkedQueue<>();
+  private static final ExecutorService LENGTHS =
+      Executors.newSingleThreadExecutor(
+          work -> {
+            final Thread thread = new Thread(work, "sound-lengths");
+            thread.setDaemon(true);
+            return thread;
+          });
+
+  private static AudioFocus focus;
   private static SoundPool pool;
-  private static MediaPlayer music;
-  private static boolean musicPrepared;
-  private static boolean musicPaused;
   private static float effectsVolume = 1;
   private static float musicVolume = 1;
+  private static float duck = 1;
+  // Silenced while the activity is paused, or while another app holds the focus.
+  private static boolean activityPaused;
+  private static boolean focusLost;
+  // The sounds' clock stands still while they are silenced.
+  private static long silencedSince = -1;
+  private static long silencedTotal;
+
+  /** One effect channel: the sound it plays, and its stream once the pool plays it. */
+  private static final class Channel {
+    int sound;
+    boolean loop;
+    int stream;
+    boolean waiting;
+    long startedAt;
+  }
+
+  private static final Channel[] CHANNEL = new Channel[CHANNELS];
   private static int nextChannel;
-  private static final int[] STREAMS = new int[CHANNELS];
-  // When each channel's effect ends (the pool cannot say): Long.MAX_VALUE for a loop.
-  private static final long[] ENDS = new long[CHANNELS];
-  private static final Map<Integer, Long> DURATIONS = new HashMap<>();
-  // Effects loading in the background, and plays asked for before they were ready.
   private static final Set<Integer> LOADED = new HashSet<>();
-  private static final Map<Integer, int[]> WAITING = new HashMap<>();
+  private static final Map<Integer, Long> LENGTH_MS = new HashMap<>();
+
+  private static MediaPlayer music;
+  private static boolean musicPrepared;
+  private static boolean musicPreparing;
+  private static boolean musicWanted;
+  private static boolean musicLoop;
+  private static boolean musicPausedByGame;
+
+  static {
+    for (int i = 0; i < CHANNELS; ++i) CHANNEL[i] = new Channel();
+  }
 
   private SoundService() {}
 
-  static synchronized boolean open() {
+  /** Before the game starts: where the audio focus is asked for. */
+  static void attach(Context context) {
+    INBOX.add(() -> focus = AudioFocus.of(context, change -> INBOX.add(() -> focusChanged(change))));
+  }
+
+  static boolean open() {
+    takeInbox();
     if (pool != null) return true;
     try {
       final AudioAttributes attributes =
@@ -45,41 +97,131 @@ final class SoundService {
               .setContentType(AudioAttributes.CONTENT_TYPE_SONIFICATION)
               .build();
       pool = new SoundPool.Builder().setMaxStreams(CHANNELS).setAudioAttributes(attributes).build();
-      pool.setOnLoadCompleteListener((p, sound, status) -> loaded(sound, status == 0));
-      return true;
+      final SoundPool opened = pool;
+      pool.setOnLoadCompleteListener((p, sound, status) -> INBOX.add(() -> loaded(opened, sound, status == 0)));
     } catch (RuntimeException e) {
       Log.w(TAG, "no sound pool: " + e);
       pool = null;
       return false;
     }
+    if (!activityPaused && focus != null) focusLost = !focus.request();
+    return true;
   }
 
-  static synchronized void close() {
+  /** The sound device closes (the game ends): nothing of it is called again until it opens. */
+  static void close() {
+    takeInbox();
     if (pool != null) pool.release();
     pool = null;
     LOADED.clear();
-    WAITING.clear();
-    DURATIONS.clear();
-    java.util.Arrays.fill(STREAMS, 0);
-    java.util.Arrays.fill(ENDS, 0);
+    LENGTH_MS.clear();
+    for (Channel channel : CHANNEL) clear(channel);
     releaseMusic();
+    if (focus != null) focus.abandon();
   }
 
-  /** The pool's id of the effect, or 0 if it cannot be read. */
-  static synchronized int load(String path) {
+  /** Once a frame on the drawing thread: what the platform said meanwhile. */
+  static void onFrame() {
+    takeInbox();
+  }
+
+  /** The activity pauses: everything audible pauses with it, and the focus is given up. */
+  static void pauseAll() {
+    takeInbox();
+    final boolean audible = audible();
+    activityPaused = true;
+    silenced(audible);
+    if (focus != null) focus.abandon();
+  }
+
+  /** The activity resumes: the focus is asked for again and what was paused plays on. */
+  static void resumeAll() {
+    takeInbox();
+    final boolean audible = audible();
+    activityPaused = false;
+    if (focus != null) focusLost = !focus.request();
+    sounding(audible);
+  }
+
+  private static void takeInbox() {
+    for (Runnable work; (work = INBOX.poll()) != null; ) work.run();
+  }
+
+  private static boolean audible() {
+    return !activityPaused && !focusLost;
+  }
+
+  private static void focusChanged(int change) {
+    final boolean audible = audible();
+    switch (change) {
+      case AudioManager.AUDIOFOCUS_LOSS:
+      case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT:
+        focusLost = true;
+        silenced(audible);
+        break;
+      case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT_CAN_DUCK:
+        setDuck(DUCKED);
+        break;
+      case AudioManager.AUDIOFOCUS_GAIN:
+        focusLost = false;
+        setDuck(1);
+        sounding(audible);
+        break;
+      default:
+        break;
+    }
+  }
+
+  /** Everything audible pauses, if it was audible until now. */
+  private static void silenced(boolean wasAudible) {
+    if (!wasAudible || audible()) return;
+    silencedSince = System.nanoTime() / 1_000_000;
+    if (pool != null) pool.autoPause();
+    if (music != null && musicPrepared && music.isPlaying()) music.pause();
+  }
+
+  /** What was paused plays on, if it is audible from now on. */
+  private static void sounding(boolean wasAudible) {
+    if (wasAudible || !audible()) return;
+    if (silencedSince >= 0) silencedTotal += System.nanoTime() / 1_000_000 - silencedSince;
+    silencedSince = -1;
+    if (pool != null) pool.autoResume();
+    for (Channel channel : CHANNEL) {
+      if (channel.waiting && LOADED.contains(channel.sound)) begin(channel);
+    }
+    startMusicIfWanted();
+  }
+
+  private static void setDuck(float gain) {
+    if (duck == gain) return;
+    duck = gain;
+    applyEffectsVolume();
+    if (music != null) music.setVolume(musicVolume * duck, musicVolume * duck);
+  }
+
+  /** Milliseconds of the sounds' own clock, which stops while they are silenced. */
+  private static long now() {
+    final long wall = System.nanoTime() / 1_000_000;
+    return wall - silencedTotal - (silencedSince >= 0 ? wall - silencedSince : 0);
+  }
+
+  /** The pool's id of the effect, or 0 if it cannot be read. Its length is read meanwhile. */
+  static int load(String path) {
+    takeInbox();
     if (pool == null || !new java.io.File(path).isFile()) return 0;
     final int sound = pool.load(path, 1);
-    if (sound > 0) DURATIONS.put(sound, durationMillis(path));
+    if (sound > 0) {
+      LENGTHS.execute(
+          () -> {
+            final long ms = lengthMillis(path);
+            INBOX.add(() -> LENGTH_MS.put(sound, ms));
+          });
+    }
     return sound;
   }
 
-  /** Whether the effect on {@code channel} still sounds, as far as its length tells. */
-  static synchronized boolean isPlaying(int channel) {
-    if (channel < 0 || channel >= CHANNELS) return false;
-    return (STREAMS[channel] != 0 || WAITING.containsKey(channel)) && now() < ENDS[channel];
-  }
-
-  private static long durationMillis(String path) {
+  /** On the lengths' own thread: reading a file's header costs the drawing thread nothing. */
+  private static long lengthMillis(String path) {
     final MediaMetadataRetriever retriever = new MediaMetadataRetriever();
     try {
       retriever.setDataSource(path);
@@ -96,56 +238,97 @@ final class SoundService {
     }
   }
 
-  private static long now() {
-    return System.nanoTime() / 1_000_000;
+  private static void loaded(SoundPool from, int sound, boolean ok) {
+    if (from != pool) return;
+    if (ok) LOADED.add(sound);
+    for (Channel channel : CHANNEL) {
+      if (!channel.waiting || channel.sound != sound) continue;
+      if (!ok) {
+        clear(channel);
+      } else if (audible()) {
+        begin(channel);
+      }
+    }
+  }
+
+  /**
+   * Whether the effect on {@code channel} still sounds, as far as its length tells (a loop
+   * until it is stopped; one whose length is not read yet, until it is).
+   */
+  static boolean isPlaying(int channel) {
+    takeInbox();
+    if (channel < 0 || channel >= CHANNELS) return false;
+    final Channel c = CHANNEL[channel];
+    if (c.stream == 0 && !c.waiting) return false;
+    if (c.loop || c.waiting) return true;
+    final Long length = LENGTH_MS.get(c.sound);
+    return length == null || now() < c.startedAt + length;
   }
 
   /** The channel the effect plays on, or -1. */
-  static synchronized int play(int sound, boolean loop) {
+  static int play(int sound, boolean loop) {
+    takeInbox();
     if (pool == null) return -1;
     final int channel = nextChannel;
     nextChannel = (nextChannel + 1) % CHANNELS;
-    if (STREAMS[channel] != 0) pool.stop(STREAMS[channel]);
-    STREAMS[channel] = 0;
-    final Long length = DURATIONS.get(sound);
-    ENDS[channel] = loop ? Long.MAX_VALUE : now() + (length == null ? 0 : length);
-    if (LOADED.contains(sound)) {
-      STREAMS[channel] = start(sound, loop);
-    } else {
-      WAITING.put(channel, new int[] {sound, loop ? 1 : 0});
-    }
+    final Channel c = CHANNEL[channel];
+    if (c.stream != 0) pool.stop(c.stream);
+    clear(c);
+    c.sound = sound;
+    c.loop = loop;
+    c.waiting = true;
+    if (LOADED.contains(sound) && audible()) begin(c);
     return channel;
   }
 
-  static synchronized void stop(int channel) {
-    if (pool == null || channel < 0 || channel >= CHANNELS) return;
-    WAITING.remove(channel);
-    if (STREAMS[channel] != 0) pool.stop(STREAMS[channel]);
-    STREAMS[channel] = 0;
-    ENDS[channel] = 0;
+  private static void begin(Channel c) {
+    c.waiting = false;
+    c.startedAt = now();
+    c.stream = pool.play(c.sound, effectsVolume * duck, effectsVolume * duck, 1, c.loop ? -1 : 0, 1);
   }
 
-  static synchronized void stopAll() {
+  private static void clear(Channel c) {
+    c.sound = 0;
+    c.stream = 0;
+    c.waiting = false;
+    c.loop = false;
+  }
+
+  static void stop(int channel) {
+    takeInbox();
+    if (pool == null || channel < 0 || channel >= CHANNELS) return;
+    final Channel c = CHANNEL[channel];
+    if (c.stream != 0) pool.stop(c.stream);
+    clear(c);
+  }
+
+  static void stopAll() {
     for (int channel = 0; channel < CHANNELS; ++channel) stop(channel);
   }
 
-  static synchronized void setEffectsVolume(float volume) {
+  static void setEffectsVolume(float volume) {
+    takeInbox();
     effectsVolume = volume;
+    applyEffectsVolume();
+  }
+
+  private static void applyEffectsVolume() {
     if (pool == null) return;
-    for (int stream : STREAMS) {
-      if (stream != 0) pool.setVolume(stream, volume, volume);
+    for (Channel c : CHANNEL) {
+      if (c.stream != 0) pool.setVolume(c.stream, effectsVolume * duck, effectsVolume * duck);
     }
   }
 
-  /** 1 if the track is ready to play, 0 if it cannot be read. */
-  static synchronized int loadMusic(String path) {
+  /** 1 if the track can be played (it is prepared in the background), 0 if it cannot be read. */
+  static int loadMusic(String path) {
+    takeInbox();
     releaseMusic();
     try {
       music = new MediaPlayer();
       music.setDataSource(path);
-      music.prepare();
-      musicPrepared = true;
-      music.setVolume(musicVolume, musicVolume);
+      final MediaPlayer player = music;
+      music.setOnPreparedListener(p -> INBOX.add(() -> prepared(player)));
+      prepareMusic();
       return 1;
     } catch (java.io.IOException | RuntimeException e) {
       Log.w(TAG, "music " + path + " cannot be played: " + e);
@@ -154,21 +337,54 @@ final class SoundService {
     }
   }
 
-  static synchronized void playMusic(boolean loop) {
-    if (music == null) return;
+  private static void prepareMusic() {
+    musicPreparing = true;
+    music.prepareAsync();
+  }
+
+  private static void prepared(MediaPlayer player) {
+    if (player != music) return;
+    musicPreparing = false;
+    musicPrepared = true;
+    music.setVolume(musicVolume * duck, musicVolume * duck);
+    if (musicWanted) music.setLooping(musicLoop);
+    startMusicIfWanted();
+  }
+
+  private static void startMusicIfWanted() {
+    if (music == null || !musicPrepared || !musicWanted || musicPausedByGame || !audible() || music.isPlaying()) {
+      return;
+    }
     try {
-      if (!musicPrepared) music.prepare();
-      musicPrepared = true;
-      music.setLooping(loop);
-      music.seekTo(0);
       music.start();
-      musicPaused = false;
-    } catch (java.io.IOException | RuntimeException e) {
+    } catch (RuntimeException e) {
       Log.w(TAG, "music cannot start: " + e);
     }
   }
 
-  static synchronized void stopMusic() {
+  static void playMusic(boolean loop) {
+    takeInbox();
+    if (music == null) return;
+    musicWanted = true;
+    musicLoop = loop;
+    musicPausedByGame = false;
+    try {
+      if (musicPrepared) {
+        music.setLooping(loop);
+        music.seekTo(0);
+        startMusicIfWanted();
+      } else if (!musicPreparing) {
+        prepareMusic();
+      }
+    } catch (RuntimeException e) {
+      Log.w(TAG, "music cannot start: " + e);
+    }
+  }
+
+  static void stopMusic() {
+    takeInbox();
+    musicWanted = false;
+    musicPausedByGame = false;
     if (music == null || !musicPrepared) return;
     try {
       music.stop();
@@ -176,48 +392,40 @@ final class SoundService {
       Log.w(TAG, "music cannot stop: " + e);
     }
     musicPrepared = false;
-    musicPaused = false;
   }
 
-  static synchronized void pauseMusic() {
-    if (music == null || !musicPrepared || !music.isPlaying()) return;
-    music.pause();
-    musicPaused = true;
+  static void pauseMusic() {
+    takeInbox();
+    if (music == null || !musicWanted) return;
+    musicPausedByGame = true;
+    if (musicPrepared && music.isPlaying()) music.pause();
   }
 
-  static synchronized void resumeMusic() {
-    if (music == null || !musicPrepared || !musicPaused) return;
-    music.start();
-    musicPaused = false;
+  static void resumeMusic() {
+    takeInbox();
+    if (!musicPausedByGame) return;
+    musicPausedByGame = false;
+    startMusicIfWanted();
   }
 
-  static synchronized boolean isMusicPlaying() {
-    return music != null && musicPrepared && music.isPlaying();
+  /** Whether the game's music plays, as the game sees it (also while it is prepared or silenced). */
+  static boolean isMusicPlaying() {
+    takeInbox();
+    return music != null && musicWanted && !musicPausedByGame;
   }
 
-  static synchronized void setMusicVolume(float volume) {
+  static void setMusicVolume(float volume) {
+    takeInbox();
     musicVolume = volume;
-    if (music != null) music.setVolume(volume, volume);
-  }
-
-  private static synchronized void loaded(int sound, boolean ok) {
-    if (ok) LOADED.add(sound);
-    for (int channel = 0; channel < CHANNELS; ++channel) {
-      final int[] wanted = WAITING.get(channel);
-      if (wanted == null || wanted[0] != sound) continue;
-      WAITING.remove(channel);
-      if (ok) STREAMS[channel] = start(sound, wanted[1] != 0);
-    }
-  }
-
-  private static int start(int sound, boolean loop) {
-    return pool.play(sound, effectsVolume, effectsVolume, 1, loop ? -1 : 0, 1);
+    if (music != null) music.setVolume(volume * duck, volume * duck);
   }
 
   private static void releaseMusic() {
     if (music != null) music.release();
     music = null;
     musicPrepared = false;
-    musicPaused = false;
+    musicPreparing = false;
+    musicWanted = false;
+    musicPausedByGame = false;
   }
 }
