@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include "JniWarnings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -101,11 +103,19 @@ class HostEnvironment : public ::testing::Environment {
     std::string assets = "-Dghoulglam.stub.assets=" GGP_ASSET_DIR;
     std::string language = "-Duser.language=fr";
     std::string headless = "-Djava.awt.headless=true";
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {libraryPath.data(), nullptr}, {files.data(), nullptr},
-                              {assets.data(), nullptr},    {language.data(), nullptr},    {headless.data(), nullptr}};
+    std::string checkJni = "-Xcheck:jni";
+    std::string printer = "vfprintf";
+    JavaVMOption options[] = {{classPath.data(), nullptr},
+                              {libraryPath.data(), nullptr},
+                              {files.data(), nullptr},
+                              {assets.data(), nullptr},
+                              {language.data(), nullptr},
+                              {headless.data(), nullptr},
+                              {checkJni.data(), nullptr},
+                              {printer.data(), reinterpret_cast<void*>(&bridge::jvmPrint)}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 6;
+    args.nOptions = sizeof options / sizeof options[0];
     args.options = options;
     JNIEnv* e = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&e), &args), JNI_OK);
@@ -120,6 +130,7 @@ class HostEnvironment : public ::testing::Environment {
     e->DeleteLocalRef(driver);
     std::error_code ec;
     fs::remove_all(g_files, ec);
+    EXPECT_EQ(bridge::jniWarnings(), "") << "the JVM's JNI checks warned";
   }
 };
 
@@ -172,6 +183,12 @@ std::string askDriver(const char* method, const char* signature, Args... args) {
   jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
   auto value =
       static_cast<jstring>(e->CallStaticObjectMethod(driver, e->GetStaticMethodID(driver, method, signature), args...));
+  if (e->ExceptionCheck()) {
+    e->ExceptionDescribe();
+    e->ExceptionClear();
+    ADD_FAILURE() << method << " threw";
+    value = nullptr;
+  }
   const char* chars = value ? e->GetStringUTFChars(value, nullptr) : nullptr;
   std::string out = chars ? chars : "";
   if (chars) e->ReleaseStringUTFChars(value, chars);
@@ -334,6 +351,7 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   ASSERT_TRUE(bridge);
   jstring request = e->NewStringUTF("89");
   e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), request);
+  EXPECT_FALSE(e->ExceptionCheck());
   e->DeleteLocalRef(request);
   e->DeleteLocalRef(bridge);
   EXPECT_EQ(count("89 View Scale"), 1u);
@@ -588,6 +606,11 @@ Result askDriverValue(Result (JNIEnv::*call)(jclass, jmethodID, ...), const char
   JNIEnv* e = env();
   jclass driver = e->FindClass("com/kestrix/ghoulglamparlor/HostDriver");
   const Result value = (e->*call)(driver, e->GetStaticMethodID(driver, method, signature), args...);
+  if (e->ExceptionCheck()) {
+    e->ExceptionDescribe();
+    e->ExceptionClear();
+    ADD_FAILURE() << method << " threw";
+  }
   e->DeleteLocalRef(driver);
   return value;
 }

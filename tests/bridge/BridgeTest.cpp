@@ -5,6 +5,8 @@
 #include <jni.h>
 #include <jvmti.h>
 
+#include "JniWarnings.h"
+
 #include <string>
 
 #include "common/GameGlobals.h"
@@ -52,10 +54,15 @@ class JvmEnvironment : public ::testing::Environment {
   void SetUp() override {
     std::string classPath = "-Djava.class.path=" GGP_JVM_CLASSES;
     std::string library = "-Dghoulglam.library=" GGP_BRIDGE_LIBRARY;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {library.data(), nullptr}};
+    std::string checkJni = "-Xcheck:jni";
+    std::string printer = "vfprintf";
+    JavaVMOption options[] = {{classPath.data(), nullptr},
+                              {library.data(), nullptr},
+                              {checkJni.data(), nullptr},
+                              {printer.data(), reinterpret_cast<void*>(&bridge::jvmPrint)}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
+    args.nOptions = sizeof options / sizeof options[0];
     args.options = options;
     JNIEnv* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
@@ -64,6 +71,7 @@ class JvmEnvironment : public ::testing::Environment {
     ASSERT_TRUE(bridge) << "the stand-in classes are on the class path";
     env->DeleteLocalRef(bridge);
   }
+  void TearDown() override { EXPECT_EQ(bridge::jniWarnings(), "") << "the JVM's JNI checks warned"; }
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
@@ -79,10 +87,16 @@ std::string recorded() {
   jclass recorder = e->FindClass("com/kestrix/ghoulglamparlor/Recorder");
   auto text = static_cast<jstring>(
       e->CallStaticObjectMethod(recorder, e->GetStaticMethodID(recorder, "calls", "()Ljava/lang/String;")));
-  const char* chars = e->GetStringUTFChars(text, nullptr);
-  std::string out = chars;
-  e->ReleaseStringUTFChars(text, chars);
+  std::string out;
+  if (!e->ExceptionCheck() && text) {
+    const char* chars = e->GetStringUTFChars(text, nullptr);
+    out = chars;
+    e->ReleaseStringUTFChars(text, chars);
+  }
+  e->ExceptionClear();
   e->CallStaticVoidMethod(recorder, e->GetStaticMethodID(recorder, "clear", "()V"));
+  EXPECT_FALSE(e->ExceptionCheck());
+  e->ExceptionClear();
   e->DeleteLocalRef(text);
   e->DeleteLocalRef(recorder);
   return out;
