@@ -105,7 +105,13 @@ class HostEnvironment : public ::testing::Environment {
     std::string headless = "-Djava.awt.headless=true";
     std::string checkJni = "-Xcheck:jni";
     std::string printer = "vfprintf";
-    JavaVMOption options[] = {{classPath.data(), nullptr},
+    // The JVM's own log of every method run, for the test that every native and every
+    // method the library calls by name is run by a test.
+    std::string diagnostic = "-XX:+UnlockDiagnosticVMOptions";
+    std::string touched = "-XX:+LogTouchedMethods";
+    JavaVMOption options[] = {{diagnostic.data(), nullptr},
+                              {touched.data(), nullptr},
+                              {classPath.data(), nullptr},
                               {libraryPath.data(), nullptr},
                               {files.data(), nullptr},
                               {assets.data(), nullptr},
@@ -732,9 +738,8 @@ TEST(AndroidHost, AnOpenGateSurvivesTheActivitysRecreation) {
   EXPECT_EQ(dialogsShown(), 3) << "and the next share asks again";
 }
 
-// The look book's removal waits for the host's gate, and the grown-up's answer reaches the
-// game on the drawing thread.
-TEST(AndroidHost, TheLookBooksRemovalWaitsForTheGate) {
+// One look kept in the book before the game starts: girl 1 in her plain things.
+fs::path keptLook() {
   const fs::path book = g_files / "LookBook";
   fs::create_directories(book);
   std::ofstream look(book / "look-000001.plist");
@@ -748,6 +753,13 @@ TEST(AndroidHost, TheLookBooksRemovalWaitsForTheGate) {
   for (const char* file : {"look-000001.png", "look-000001-thumb.png"}) {
     fs::copy_file(fs::path(GGP_ASSET_DIR) / "LookBook_card.png", book / file);
   }
+  return book;
+}
+
+// The look book's removal waits for the host's gate, and the grown-up's answer reaches the
+// game on the drawing thread.
+TEST(AndroidHost, TheLookBooksRemovalWaitsForTheGate) {
+  const fs::path book = keptLook();
   start();
   frames(4.5 * 60);
   tap(228, 100);  // the book
@@ -942,6 +954,99 @@ TEST(AndroidHost, LeavingTheGameClosesItsSoundWhileTheHostLives) {
   EXPECT_NE(calls.find("pool.release"), std::string::npos) << calls;
   EXPECT_NE(calls.find("music.release"), std::string::npos) << calls;
   EXPECT_NE(calls.find("focus.abandon"), std::string::npos) << calls;
+}
+
+// One tour through everything the host and the library ask of each other, then the JVM's
+// own log of the methods it ran: every native the host declares and every Java method the
+// library calls by name (native-calls.txt) ran.
+TEST(AndroidHost, EveryNativeAndEveryMethodTheLibraryCallsByNameRuns) {
+  keptLook();
+  std::ofstream(g_files / "Image_Save.png") << "picture";
+  start();
+  frames(4.5 * 60);
+  JNIEnv* e = env();
+  jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
+  jstring request = e->NewStringUTF("89");
+  e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V"), request);
+  EXPECT_FALSE(e->ExceptionCheck());
+  e->DeleteLocalRef(request);
+  e->DeleteLocalRef(bridge);
+  gateClock(1000);
+  tap(228, 100);  // the book
+  frames(2 * 60);
+  tap(150, 690);  // the look
+  frames(60);
+  tap(384, 95);  // share
+  frames(30);
+  typeOnGate(std::to_string(gateSum()));
+  pressGate(true);
+  EXPECT_TRUE(shared());
+  frames(30);
+  tap(568, 95);  // remove
+  frames(2);
+  typeOnGate(std::to_string(gateSum()));
+  pressGate(true);
+  frames(30);
+  EXPECT_EQ(count("look book: look 1 removed"), 1u) << eventsText();
+  drive("back", "()V");
+  frames(2 * 60);
+  tap(568, 100);  // music off and on, sound off and on
+  frames(10);
+  tap(568, 100);
+  frames(10);
+  tap(683, 100);
+  frames(10);
+  tap(683, 100);
+  frames(10);
+  intoTheSpa();
+  const auto [x0, y0] = surfacePoint(630, 70);
+  const auto [x1, y1] = surfacePoint(450, 450);
+  drive("touch", "(IIFF)V", static_cast<jint>(kDown), static_cast<jint>(0), x0, y0);
+  frames(1);
+  drive("touch", "(IIFF)V", static_cast<jint>(2), static_cast<jint>(0), x1, y1);
+  frames(60);
+  drive("touch", "(IIFF)V", static_cast<jint>(kUp), static_cast<jint>(0), x1, y1);
+  frames(30);
+  drive("pause", "()V");
+  drive("surfaceChanged", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
+  drive("resume", "()V");
+  frames(30);
+  drive("back", "()V");
+  frames(3 * 60);
+  drive("back", "()V");
+  frames(3 * 60);
+  drive("back", "()V");
+  frames(3 * 60);
+  drive("back", "()V");  // on the main screen: leaving
+  frames(2);
+  EXPECT_TRUE(askDriverValue(&JNIEnv::CallStaticBooleanMethod, "finishIfAsked", "()Z")) << eventsText();
+
+  std::set<std::string> ran;
+  std::istringstream log(askDriver("touchedMethods", "()Ljava/lang/String;"));
+  for (std::string line; std::getline(log, line);) ran.insert(line);
+  ASSERT_GT(ran.size(), 100u) << "the JVM logged what it ran";
+  std::string missing;
+  std::ifstream table(GGP_ANDROID_HOST "/native-calls.txt");
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string cls, method, signature;
+    fields >> cls >> method >> signature;
+    const std::string name = "com/kestrix/ghoulglamparlor/" + cls + "." + method + ":" + signature;
+    if (!ran.count(name)) missing += "  " + name + " (called by the library)\n";
+  }
+  std::ifstream natives(GGP_ANDROID_NATIVES);
+  for (std::string symbol; std::getline(natives, symbol);) {
+    // Java_com_kestrix_ghoulglamparlor_CLASS_METHOD, "_1" standing for "_".
+    std::string rest = symbol.substr(std::string("Java_com_kestrix_ghoulglamparlor_").size());
+    const auto split = rest.find('_');
+    std::string cls = rest.substr(0, split), method = rest.substr(split + 1);
+    for (auto at = method.find("_1"); at != std::string::npos; at = method.find("_1")) method.replace(at, 2, "_");
+    const std::string prefix = "com/kestrix/ghoulglamparlor/" + cls + "." + method + ":";
+    const auto it = ran.lower_bound(prefix);
+    if (it == ran.end() || it->rfind(prefix, 0) != 0) missing += "  " + prefix + " (a native)\n";
+  }
+  EXPECT_EQ(missing, "") << "never run by this test:\n" << missing;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ HostSoundDevice::HostSoundDevice(JNIEnv* env)
       stopMusic_(service_.method(env, "stopMusic", "()V")),
       pauseMusic_(service_.method(env, "pauseMusic", "()V")),
       resumeMusic_(service_.method(env, "resumeMusic", "()V")),
-      isMusicPlaying_(service_.method(env, "isMusicPlaying", "()Z")),
       musicVolume_(service_.method(env, "setMusicVolume", "(F)V")) {}
 
 bool HostSoundDevice::open(std::string& why) {
@@ -28,6 +27,7 @@ bool HostSoundDevice::open(std::string& why) {
 
 void HostSoundDevice::close() {
   sounds_.clear();
+  musicPlays_ = musicPaused_ = false;
   callVoid(close_);
 }
 
@@ -59,9 +59,31 @@ int HostSoundDevice::playEffect(const std::string& path, bool loop) {
   return channel;
 }
 
-bool HostSoundDevice::loadMusic(const std::string& path) { return callWithPath(loadMusic_, path, 0) != 0; }
+bool HostSoundDevice::loadMusic(const std::string& path) {
+  musicPlays_ = musicPaused_ = false;
+  return callWithPath(loadMusic_, path, 0) != 0;
+}
 
-bool HostSoundDevice::isMusicPlaying() { return askBoolean(isMusicPlaying_); }
+void HostSoundDevice::playMusic(bool loop) {
+  musicPlays_ = true;
+  musicPaused_ = false;
+  callVoid(playMusic_, loop ? JNI_TRUE : JNI_FALSE);
+}
+
+void HostSoundDevice::stopMusic() {
+  musicPlays_ = musicPaused_ = false;
+  callVoid(stopMusic_);
+}
+
+void HostSoundDevice::pauseMusic() {
+  musicPaused_ = musicPlays_;
+  callVoid(pauseMusic_);
+}
+
+void HostSoundDevice::resumeMusic() {
+  musicPaused_ = false;
+  callVoid(resumeMusic_);
+}
 
 bool HostSoundDevice::isChannelPlaying(int channel) { return askBoolean(isPlaying_, static_cast<jint>(channel)); }
 

@@ -25,11 +25,13 @@ class HostSoundDevice : public SoundDevice {
   void stopAllChannels() override { callVoid(stopAll_); }
   void setEffectsVolume(float volume) override { callVoid(effectsVolume_, static_cast<jfloat>(volume)); }
   bool loadMusic(const std::string& path) override;
-  void playMusic(bool loop) override { callVoid(playMusic_, loop ? JNI_TRUE : JNI_FALSE); }
-  void stopMusic() override { callVoid(stopMusic_); }
-  void pauseMusic() override { callVoid(pauseMusic_); }
-  void resumeMusic() override { callVoid(resumeMusic_); }
-  bool isMusicPlaying() override;
+  void playMusic(bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  // As the game has it: played and neither stopped nor paused (the host prepares a track in
+  // the background, and silences it while another app has the audio focus).
+  bool isMusicPlaying() override { return musicPlays_ && !musicPaused_; }
   void setMusicVolume(float volume) override { callVoid(musicVolume_, static_cast<jfloat>(volume)); }
 
  private:
@@ -52,8 +54,10 @@ class HostSoundDevice : public SoundDevice {
 
   HostClass service_;
   jmethodID open_, close_, load_, play_, isPlaying_, stop_, stopAll_, effectsVolume_;
-  jmethodID loadMusic_, playMusic_, stopMusic_, pauseMusic_, resumeMusic_, isMusicPlaying_, musicVolume_;
+  jmethodID loadMusic_, playMusic_, stopMusic_, pauseMusic_, resumeMusic_, musicVolume_;
   std::map<std::string, jint> sounds_;  // loaded effects: path -> the pool's sound id
+  bool musicPlays_ = false;
+  bool musicPaused_ = false;
 };
 
 }  // namespace engine

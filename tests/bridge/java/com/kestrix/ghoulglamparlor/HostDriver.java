@@ -69,6 +69,18 @@ public final class HostDriver {
     finishIfAsked();
   }
 
+  /** Every method the JVM ran, one a line ("pkg/Class.method:(signature)"), from its own log. */
+  public static String touchedMethods() throws Exception {
+    final Object log =
+        java.lang.management.ManagementFactory.getPlatformMBeanServer()
+            .invoke(
+                new javax.management.ObjectName("com.sun.management:type=DiagnosticCommand"),
+                "vmPrintTouchedMethods",
+                new Object[] {null},
+                new String[] {String[].class.getName()});
+    return String.valueOf(log);
+  }
+
   /** The device's API level, before anything reads it. */
   public static void deviceSdk(String level) {
     System.setProperty("ghoulglam.stub.sdk", level);

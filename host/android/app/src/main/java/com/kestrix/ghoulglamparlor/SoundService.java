@@ -408,12 +408,6 @@ final class SoundService {
     startMusicIfWanted();
   }
 
-  /** Whether the game's music plays, as the game sees it (also while it is prepared or silenced). */
-  static boolean isMusicPlaying() {
-    takeInbox();
-    return music != null && musicWanted && !musicPausedByGame;
-  }
-
   static void setMusicVolume(float volume) {
     takeInbox();
     musicVolume = volume;
