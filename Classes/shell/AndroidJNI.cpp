@@ -85,10 +85,12 @@ extern "C" {
 // (and, on Android, take pictures, text and sound from the host's platform services).
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   engine::JavaThread::setVm(vm);
+  JNIEnv* env = engine::JavaThread::env();
+  if (!env) return JNI_ERR;
 #if defined(GGP_ANDROID)
-  if (JNIEnv* env = engine::JavaThread::env()) engine::installHostServices(vm, env);
+  engine::installHostServices(vm, env);
 #endif
-  HostBridge::install(std::make_unique<JniHostBridge>());
+  HostBridge::install(std::make_unique<JniHostBridge>(env));
   return JNI_VERSION_1_4;
 }
 

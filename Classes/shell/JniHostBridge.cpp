@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/GoogleAnalytics.h"
+#include "common/demoClass.h"
 #include "engine/base/EventLog.h"
 #include "engine/platform/android/JavaThread.h"
 
@@ -13,20 +15,40 @@ bool clearException(JNIEnv* env) { return engine::JavaThread::clearException(env
 
 }  // namespace
 
+JniHostBridge::JniHostBridge(JNIEnv* env) {
+  for (const char* name : {demoClass::kMainActivity, demoClass::kEngineActivity, demoClass::kAndroidJNI,
+                           demoClass::kEngineSupport, GoogleAnalytics::kAnalyticsClass}) {
+    hostClass(env, name);
+  }
+}
+
+jclass JniHostBridge::hostClass(JNIEnv* e, const char* javaClass) {
+  if (const auto it = classes_.find(javaClass); it != classes_.end()) return it->second;
+  // Found here only on a thread that came in from Java (the library's load, a native call).
+  jclass local = e->FindClass(javaClass);
+  jclass global = nullptr;
+  if (!clearException(e) && local) global = static_cast<jclass>(e->NewGlobalRef(local));
+  if (local) e->DeleteLocalRef(local);
+  if (global) classes_[javaClass] = global;
+  return global;
+}
+
 JniHostBridge::Target JniHostBridge::lookUp(JNIEnv* e, const char* javaClass, const char* method,
                                             const char* signature) {
-  jclass cls = e->FindClass(javaClass);
-  if (clearException(e) || !cls) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  jclass cls = hostClass(e, javaClass);
+  if (!cls) {
     engine::logf("host call %s.%s: class not found", javaClass, method);
-    if (cls) e->DeleteLocalRef(cls);
     return {};
   }
+  const auto key = std::make_tuple(std::string(javaClass), std::string(method), std::string(signature));
+  if (const auto it = methods_.find(key); it != methods_.end()) return {cls, it->second};
   jmethodID id = e->GetStaticMethodID(cls, method, signature);
   if (clearException(e) || !id) {
     engine::logf("host call %s.%s%s: method not found", javaClass, method, signature);
-    e->DeleteLocalRef(cls);
     return {};
   }
+  methods_[key] = id;
   return {cls, id};
 }
 
@@ -47,7 +69,6 @@ bool JniHostBridge::callStatic(const char* javaClass, const char* method, const 
     e->CallStaticVoidMethod(cls, id);
   }
   if (clearException(e)) engine::logf("host call %s.%s threw; ignored", javaClass, method);
-  e->DeleteLocalRef(cls);
   return true;
 }
 
@@ -69,7 +90,6 @@ bool JniHostBridge::callStaticStrings(const char* javaClass, const char* method,
   for (const jvalue& v : values) {
     if (v.l) e->DeleteLocalRef(v.l);
   }
-  e->DeleteLocalRef(cls);
   return true;
 }
 
@@ -89,6 +109,5 @@ std::optional<std::string> JniHostBridge::askString(const char* javaClass, const
     }
   }
   if (text) e->DeleteLocalRef(text);
-  e->DeleteLocalRef(cls);
   return answer;
 }

@@ -8,6 +8,8 @@
 #include "JniWarnings.h"
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/GameGlobals.h"
 #include "common/GoogleAnalytics.h"
@@ -49,10 +51,64 @@ void JNICALL countingDeleteLocalRef(JNIEnv* env, jobject o) {
   g_original->DeleteLocalRef(env, o);
 }
 
+// The stand-in host classes, loaded by a class loader of their own as an app's are on a
+// device: a thread that did not come in from Java finds them only through references the
+// library kept, never by name.
+jobject g_loader = nullptr;
+
+jclass standIn(JNIEnv* env, const char* name) {
+  jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+  jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+  jstring dotted = env->NewStringUTF(name);
+  auto cls = static_cast<jclass>(env->CallObjectMethod(g_loader, loadClass, dotted));
+  if (env->ExceptionCheck()) {
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    cls = nullptr;
+  }
+  env->DeleteLocalRef(dotted);
+  env->DeleteLocalRef(loaderClass);
+  return cls;
+}
+
+// The app's class loader over the stand-ins' folder: new URLClassLoader({new File(dir).toURI().toURL()}).
+jobject appLoader(JNIEnv* env) {
+  std::vector<jobject> locals;
+  const auto kept = [&](auto ref) {
+    if (env->ExceptionCheck()) {
+      env->ExceptionDescribe();
+      env->ExceptionClear();
+      ref = nullptr;
+    }
+    if (ref) locals.push_back(ref);
+    return ref;
+  };
+  jobject loader = nullptr;
+  jclass file = kept(env->FindClass("java/io/File"));
+  jclass uriClass = kept(env->FindClass("java/net/URI"));
+  jclass urlClass = kept(env->FindClass("java/net/URL"));
+  jclass loaderClass = kept(env->FindClass("java/net/URLClassLoader"));
+  jstring path = kept(env->NewStringUTF(GGP_JVM_CLASSES "/"));
+  if (file && uriClass && urlClass && loaderClass && path) {
+    jobject folder = kept(env->NewObject(file, env->GetMethodID(file, "<init>", "(Ljava/lang/String;)V"), path));
+    jobject uri = folder ? kept(env->CallObjectMethod(folder, env->GetMethodID(file, "toURI", "()Ljava/net/URI;")))
+                         : nullptr;
+    jobject url =
+        uri ? kept(env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"))) : nullptr;
+    jobjectArray urls = url ? kept(env->NewObjectArray(1, urlClass, url)) : nullptr;
+    jobject made =
+        urls ? kept(env->NewObject(loaderClass, env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;)V"), urls))
+             : nullptr;
+    if (made) loader = env->NewGlobalRef(made);
+  }
+  for (jobject local : locals) env->DeleteLocalRef(local);
+  return loader;
+}
+
 class JvmEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string classPath = "-Djava.class.path=" GGP_JVM_CLASSES;
+    std::string classPath = "-Djava.class.path=/nonexistent";
     std::string library = "-Dghoulglam.library=" GGP_BRIDGE_LIBRARY;
     std::string checkJni = "-Xcheck:jni";
     std::string printer = "vfprintf";
@@ -66,10 +122,20 @@ class JvmEnvironment : public ::testing::Environment {
     args.options = options;
     JNIEnv* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
-    // Loading the bridge class loads the game's library, whose load hook keeps the VM.
-    jclass bridge = env->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
-    ASSERT_TRUE(bridge) << "the stand-in classes are on the class path";
+    g_loader = appLoader(env);
+    ASSERT_TRUE(g_loader);
+    // Initialising the bridge class loads the game's library, whose load hook keeps the VM.
+    jclass classClass = env->FindClass("java/lang/Class");
+    jmethodID forName =
+        env->GetStaticMethodID(classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+    jstring name = env->NewStringUTF("com.kestrix.ghoulglamparlor.AndroidJNI");
+    jobject bridge = env->CallStaticObjectMethod(classClass, forName, name, JNI_TRUE, g_loader);
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
+    env->ExceptionClear();
+    ASSERT_TRUE(bridge) << "the stand-in classes are in " GGP_JVM_CLASSES;
     env->DeleteLocalRef(bridge);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(classClass);
   }
   void TearDown() override { EXPECT_EQ(bridge::jniWarnings(), "") << "the JVM's JNI checks warned"; }
 };
@@ -84,7 +150,7 @@ JNIEnv* env() {
 
 std::string recorded() {
   JNIEnv* e = env();
-  jclass recorder = e->FindClass("com/kestrix/ghoulglamparlor/Recorder");
+  jclass recorder = standIn(e, "com.kestrix.ghoulglamparlor.Recorder");
   auto text = static_cast<jstring>(
       e->CallStaticObjectMethod(recorder, e->GetStaticMethodID(recorder, "calls", "()Ljava/lang/String;")));
   std::string out;
@@ -118,6 +184,18 @@ TEST(Bridge, EveryGameToHostCallArrivesWithItsArgument) {
             "showMore|hideMore|mainScreenTrue|mainScreenFalse|call_multilang:5|getInstance|showInterstitialAd|"
             "SaveImageAndroidJNI|setTrackerWithTrackingId:UA-12345-6|sendScreen:GhoulGlamParlor_Main_Screen");
   EXPECT_FALSE(env()->ExceptionCheck());
+}
+
+// The library's own threads (the picture decoders, say) reach the host as the drawing thread
+// does, although they see none of the app's classes by name.
+TEST(Bridge, HostCallsArriveFromAThreadOfTheLibrarysOwn) {
+  recorded();
+  std::thread worker([] {
+    demoClass::ShowFullScreenAd();
+    demoClass::My_LanguageCodeIs(3);
+  });
+  worker.join();
+  EXPECT_EQ(recorded(), "showInterstitialAd|call_multilang:3");
 }
 
 TEST(Bridge, MissingClassesAndMethodsAreOneLogLineAndNoPendingException) {
@@ -162,14 +240,14 @@ TEST(Bridge, TenThousandCallsLeaveNoLocalReferencesBehind) {
   engine::EventLog::setSink(nullptr);
   jvmti->SetJNIFunctionTable(&original);
   jvmti->Deallocate(reinterpret_cast<unsigned char*>(table));
-  EXPECT_GT(g_made, 10000);
+  EXPECT_GE(g_made, 5000) << "a string and a returned object a round";
   EXPECT_EQ(g_made, g_deleted) << "every local reference made was deleted";
   recorded();
 }
 
 TEST(Bridge, TheHostsScaleRequestReachesTheGame) {
   JNIEnv* e = env();
-  jclass bridge = e->FindClass("com/kestrix/ghoulglamparlor/AndroidJNI");
+  jclass bridge = standIn(e, "com.kestrix.ghoulglamparlor.AndroidJNI");
   jmethodID scale = e->GetStaticMethodID(bridge, "ScaleMyView", "(Ljava/lang/String;)V");
   ASSERT_TRUE(scale) << "the native is declared with this signature";
   jstring text = e->NewStringUTF("-91");
