@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,49 @@ std::vector<std::string> withSuffix(const std::set<std::string>& names, const st
     if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(n);
   }
   return out;
+}
+
+// The Android launcher icon: the 48 dp icon of older devices, and the adaptive icon's three
+// 108 dp layers at every density: an opaque background, the ghoul within the circle every
+// launcher's mask shows, and a one-colour layer for themed icons.
+TEST(Assets, TheLauncherIconHasItsAdaptiveLayersAtEveryDensity) {
+  const struct {
+    const char* density;
+    int quarters;  // pixels a dp, in quarters
+  } densities[] = {{"mdpi", 4}, {"hdpi", 6}, {"xhdpi", 8}, {"xxhdpi", 12}, {"xxxhdpi", 16}};
+  for (const auto& d : densities) {
+    const fs::path dir = kAssets / "launcher" / (std::string("mipmap-") + d.density);
+    const auto legacy = Image::loadFile((dir / "ic_launcher.png").string());
+    ASSERT_TRUE(legacy) << d.density;
+    EXPECT_EQ(legacy->width, 48 * d.quarters / 4) << d.density;
+    const int side = 108 * d.quarters / 4;
+    const auto background = Image::loadFile((dir / "ic_launcher_background.png").string());
+    const auto foreground = Image::loadFile((dir / "ic_launcher_foreground.png").string());
+    const auto monochrome = Image::loadFile((dir / "ic_launcher_monochrome.png").string());
+    ASSERT_TRUE(background && foreground && monochrome) << d.density;
+    for (const Image* layer : {&*background, &*foreground, &*monochrome}) {
+      EXPECT_EQ(layer->width, side) << d.density;
+      EXPECT_EQ(layer->height, side) << d.density;
+    }
+    int opaque = 0, outside = 0, inside = 0, coloured = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const size_t at = (static_cast<size_t>(y) * side + x) * 4;
+        opaque += background->pixels[at + 3] == 255;
+        // Beyond the 66 dp circle in the middle, with a pixel's margin for the edge's smoothing.
+        const double dx = x + 0.5 - side / 2.0, dy = y + 0.5 - side / 2.0;
+        const bool beyond = std::sqrt(dx * dx + dy * dy) > 33.0 * d.quarters / 4 + 1;
+        if (beyond) outside += foreground->pixels[at + 3] + monochrome->pixels[at + 3] > 0;
+        if (!beyond) inside += foreground->pixels[at + 3] > 0;
+        const uint8_t* m = &monochrome->pixels[at];
+        coloured += m[3] > 0 && (m[0] != m[1] || m[1] != m[2]);
+      }
+    }
+    EXPECT_EQ(opaque, side * side) << d.density << ": the background fills its layer";
+    EXPECT_EQ(outside, 0) << d.density << ": something beyond the circle a launcher always shows";
+    EXPECT_GT(inside, side * side / 4) << d.density << ": the ghoul fills it";
+    EXPECT_EQ(coloured, 0) << d.density << ": the themed layer is of one colour";
+  }
 }
 
 TEST(Assets, EveryGeneratedPictureIsInTheManifestAndDecodes) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -581,11 +582,38 @@ TEST(AndroidHost, TheHostCallsNothingNewerThanItsMinSdk) {
 TEST(AndroidHost, TheReleaseBuildIsWhatTheStoreAsks) {
   const std::string gradle = slurp(GGP_ANDROID_HOST "/app/build.gradle");
   for (const char* wanted : {"targetSdk 35", "compileSdk 35", "ndkVersion '27.", "keystore.properties",
-                             "native-calls.txt", "minifyEnabled true", "art/assets-manifest.txt", "makeGameAssets"}) {
+                             "native-calls.txt", "minifyEnabled true", "art/assets-manifest.txt", "makeGameAssets",
+                             "useLegacyPackaging false", "'assets', '--no-install'"}) {
     EXPECT_NE(gradle.find(wanted), std::string::npos) << wanted;
   }
+  // A plugin that supports compileSdk 35 and packs native libraries 16 KB-aligned: 8.5.1 on.
+  const std::string root = slurp(GGP_ANDROID_HOST "/build.gradle");
+  const std::regex plugin(R"(id 'com\.android\.application' version '(\d+)\.(\d+)\.(\d+)')");
+  std::smatch version;
+  ASSERT_TRUE(std::regex_search(root, version, plugin)) << root;
+  const int v = std::stoi(version[1]) * 10000 + std::stoi(version[2]) * 100 + std::stoi(version[3]);
+  EXPECT_GE(v, 80501) << version[0];
+  EXPECT_NE(slurp(GGP_ANDROID_HOST "/settings.gradle").find("GradleVersion.version('8.9')"), std::string::npos)
+      << "the Gradle its plugin needs";
   const std::string manifest = slurp(GGP_ANDROID_HOST "/app/src/main/AndroidManifest.xml");
   EXPECT_NE(manifest.find(R"(android:icon="@mipmap/ic_launcher")"), std::string::npos);
+  const std::string adaptive = slurp(GGP_ANDROID_HOST "/app/src/main/res/mipmap-anydpi-v26/ic_launcher.xml");
+  for (const char* layer : {"<background android:drawable=\"@mipmap/ic_launcher_background\"",
+                            "<foreground android:drawable=\"@mipmap/ic_launcher_foreground\"",
+                            "<monochrome android:drawable=\"@mipmap/ic_launcher_monochrome\""}) {
+    EXPECT_NE(adaptive.find(layer), std::string::npos) << layer;
+  }
+  // Folding, a split-screen resize, a new density, font scale or language: no recreation.
+  const std::string attribute = "android:configChanges=\"";
+  const auto at = manifest.find(attribute) + attribute.size();
+  ASSERT_GT(at, attribute.size());
+  std::set<std::string> handled;
+  std::istringstream flags(manifest.substr(at, manifest.find('"', at) - at));
+  for (std::string flag; std::getline(flags, flag, '|');) handled.insert(flag);
+  for (const char* change : {"orientation", "screenSize", "smallestScreenSize", "screenLayout", "density", "fontScale",
+                             "locale", "layoutDirection", "keyboardHidden", "uiMode"}) {
+    EXPECT_TRUE(handled.count(change)) << change;
+  }
   EXPECT_NE(slurp(GGP_ANDROID_HOST "/../../.gitignore").find("keystore.properties"), std::string::npos)
       << "the signing secrets are never committed";
 }
