@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include "JniWarnings.h"
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "JniWarnings.h"
 
 namespace {
 std::vector<std::string> g_events;
@@ -110,16 +110,12 @@ class HostEnvironment : public ::testing::Environment {
     // method the library calls by name is run by a test.
     std::string diagnostic = "-XX:+UnlockDiagnosticVMOptions";
     std::string touched = "-XX:+LogTouchedMethods";
-    JavaVMOption options[] = {{diagnostic.data(), nullptr},
-                              {touched.data(), nullptr},
-                              {classPath.data(), nullptr},
-                              {libraryPath.data(), nullptr},
-                              {files.data(), nullptr},
-                              {assets.data(), nullptr},
-                              {language.data(), nullptr},
-                              {headless.data(), nullptr},
-                              {checkJni.data(), nullptr},
-                              {printer.data(), reinterpret_cast<void*>(&bridge::jvmPrint)}};
+    JavaVMOption options[] = {
+        {diagnostic.data(), nullptr}, {touched.data(), nullptr},
+        {classPath.data(), nullptr},  {libraryPath.data(), nullptr},
+        {files.data(), nullptr},      {assets.data(), nullptr},
+        {language.data(), nullptr},   {headless.data(), nullptr},
+        {checkJni.data(), nullptr},   {printer.data(), reinterpret_cast<void*>(&bridge::jvmPrint)}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof options / sizeof options[0];
@@ -909,9 +905,8 @@ TEST_P(AudioFocusTest, TheGameGivesWayToOtherAppsSound) {
   EXPECT_EQ(calls.find("music.start"), std::string::npos) << calls;
 }
 
-INSTANTIATE_TEST_SUITE_P(AndroidHost, AudioFocusTest, ::testing::Values(35, 25), [](const auto& info) {
-  return "Api" + std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(AndroidHost, AudioFocusTest, ::testing::Values(35, 25),
+                         [](const auto& info) { return "Api" + std::to_string(info.param); });
 
 // A sound pool loads in the background and plays nothing it has not loaded: the game's
 // effect asked for in the same frame as its load still plays, once the load is done. No
@@ -951,7 +946,8 @@ TEST(AndroidHost, AResumeThatKeepsTheContextShowsNoUndrawnFrame) {
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     size_t magenta = 0;
-    for (size_t i = 0; i < pixels.size(); i += 4) magenta += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 255;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      magenta += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 255;
     return magenta;
   };
   glClearColor(1, 0, 1, 1);  // the new surface's contents, before anything draws on it

@@ -5,12 +5,11 @@
 #include <jni.h>
 #include <jvmti.h>
 
-#include "JniWarnings.h"
-
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "JniWarnings.h"
 #include "common/GameGlobals.h"
 #include "common/GoogleAnalytics.h"
 #include "common/HostBridge.h"
@@ -91,8 +90,8 @@ jobject appLoader(JNIEnv* env) {
   jstring path = kept(env->NewStringUTF(GGP_JVM_CLASSES "/"));
   if (file && uriClass && urlClass && loaderClass && path) {
     jobject folder = kept(env->NewObject(file, env->GetMethodID(file, "<init>", "(Ljava/lang/String;)V"), path));
-    jobject uri = folder ? kept(env->CallObjectMethod(folder, env->GetMethodID(file, "toURI", "()Ljava/net/URI;")))
-                         : nullptr;
+    jobject uri =
+        folder ? kept(env->CallObjectMethod(folder, env->GetMethodID(file, "toURI", "()Ljava/net/URI;"))) : nullptr;
     jobject url =
         uri ? kept(env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"))) : nullptr;
     jobjectArray urls = url ? kept(env->NewObjectArray(1, urlClass, url)) : nullptr;

@@ -56,8 +56,6 @@ inline jint JNICALL jvmPrint(FILE* stream, const char* format, va_list args) {
 }
 
 // Every warning kept so far, with its frames; "" when none.
-inline std::string jniWarnings() {
-  return g_jvmText == JvmText::Warning ? g_jniWarnings + g_block : g_jniWarnings;
-}
+inline std::string jniWarnings() { return g_jvmText == JvmText::Warning ? g_jniWarnings + g_block : g_jniWarnings; }
 
 }  // namespace bridge
