@@ -738,7 +738,9 @@ TEST(AndroidHost, TheGateAsksInWordsOnAShuffledKeypadAndLocksAfterAWrongAnswerOr
   typeOnGate(answer);
   EXPECT_EQ(gateShown()[2], answer) << "the typed answer shows";
   pressGate(true);
-  EXPECT_TRUE(shared()) << "the right sum opens the share sheet";
+  const std::string calls = serviceCalls();
+  EXPECT_NE(calls.find("startActivity"), std::string::npos) << "the right sum opens the share sheet";
+  EXPECT_NE(calls.find("chooser Partager le look"), std::string::npos) << "titled in French:\n" << calls;
 }
 
 // A configuration the activity does not handle makes it anew with the gate open: the new one

@@ -28,6 +28,7 @@ public class Intent {
   }
 
   public static Intent createChooser(Intent target, CharSequence title) {
+    android.StandIn.record("chooser " + title);
     return target;
   }
 
