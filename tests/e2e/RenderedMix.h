@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,8 +48,8 @@ inline std::vector<int16_t> readMixSamples(const fs::path& path) {
 
 // Runs ffmpeg on `input` with `filters`, returning what it printed.
 inline std::string ffmpeg(const fs::path& input, const std::string& filters) {
-  const std::string cmd = "ffmpeg -nostdin -nostats -hide_banner -i '" + input.string() + "' -af '" + filters +
-                          "' -f null - 2>&1";
+  const std::string cmd =
+      "ffmpeg -nostdin -nostats -hide_banner -i '" + input.string() + "' -af '" + filters + "' -f null - 2>&1";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buffer[4096];
@@ -67,9 +67,9 @@ inline double summaryValue(const std::string& report, const std::string& section
 
 // Integrated loudness (LUFS) of stem channel `channel` (0 music, 2 lines) from frame `from` to `to`.
 inline double stemLoudness(const fs::path& stems, int channel, uint64_t from, uint64_t to) {
-  const std::string report = ffmpeg(stems, "pan=mono|c0=c" + std::to_string(channel) + ",atrim=start_sample=" +
-                                               std::to_string(from) + ":end_sample=" + std::to_string(to) +
-                                               ",apad=whole_dur=0.4,ebur128");
+  const std::string report =
+      ffmpeg(stems, "pan=mono|c0=c" + std::to_string(channel) + ",atrim=start_sample=" + std::to_string(from) +
+                        ":end_sample=" + std::to_string(to) + ",apad=whole_dur=0.4,ebur128");
   const double lufs = summaryValue(report, "Integrated loudness", "I:");
   return std::isnan(lufs) ? -120 : lufs;
 }
