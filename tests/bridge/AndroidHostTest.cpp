@@ -743,6 +743,27 @@ TEST(AndroidHost, TheGateAsksInWordsOnAShuffledKeypadAndLocksAfterAWrongAnswerOr
   EXPECT_NE(calls.find("chooser Partager le look"), std::string::npos) << "titled in French:\n" << calls;
 }
 
+// A package whose table of the host's words does not read (here: none at all): the gate
+// lets nothing through rather than open without its rules.
+TEST(AndroidHost, WithoutItsTableTheGateLetsNothingThrough) {
+  const fs::path empty = g_files / "no-assets";
+  fs::create_directories(empty);
+  jstring dir = env()->NewStringUTF(empty.c_str());
+  drive("packagedAssets", "(Ljava/lang/String;)V", dir);
+  env()->DeleteLocalRef(dir);
+  start();
+  frames(10);
+  std::ofstream(g_files / "Image_Save.png") << "picture";
+  gateClock(1000);
+  drive("share", "()V");
+  jstring token = env()->NewStringUTF("remove");
+  drive("askGrownUp", "(Ljava/lang/String;)V", token);
+  env()->DeleteLocalRef(token);
+  frames(2);
+  EXPECT_EQ(dialogsShown(), 0);
+  EXPECT_FALSE(shared());
+}
+
 // A configuration the activity does not handle makes it anew with the gate open: the new one
 // shows the same question, the answer typed so far, and passing it does what was asked; and a
 // gate opens again afterwards.

@@ -81,6 +81,11 @@ public final class HostDriver {
     return String.valueOf(log);
   }
 
+  /** The package's assets come from {@code dir} (before anything reads them). */
+  public static void packagedAssets(String dir) {
+    System.setProperty("ghoulglam.stub.assets", dir);
+  }
+
   /** The device's API level, before anything reads it. */
   public static void deviceSdk(String level) {
     System.setProperty("ghoulglam.stub.sdk", level);

@@ -39,6 +39,7 @@ final class ParentalGate {
   private static final StringBuilder typed = new StringBuilder();
   private static long lockedUntil = Long.MIN_VALUE;
   private static long lockMillis;
+  private static int longestAnswer;
   // The dialog showing the open gate, if an activity shows it now.
   private static AlertDialog dialog;
 
@@ -62,10 +63,12 @@ final class ParentalGate {
       Log.w(TAG, "the parental gate has no rules or words: nothing is let through");
       return;
     }
+    // Every rule read before the gate opens: a table that does not read leaves it shut.
     final Map<String, String> rules = table.get("rules");
     lockMillis = Long.parseLong(rules.get("lock-seconds")) * 1000;
-    pending = request;
+    longestAnswer = Integer.parseInt(rules.get("longest-answer"));
     question = GateQuestion.make(rules, random);
+    pending = request;
     typed.setLength(0);
     show(activity);
   }
@@ -80,10 +83,6 @@ final class ParentalGate {
     final AlertDialog showing = dialog;
     dialog = null;
     if (showing != null) showing.dismiss();
-  }
-
-  static synchronized boolean isOpen() {
-    return pending != null;
   }
 
   private static void show(Activity activity) {
@@ -106,7 +105,7 @@ final class ParentalGate {
     answer.setGravity(Gravity.CENTER);
     content.addView(message);
     content.addView(answer);
-    addKeypad(activity, content, answer, Integer.parseInt(table.get("rules").get("longest-answer")));
+    addKeypad(activity, content, answer);
     final AlertDialog[] shown = new AlertDialog[1];
     shown[0] =
         new AlertDialog.Builder(activity)
@@ -120,7 +119,7 @@ final class ParentalGate {
   }
 
   /** Three rows of three digits, then the tenth beside the key that takes the last one back. */
-  private static void addKeypad(Activity activity, LinearLayout content, TextView answer, int longest) {
+  private static void addKeypad(Activity activity, LinearLayout content, TextView answer) {
     LinearLayout row = null;
     for (int i = 0; i <= question.keypad.length; ++i) {
       if (i % 3 == 0) {
@@ -137,14 +136,14 @@ final class ParentalGate {
       } else {
         final String digit = String.valueOf(question.keypad[i]);
         key.setText(digit);
-        key.setOnClickListener(v -> type(answer, digit, longest));
+        key.setOnClickListener(v -> type(answer, digit));
       }
       row.addView(key);
     }
   }
 
-  private static synchronized void type(TextView answer, String digit, int longest) {
-    if (typed.length() < longest) typed.append(digit);
+  private static synchronized void type(TextView answer, String digit) {
+    if (typed.length() < longestAnswer) typed.append(digit);
     answer.setText(typed);
   }
 
