@@ -77,6 +77,10 @@ public class Context {
     return "com.kestrix.ghoulglamparlor";
   }
 
+  public Context getApplicationContext() {
+    return this;
+  }
+
   public Object getSystemService(String name) {
     return AUDIO_SERVICE.equals(name) ? new android.media.AudioManager() : null;
   }

@@ -82,9 +82,10 @@ final class SoundService {
 
   private SoundService() {}
 
-  /** Before the game starts: where the audio focus is asked for. */
+  /** Before the game starts: where the audio focus is asked for (the app's, not an activity's). */
   static void attach(Context context) {
-    INBOX.add(() -> focus = AudioFocus.of(context, change -> INBOX.add(() -> focusChanged(change))));
+    final Context app = context.getApplicationContext();
+    INBOX.add(() -> focus = AudioFocus.of(app, change -> INBOX.add(() -> focusChanged(change))));
   }
 
   static boolean open() {
