@@ -19,6 +19,7 @@
 #include "engine/runtime/Services.h"
 #if defined(GGP_ANDROID)
 #include "engine/platform/android/services/HostServices.h"
+#include "engine/platform/android/services/HostSoundDevice.h"
 #endif
 #include "engine/runtime/Device.h"
 #include "engine/runtime/HostRequests.h"
@@ -144,8 +145,12 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeResume(
   loop().resume();
 }
 
+// The activity finishes; the process may linger, or end. The host's sound closes now, while
+// the host can be called, and comes back as it was if the game is brought back.
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDestroy(JNIEnv* /*env*/, jclass /*cls*/) {
-  loop().finish();
+#if defined(GGP_ANDROID)
+  if (auto* sound = engine::HostSoundDevice::installed()) sound->suspend();
+#endif
 }
 
 // AndroidJNI.ScaleMyView(String): the host asks for the banner view scaling.

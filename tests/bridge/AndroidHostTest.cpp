@@ -989,7 +989,8 @@ TEST(AndroidHost, AResumeThatKeepsTheContextShowsNoUndrawnFrame) {
 }
 
 // The back key on the main screen leaves the game: the activity finishes, and the game lets
-// go of its sound then, not from a destructor at the process's exit.
+// go of its sound then, not from a destructor at the process's exit; brought back in the
+// same process, it sounds as it did.
 TEST(AndroidHost, LeavingTheGameClosesItsSoundWhileTheHostLives) {
   start();
   frames(4.5 * 60);
@@ -1001,6 +1002,19 @@ TEST(AndroidHost, LeavingTheGameClosesItsSoundWhileTheHostLives) {
   EXPECT_NE(calls.find("pool.release"), std::string::npos) << calls;
   EXPECT_NE(calls.find("music.release"), std::string::npos) << calls;
   EXPECT_NE(calls.find("focus.abandon"), std::string::npos) << calls;
+
+  // The launcher brings the game back in the same process: its sound as it was.
+  start();
+  frames(30);
+  tap(568, 100);  // music off: a click, and the music's volume
+  frames(10);
+  const std::string back = serviceCalls();
+  const std::string music = linesStartingWith(back, "music.");
+  EXPECT_NE(music.find("music.source MAIN SCREEN MUSIC.mp3"), std::string::npos) << back;
+  EXPECT_NE(music.find("music.looping true\nmusic.start"), std::string::npos) << back;
+  EXPECT_NE(back.find("pool.load other sound.mp3"), std::string::npos) << "the effects are loaded anew:\n" << back;
+  EXPECT_EQ(back.find("before it loaded"), std::string::npos) << back;
+  EXPECT_NE(back.find("pool.play "), std::string::npos) << back;
 }
 
 // One tour through everything the host and the library ask of each other, then the JVM's

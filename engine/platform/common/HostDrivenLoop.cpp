@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Application.h"
@@ -89,10 +88,6 @@ void HostDrivenLoop::pause() {
   // The context may go while in the background; offscreen pictures copy their pixels now.
   renderer_.keepContentsForContextLoss();
   lifecycle_.application()->applicationDidEnterBackground();
-}
-
-void HostDrivenLoop::finish() {
-  if (started()) Services::audio().shutdown();
 }
 
 void HostDrivenLoop::resume() {

@@ -36,9 +36,6 @@ class HostDrivenLoop {
   void backKey();
   void pause();
   void resume();
-  // The host's activity finishes (its process may live on): the sound device closes now,
-  // while the host can still be called, rather than at the process's exit.
-  void finish();
 
   bool started() const { return lifecycle_.application() != nullptr; }
   bool paused() const { return paused_; }

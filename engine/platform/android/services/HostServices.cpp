@@ -17,7 +17,9 @@ void installHostServices(JavaVM* vm, JNIEnv* env) {
   JavaThread::setVm(vm);
   PictureCodec::install(std::make_unique<HostPictureCodec>(env));
   TextRasterizer::install(std::make_unique<HostTextRasterizer>(env));
-  SoundDevice::install(std::make_unique<HostSoundDevice>(env));
+  auto sound = std::make_unique<HostSoundDevice>(env);
+  HostSoundDevice::install(sound.get());
+  SoundDevice::install(std::move(sound));
 }
 
 }  // namespace engine

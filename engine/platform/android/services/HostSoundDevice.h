@@ -13,17 +13,26 @@ namespace engine {
 
 // Sound through the host (SoundService): effects in the platform's sound pool, music in its
 // media player.
+//
+// When the host's activity finishes, the process may linger (and the launcher bring the game
+// back in it) or end (and run this object's destructor, when the host can no longer be
+// called): suspend() closes the host's sound at once, while it can be called, and keeps what
+// the game had loaded and played, which the next call after it makes anew.
 class HostSoundDevice : public SoundDevice {
  public:
   explicit HostSoundDevice(JNIEnv* env);
+  // The one installed as the sound device, or null (set as the library loads).
+  static HostSoundDevice* installed();
+  static void install(HostSoundDevice* device);
+
   bool open(std::string& why) override;
   void close() override;
   bool loadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop) override;
   bool isChannelPlaying(int channel) override;
-  void stopChannel(int channel) override { callVoid(stop_, static_cast<jint>(channel)); }
-  void stopAllChannels() override { callVoid(stopAll_); }
-  void setEffectsVolume(float volume) override { callVoid(effectsVolume_, static_cast<jfloat>(volume)); }
+  void stopChannel(int channel) override;
+  void stopAllChannels() override;
+  void setEffectsVolume(float volume) override;
   bool loadMusic(const std::string& path) override;
   void playMusic(bool loop) override;
   void stopMusic() override;
@@ -32,9 +41,15 @@ class HostSoundDevice : public SoundDevice {
   // As the game has it: played and neither stopped nor paused (the host prepares a track in
   // the background, and silences it while another app has the audio focus).
   bool isMusicPlaying() override { return musicPlays_ && !musicPaused_; }
-  void setMusicVolume(float volume) override { callVoid(musicVolume_, static_cast<jfloat>(volume)); }
+  void setMusicVolume(float volume) override;
+
+  // Closes the host's sound now; nothing of the host is called again until the game's next
+  // sound call, which opens it again as the game left it.
+  void suspend();
 
  private:
+  // After suspend(): the pool, its effects and the music as they were.
+  void wake();
   template <typename... Args>
   void callVoid(jmethodID method, Args... args) {
     JNIEnv* env = JavaThread::env();
@@ -56,8 +71,14 @@ class HostSoundDevice : public SoundDevice {
   jmethodID open_, close_, load_, play_, isPlaying_, stop_, stopAll_, effectsVolume_;
   jmethodID loadMusic_, playMusic_, stopMusic_, pauseMusic_, resumeMusic_, musicVolume_;
   std::map<std::string, jint> sounds_;  // loaded effects: path -> the pool's sound id
+  bool opened_ = false;
+  bool suspended_ = false;
+  std::string musicPath_;
   bool musicPlays_ = false;
   bool musicPaused_ = false;
+  bool musicLoop_ = true;
+  float musicGain_ = 1;
+  float effectsGain_ = 1;
 };
 
 }  // namespace engine
