@@ -51,7 +51,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) {
   return bytes.str();
 }
 
-std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& problem) {
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path, std::string& problem, size_t mostBytes) {
   problem.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -62,6 +62,8 @@ std::optional<std::string> FileUtils::readRegularFile(const std::string& path, s
   std::string bytes;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     problem = "not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > mostBytes) {
+    problem = "larger than " + std::to_string(mostBytes) + " bytes";
   } else {
     char buf[65536];
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
@@ -70,11 +72,21 @@ std::optional<std::string> FileUtils::readRegularFile(const std::string& path, s
         break;
       }
       bytes.append(buf, static_cast<size_t>(n));
+      // A file that grows while it is read is held to the same limit.
+      if (bytes.size() > mostBytes) {
+        problem = "larger than " + std::to_string(mostBytes) + " bytes";
+        break;
+      }
     }
   }
   ::close(fd);
   if (!problem.empty()) return std::nullopt;
   return bytes;
+}
+
+bool FileUtils::isRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string FileUtils::writablePath() const {

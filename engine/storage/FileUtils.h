@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,8 +33,12 @@ class FileUtils {
   static std::optional<std::string> readFile(const std::string& path);
   // A regular file's bytes. Never blocks (a FIFO or device is refused, not opened for good);
   // nothing with an empty `problem` when the file does not exist, nothing with the reason in
-  // `problem` when it exists but cannot be read.
-  static std::optional<std::string> readRegularFile(const std::string& path, std::string& problem);
+  // `problem` when it exists but cannot be read or holds more than `mostBytes` (which is then
+  // not read at all).
+  static std::optional<std::string> readRegularFile(const std::string& path, std::string& problem,
+                                                    size_t mostBytes = SIZE_MAX);
+  // The path names a regular file (a link is followed); false for a FIFO, a device, a folder.
+  static bool isRegularFile(const std::string& path);
 
  private:
   std::vector<std::string> searchPaths_;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/EventLog.h"
 #include "engine/storage/FileUtils.h"
@@ -37,10 +38,14 @@ void KeyValueStore::ensureLoaded() {
   loaded_ = true;
   root_ = Value::dict();
   std::string problem;
-  const auto bytes = FileUtils::readRegularFile(path(), problem);
+  const auto bytes = FileUtils::readRegularFile(path(), problem, kMostBytes);
   if (!bytes) {
     if (problem.empty()) {
       startFromMirror();  // no settings yet: the host's copy, if it has one
+      return;
+    }
+    if (FileUtils::isRegularFile(path())) {
+      putOversizedFileAside(problem);
       return;
     }
     leaveFileAlone_ = true;
@@ -50,18 +55,46 @@ void KeyValueStore::ensureLoaded() {
   }
   std::vector<std::string> problems;
   root_ = Plist::parseSoundEntries(*bytes, problems);
+  if (const std::string beyond = beyondLimits(root_, bytes->size()); !beyond.empty()) {
+    root_ = Value::dict();
+    keepDamagedFile(*bytes, beyond);
+    return;
+  }
   if (problems.empty()) return;
   std::string all;
   for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
   keepDamagedFile(*bytes, all);
 }
 
+std::string KeyValueStore::beyondLimits(const Value& root, size_t bytes) {
+  if (bytes > kMostBytes) return "larger than " + std::to_string(kMostBytes) + " bytes";
+  if (root.size() > kMostKeys) return std::to_string(root.size()) + " keys, more than " + std::to_string(kMostKeys);
+  return {};
+}
+
 void KeyValueStore::startFromMirror() {
   const auto copy = mirror_ ? mirror_->readAll() : std::nullopt;
   if (!copy) return;
   std::vector<std::string> problems;
-  root_ = Plist::parseSoundEntries(*copy, problems);
+  Value root = Plist::parseSoundEntries(*copy, problems);
+  if (const std::string beyond = beyondLimits(root, copy->size()); !beyond.empty()) {
+    logf("the host's copy of the settings is %s; the defaults are used", beyond.c_str());
+    return;
+  }
+  root_ = std::move(root);
   if (!problems.empty()) logf("the host's copy of the settings has %zu unusable entries; skipped", problems.size());
+}
+
+void KeyValueStore::putOversizedFileAside(const std::string& problem) {
+  const std::string copy = path() + kBrokenSuffix;
+  if (std::rename(path().c_str(), copy.c_str()) == 0) {
+    logf("settings file %s is %s: it is kept as %s and the defaults are used", path().c_str(), problem.c_str(),
+         copy.c_str());
+    return;
+  }
+  leaveFileAlone_ = true;
+  logf("settings file %s is %s and cannot be put aside; the defaults are used and the file is left as it is",
+       path().c_str(), problem.c_str());
 }
 
 void KeyValueStore::keepDamagedFile(const std::string& bytes, const std::string& problems) {
@@ -69,6 +102,8 @@ void KeyValueStore::keepDamagedFile(const std::string& bytes, const std::string&
   if (FileUtils::writeAtomically(copy, bytes)) {
     logf("settings file %s is damaged (%s); its %zu sound entries are kept and the file is kept as %s", path().c_str(),
          problems.c_str(), root_.size(), copy.c_str());
+    // Written sound at once, so that the next launch neither finds nor reports it again.
+    flush();
     return;
   }
   leaveFileAlone_ = true;
@@ -97,11 +132,28 @@ void KeyValueStore::set(const std::string& key, Value value) {
     logf("setting %s cannot hold %f; not stored", key.c_str(), value.asReal());
     return;
   }
+  if (!fitsLimits(key, value)) return;
   EventLog::emit({"store", {{"key", key}, {"value", asEventValue(value)}}});
   reportedKeys_.erase(key);
   if (mirror_) mirror_->write(key, value);
   root_.mutableDict()[key] = std::move(value);
   flush();
+}
+
+// The store never writes what it would refuse to read.
+bool KeyValueStore::fitsLimits(const std::string& key, const Value& value) {
+  const bool added = root_[key].isNull();
+  if (added && root_.size() >= kMostKeys) {
+    logf("setting %s is not stored: the settings hold %zu keys already", key.c_str(), kMostKeys);
+    return false;
+  }
+  Value candidate = root_;
+  candidate.mutableDict()[key] = value;
+  if (Plist::serialize(candidate).size() > kMostBytes) {
+    logf("setting %s is not stored: the settings would grow past %zu bytes", key.c_str(), kMostBytes);
+    return false;
+  }
+  return true;
 }
 
 bool KeyValueStore::flush() {

@@ -25,14 +25,18 @@ class KeyValueMirror {
 // The game's persistent settings: typed values by key, saved atomically on every write.
 // A missing file reads as empty. Of a damaged file every sound entry is kept and the file
 // itself is kept beside as ".broken" before it is replaced; a file that cannot be read at
-// all (or is no regular file) is reported and never replaced. A value of the wrong kind or
-// out of range reads as absent, reported once.
+// all (or is no regular file) is reported and never replaced. A file larger than kMostBytes
+// or of more than kMostKeys entries is no store the game wrote: it is put aside as ".broken"
+// whole and the defaults are used. A value of the wrong kind or out of range reads as absent,
+// reported once; a value that would take the store past its limits is not stored.
 class KeyValueStore {
  public:
   // The store's file is in `files`' writable folder; the store reads it on first use.
   explicit KeyValueStore(const FileUtils& files) : files_(files) {}
   static constexpr const char* kFileName = "UserDefault.plist";
   static constexpr const char* kBrokenSuffix = ".broken";
+  static constexpr size_t kMostBytes = 1 << 20;
+  static constexpr size_t kMostKeys = 10000;
 
   bool getBool(const std::string& key, bool fallback = false);
   int getInt(const std::string& key, int fallback = 0);
@@ -62,9 +66,14 @@ class KeyValueStore {
   // Null for an absent value; null, reported once, for a value unfit for `wanted`.
   const Value* typed(const std::string& key, const char* wanted, bool fits);
   void set(const std::string& key, Value value);
+  bool fitsLimits(const std::string& key, const Value& value);
   void ensureLoaded();
   void startFromMirror();
   void keepDamagedFile(const std::string& bytes, const std::string& problems);
+  // An oversized file is moved aside rather than read and copied.
+  void putOversizedFileAside(const std::string& problem);
+  // Why these entries are beyond the store's limits, or "".
+  static std::string beyondLimits(const Value& root, size_t bytes);
 
   const FileUtils& files_;
   Value root_ = Value::dict();

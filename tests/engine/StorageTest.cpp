@@ -221,6 +221,54 @@ TEST_F(StorageTest, ValuesOfTheWrongKindOrRangeReadAsAbsentReportedOnce) {
   EXPECT_FLOAT_EQ(store.getFloat("f", -1), -1) << "beyond a float's range";
 }
 
+// A store the game never wrote (an 84 MB file, two million keys) is not taken in: it is put
+// aside once, said once, and the game starts from the defaults; the next launch finds a sound
+// store. The store itself never grows past what it would read.
+TEST_F(StorageTest, AStoreBeyondItsLimitsIsPutAsideOnceAndTheDefaultsUsed) {
+  const std::string language = "<key>MyMultiLanguageID</key><integer>3</integer>";
+  std::string manyKeys = language;
+  for (size_t k = 0; k < KeyValueStore::kMostKeys; ++k) manyKeys += "<key>k" + std::to_string(k) + "</key><true/>";
+  const struct {
+    const char* what;
+    std::string text;
+  } beyond[] = {
+      {"larger than its bytes",
+       plistOf(language + "<key>big</key><string>" + std::string(KeyValueStore::kMostBytes, 'x') + "</string>")},
+      {"more keys than it holds", plistOf(manyKeys)},
+  };
+  auto& store = Services::store();
+  for (const auto& [what, text] : beyond) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store.reload();
+    FileUtils::writeAtomically(store.path(), text);
+    const int before = logLines();
+    EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10) << what << ": the defaults";
+    EXPECT_EQ(logLines(), before + 1) << what;
+    EXPECT_EQ(FileUtils::readFile(store.path() + ".broken"), text) << what << ": kept aside whole";
+    store.reload();  // the next launch
+    EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10) << what;
+    EXPECT_EQ(logLines(), before + 1) << what << ": found and said once";
+    EXPECT_EQ(FileUtils::readFile(store.path() + ".broken"), text) << what;
+  }
+
+  // Filled to the last key, the store takes no new one, and reads back whole.
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  store.reload();
+  std::string full;
+  for (size_t k = 0; k < KeyValueStore::kMostKeys; ++k) full += "<key>k" + std::to_string(k) + "</key><true/>";
+  FileUtils::writeAtomically(store.path(), plistOf(full));
+  store.setBool("k0", false);
+  store.setInt("MyMultiLanguageID", 4);
+  store.setString("k1", std::string(KeyValueStore::kMostBytes, 'y'));
+  store.reload();
+  EXPECT_FALSE(store.getBool("k0", true)) << "a key it holds still changes";
+  EXPECT_EQ(store.getInt("MyMultiLanguageID", 10), 10) << "a new key is refused";
+  EXPECT_TRUE(store.getBool("k1")) << "a value past its bytes is refused";
+  EXPECT_FALSE(fs::exists(store.path() + ".broken"));
+}
+
 // A writer killed at either side of the rename leaves the old or the new file, never neither.
 TEST_F(StorageTest, KillBetweenWriteAndRenameLeavesOldOrNewContents) {
   auto& store = Services::store();
