@@ -114,6 +114,11 @@ inline constexpr int kMenuZ = 10504;
 inline constexpr int kShareZ = 10501;
 inline constexpr int kDoneZ = 1000;
 inline constexpr float kButtonScale = 0.9f;  // of S
+// The small sign that a finished look could not be kept (the book's picture of it), shown
+// once the finishing celebration has had its moment.
+inline constexpr Point kNotKeptAt = {690, 950};
+inline constexpr int kNotKeptZ = 10505;
+inline constexpr double kNotKeptAfterSeconds = 1.5;
 
 // Timings (seconds).
 inline constexpr double kFlipSeconds = 0.4;

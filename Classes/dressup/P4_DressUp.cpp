@@ -3,6 +3,7 @@
 #include "DressUpLayout.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/MakeUpChoices.h"
+#include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
 #include "activity/SettingPanel.h"
@@ -11,6 +12,8 @@
 #include "common/GameGlobals.h"
 #include "common/SceneNames.h"
 #include "common/demoClass.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Random.h"
@@ -19,6 +22,7 @@
 #include "engine/runtime/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "lookbook/LookBookLayout.h"
 #include "lookbook/LookKeeper.h"
 
 using namespace engine;
@@ -29,7 +33,7 @@ namespace {
 AudioPlayer& audio() { return Services::audio(); }
 
 constexpr const char* kChangeTexture = "ChangeTexture";
-constexpr const char* kWriteLook = "keepLook";
+constexpr const char* kWatchKeeping = "watchKeeping";
 
 }  // namespace
 
@@ -43,6 +47,7 @@ std::shared_ptr<Scene> P4_DressUp::scene() { return Scene::wrapping(create()); }
 bool P4_DressUp::init() {
   putOns_ = 0;
   current_ = 1;
+  wornAgain_ = LookKeeper::TakeWornAgain();
   if (!beginActivity({.runningView = ActivityRegistry::kDressUp,
                       .analyticsScreen = "GhoulGlamParlor_P4_DressUp",
                       .panelHandle = &P4_Setting,
@@ -159,15 +164,43 @@ void P4_DressUp::finish() {
 void P4_DressUp::keepLook() {
   if (lookKept_ || !P4_Setting) return;
   lookKept_ = true;
+  if (wornAgain_ && *wornAgain_ == Look::FromGlobals()) {
+    log("look book: the look worn again is unchanged; it is in the book already");
+    return;
+  }
   // Taken before the finishing burst starts; the burst layer is left out in any case.
   auto picture = P4_Setting->sharing().capture();
   if (!picture) {
     log("The finished look could not be pictured; it is not kept in the look book");
+    showNotKept();
     return;
   }
   LookKeeper::Keep(Look::FromGlobals(), std::move(*picture));
+  watchKeeping();
+}
+
+void P4_DressUp::watchKeeping() {
+  // The files are written meanwhile; hearing how it went at a set moment keeps every run's
+  // log the same, however long the encoding took.
   scheduleOnce(
-      kWriteLook, [](float) { LookKeeper::Finish(); }, static_cast<float>(LookKeeper::kWriteAfterSeconds));
+      kWatchKeeping,
+      [this](float) {
+        LookKeeper::Finish();
+        if (LookKeeper::LastOutcome() != LookKeeper::Outcome::kNotKept) return;
+        scheduleOnce(
+            kWatchKeeping, [this](float) { showNotKept(); },
+            static_cast<float>(kNotKeptAfterSeconds - LookKeeper::kHeardAfterSeconds));
+      },
+      static_cast<float>(LookKeeper::kHeardAfterSeconds));
+}
+
+void P4_DressUp::showNotKept() {
+  if (notKept_) return;
+  notKept_ = addChild(Sprite::create(lookbook::kNotKept), kNotKeptZ);
+  notKept_->setPosition(DesignSpace::pos(kNotKeptAt.x, kNotKeptAt.y));
+  notKept_->setScale(0);
+  notKept_->runAction(EaseBackOut::create(ScaleTo::create(0.3, DesignSpace::S())));
+  notKept_->runAction(MenuAnimations::Bobbing(1.0));
 }
 
 void P4_DressUp::onExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CategoryThumbnails.h"
@@ -10,6 +11,7 @@
 #include "activity/ActivityLayer.h"
 #include "activity/SettingPanelOwner.h"
 #include "activity/VoiceLinePlayer.h"
+#include "lookbook/Look.h"
 
 // The dress-up room, the last activity: the girl full length in the make-up chosen at the
 // make-up table, six outfit categories, and once she is finished, a picture to share.
@@ -43,8 +45,12 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void putOn(int item);
   void letGoOfUnseen();
   void finish();
-  // The finished look goes into the look book, pictured as it is shared (once a visit).
+  // The finished look goes into the look book, pictured as it is shared (once a visit; not
+  // at all when it is the look the book put on again, unchanged).
   void keepLook();
+  // Waits beside the celebration to hear whether the look was kept; says so when it was not.
+  void watchKeeping();
+  void showNotKept();
 
   DressedGirl girl_;
   OutfitPanel panel_;
@@ -54,5 +60,7 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   int current_ = 1;
   int putOns_ = 0;
   bool lookKept_ = false;
+  std::optional<Look> wornAgain_;  // the look the book put on again, as it was kept
+  engine::Sprite* notKept_ = nullptr;
   engine::Vec2 scenePoint_, bodyPoint_, panelPoint_;
 };

@@ -70,7 +70,13 @@ bool LookBook::init() {
 void LookBook::layOut(int page) {
   if (content_) removeChild(content_);
   content_ = addChild(Node::create(), kPagesZ);
-  book_ = store_.load();
+  LookBookStore::Listing listing = store_.load();
+  // Read again after each removal: what is skipped is said the first time only.
+  if (!reportedSkips_) {
+    for (const std::string& line : listing.skipped) log(line);
+    reportedSkips_ = true;
+  }
+  book_ = std::move(listing.looks);
   pages_ = LookPages();
   pages_.build(content_, book_);
   pages_.showPageAtOnce(page);
@@ -81,7 +87,21 @@ void LookBook::layOut(int page) {
   removeAll_ = book_.empty() ? nullptr : addPicture(content_, kRemoveAll, kRemoveAllAt, kButtonsZ);
   full_ = showsFull() ? addPicture(content_, kFull, kFullAt, kButtonsZ) : nullptr;
   if (full_) full_->runAction(MenuAnimations::Bobbing(1.0));
+  std::string problem;
+  notKept_ = nullptr;
+  if (!store_.canKeep(problem)) {
+    logf("look book: no look can be kept now: %s", problem.c_str());
+    notKept_ = addNotKept(content_, kNotKeptAt);
+  }
 }
+
+Sprite* LookBook::addNotKept(Node* parent, Point at) {
+  Sprite* sign = addPicture(parent, kNotKept, at, kButtonsZ);
+  sign->runAction(MenuAnimations::Bobbing(1.5));
+  return sign;
+}
+
+bool LookBook::showsNotKept() const { return notKept_ || (removeRefused_ && removeRefused_->isVisible()); }
 
 bool LookBook::showsFull() const { return lookCount() >= LookBookStore::kFullAt; }
 
@@ -134,14 +154,16 @@ void LookBook::viewerTap(LookViewer::Button button) {
 
 void LookBook::closeLook() {
   viewer_.close();
+  if (removeRefused_) removeRefused_->setVisible(false);
   showBook(true);
 }
 
 void LookBook::wearAgain() {
   leaving_ = true;
   lines_.StopAll();
-  // The dress-up room builds what the globals hold.
+  // The dress-up room builds what the globals hold, and keeps no copy of it unchanged.
   viewer_.look().look.wear();
+  LookKeeper::WearingAgain(viewer_.look().look);
   SceneChange::ClickAndFadeTo(SceneDirectory::Make(SceneNames::kDressUp));
 }
 
@@ -160,20 +182,33 @@ void LookBook::share() {
 
 void LookBook::removeShown() {
   const int id = viewer_.look().id;
-  closeLook();
-  if (store_.remove(id)) {
-    logf("look book: look %d removed", id);
-  } else {
-    logf("look book: look %d was already gone", id);
+  std::string problem;
+  switch (store_.remove(id, problem)) {
+    case LookBookStore::Removal::kRefused:
+      // Still on disk, so still shown: the sign says that the book cannot be changed.
+      logf("look book: look %d cannot be removed (%s); it stays", id, problem.c_str());
+      if (!removeRefused_) {
+        removeRefused_ = addNotKept(this, kRemoveRefusedAt);
+        reorderChild(removeRefused_, kViewerZ + 1);
+      }
+      removeRefused_->setVisible(true);
+      return;
+    case LookBookStore::Removal::kGone: logf("look book: look %d was already gone", id); break;
+    case LookBookStore::Removal::kRemoved: logf("look book: look %d removed", id); break;
   }
+  closeLook();
   layOut(pages_.page());
   forgetRemovedPictures();
 }
 
 void LookBook::removeAll() {
   store_.removeAll();
-  log("look book: every look removed");
   layOut(0);
+  if (book_.empty()) {
+    log("look book: every look removed");
+  } else {
+    logf("look book: %d looks cannot be removed; they stay", lookCount());
+  }
   forgetRemovedPictures();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GrownUpCheck.h"
+#include "LookBookLayout.h"
 #include "LookBookStore.h"
 #include "LookPages.h"
 #include "LookViewer.h"
@@ -26,6 +27,9 @@ class LookBook : public SceneLayer {
 
   int lookCount() const { return static_cast<int>(book_.size()); }
   bool showsFull() const;
+  // The book says that looks cannot be kept in it (full, or its folder refused).
+  bool showsNotKept() const;
+  const LookPages& pages() const { return pages_; }
 
  private:
   bool init();
@@ -41,6 +45,8 @@ class LookBook : public SceneLayer {
   void removeShown();
   void removeAll();
   void forgetRemovedPictures();
+  // The sign that the book cannot be changed, at `at` on `parent` (once there).
+  engine::Sprite* addNotKept(engine::Node* parent, lookbook::Point at);
   void leave();
 
   LookBookStore store_ = LookBookStore::InWritableFolder();
@@ -53,5 +59,8 @@ class LookBook : public SceneLayer {
   engine::Sprite* home_ = nullptr;
   engine::Sprite* removeAll_ = nullptr;
   engine::Sprite* full_ = nullptr;
+  engine::Sprite* notKept_ = nullptr;        // in the book
+  engine::Sprite* removeRefused_ = nullptr;  // over the open look
+  bool reportedSkips_ = false;
   bool leaving_ = false;
 };

@@ -31,6 +31,11 @@ inline constexpr Point kEmptyAt = {384, 540};
 inline constexpr float kButtonSize = 54;
 inline constexpr float kArrowSize = 50;
 inline constexpr float kFullW = 84, kFullH = 64;
+// The sign that looks cannot be kept here (the folder refuses them, or the disk is full), in
+// the book and, where a remove failed, over the open look; the dress-up room shows it too.
+inline constexpr Point kNotKeptAt = {545, 950};
+inline constexpr Point kRemoveRefusedAt = {568, 215};
+inline constexpr float kNotKeptW = 70, kNotKeptH = 64;
 inline constexpr float kEmptyW = 250, kEmptyH = 300;
 
 // The open look: the picture at this share of the screen, and its buttons.
@@ -63,6 +68,7 @@ inline constexpr const char* kCard = "LookBook_card.png";
 inline constexpr const char* kHome = "LookBook_home.png";
 inline constexpr const char* kRemoveAll = "LookBook_removeAll.png";
 inline constexpr const char* kFull = "LookBook_full.png";
+inline constexpr const char* kNotKept = "LookBook_notKept.png";
 inline constexpr const char* kEmpty = "LookBook_empty.png";
 inline constexpr const char* kPrevious = "LookBook_previous.png";
 inline constexpr const char* kNext = "LookBook_next.png";

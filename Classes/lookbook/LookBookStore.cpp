@@ -1,12 +1,8 @@
 #include "LookBookStore.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <set>
 
-#include "engine/base/EventLog.h"
 #include "engine/render/Image.h"
 #include "engine/runtime/Services.h"
 #include "engine/storage/FileUtils.h"
@@ -21,7 +17,10 @@ constexpr const char* kPrefix = "look-";
 constexpr const char* kDescription = ".plist";
 constexpr const char* kPicture = ".png";
 constexpr const char* kThumbnail = "-thumb.png";
+constexpr const char* kProbe = "look-probe.tmp";
 constexpr int kMostIds = 99999999;
+
+constexpr unsigned kDescriptionBit = 1, kPictureBit = 2, kThumbnailBit = 4, kOtherBit = 8;
 
 struct FileName {
   int id = 0;  // 0: not a file of the book
@@ -42,22 +41,14 @@ FileName parse(const std::string& name) {
   return f;
 }
 
-// A PNG written whole: a sound header first and the end chunk last.
-bool wholePng(const std::string& path, std::string& problem) {
-  const std::string name = fs::path(path).filename().string();
-  if (!Image::pngFileSize(path)) {
-    problem = name + (fs::exists(path) ? " is not a PNG" : " is missing");
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  char tail[12] = {};
-  if (size < 12 || !in.seekg(size - 12) || !in.read(tail, sizeof tail) || std::string(tail + 4, 4) != "IEND") {
-    problem = name + " is cut off";
-    return false;
-  }
-  return true;
+unsigned bitOf(const std::string& suffix) {
+  if (suffix == kDescription) return kDescriptionBit;
+  if (suffix == kPicture) return kPictureBit;
+  if (suffix == kThumbnail) return kThumbnailBit;
+  return kOtherBit;
 }
+
+std::string nameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
 }  // namespace
 
@@ -79,79 +70,155 @@ std::string LookBookStore::descriptionPath(int id) const { return pathOf(id, kDe
 std::string LookBookStore::picturePath(int id) const { return pathOf(id, kPicture); }
 std::string LookBookStore::thumbnailPath(int id) const { return pathOf(id, kThumbnail); }
 
-std::vector<int> LookBookStore::idsOnDisk(bool finishedOnly) const {
-  std::set<int> ids;
+std::optional<std::map<int, LookBookStore::Files>> LookBookStore::list() const {
+  std::map<int, Files> files;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-    const FileName f = parse(entry.path().filename().string());
-    if (f.id > 0 && (!finishedOnly || f.suffix == kDescription)) ids.insert(f.id);
+  fs::directory_iterator entries(folder_, ec);
+  if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) return files;
+    return std::nullopt;
   }
-  return {ids.rbegin(), ids.rend()};
+  // The listing's own file types: a book of any size is listed without opening its files.
+  for (const fs::directory_entry& entry : entries) {
+    const FileName f = parse(entry.path().filename().string());
+    if (f.id <= 0) continue;
+    const unsigned bit = bitOf(f.suffix);
+    Files& look = files[f.id];
+    look.present |= bit;
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError)) look.regular |= bit;
+  }
+  return files;
 }
 
-std::vector<LookBookStore::Kept> LookBookStore::load() const {
-  std::vector<Kept> book;
-  for (int id : idsOnDisk(true)) {
-    std::string problem;
+LookBookStore::Listing LookBookStore::load() const {
+  Listing listing;
+  const auto files = list();
+  if (!files) {
+    listing.skipped.push_back("look book: " + folder_ + " cannot be listed; the book shows nothing");
+    return listing;
+  }
+  for (auto it = files->rbegin(); it != files->rend(); ++it) {
+    const int id = it->first;
+    const Files& f = it->second;
+    if (!(f.present & kDescriptionBit)) continue;
     const std::string description = descriptionPath(id);
-    const auto text = FileUtils::readRegularFile(description, problem);
+    Kept kept{id, Look{}, picturePath(id), thumbnailPath(id)};
+    std::string problem;
+    const auto text = FileUtils::readRegularFile(description, problem, kMostDescriptionBytes);
     const auto root = text ? Plist::parse(*text, &problem) : std::nullopt;
     const auto look = root ? Look::FromValue(*root) : std::nullopt;
     if (root && !look) problem = "a choice is missing or out of range";
-    Kept kept{id, look.value_or(Look{}), picturePath(id), thumbnailPath(id)};
-    if (look && wholePng(kept.thumbnail, problem) && wholePng(kept.picture, problem)) {
-      book.push_back(std::move(kept));
+    for (const auto& [bit, path] : {std::pair{kThumbnailBit, kept.thumbnail}, std::pair{kPictureBit, kept.picture}}) {
+      if (!look || !problem.empty()) break;
+      if (!(f.present & bit))
+        problem = nameOf(path) + " is missing";
+      else if (!(f.regular & bit))
+        problem = nameOf(path) + " is not a regular file";
+    }
+    if (look && problem.empty()) {
+      kept.look = *look;
+      listing.looks.push_back(std::move(kept));
       continue;
     }
-    logf("look book: %s is skipped: %s", fs::path(description).filename().c_str(),
-         problem.empty() ? "it cannot be read" : problem.c_str());
+    listing.skipped.push_back("look book: " + nameOf(description) +
+                              " is skipped: " + (problem.empty() ? "it cannot be read" : problem));
   }
-  return book;
+  return listing;
 }
 
-void LookBookStore::removeUnfinished() const {
-  const std::vector<int> finished = idsOnDisk(true);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-    const std::string name = entry.path().filename().string();
-    const FileName f = parse(name);
-    const bool temporary = name.size() > 4 && name.ends_with(".tmp");
-    const bool orphan = f.id > 0 && std::find(finished.begin(), finished.end(), f.id) == finished.end();
-    if (f.id > 0 && (temporary || orphan)) fs::remove(entry.path(), ec);
+bool LookBookStore::wholePng(const std::string& path, std::string& problem) {
+  const auto ends = FileUtils::readRegularFileEnds(path, 24, 12, problem);
+  if (!ends) {
+    problem = nameOf(path) + (problem.empty() ? " is missing" : " cannot be read: " + problem);
+    return false;
   }
-}
-
-std::optional<int> LookBookStore::keep(const Look& look, const std::string& picturePng,
-                                       const std::string& thumbnailPng) const {
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  removeUnfinished();
-  const std::vector<int> ids = idsOnDisk(false);
-  const int id = ids.empty() ? 1 : ids.front() + 1;
-  if (id > kMostIds) {
-    log("look book: no number is left for a new look");
-    return std::nullopt;
+  if (!Image::pngSize(reinterpret_cast<const uint8_t*>(ends->head.data()), ends->head.size())) {
+    problem = nameOf(path) + " is not a PNG";
+    return false;
   }
-  // The description goes last: until it is there, the look is not in the book.
-  if (!FileUtils::writeAtomically(picturePath(id), picturePng) ||
-      !FileUtils::writeAtomically(thumbnailPath(id), thumbnailPng) ||
-      !FileUtils::writeAtomically(descriptionPath(id), Plist::serialize(look.toValue()))) {
-    logf("look book: look %d could not be kept in %s", id, folder_.c_str());
-    return std::nullopt;
+  if (ends->tail.size() < 12 || ends->tail.compare(4, 4, "IEND") != 0) {
+    problem = nameOf(path) + " is cut off";
+    return false;
   }
-  return id;
-}
-
-bool LookBookStore::remove(int id) const {
-  std::error_code ec;
-  // Without its description the look is out of the book, even if a kill stops the rest.
-  if (!fs::remove(descriptionPath(id), ec)) return false;
-  fs::remove(picturePath(id), ec);
-  fs::remove(thumbnailPath(id), ec);
   return true;
 }
 
+void LookBookStore::removeFilesOf(int id) const {
+  std::error_code ec;
+  for (const char* suffix : {kDescription, kPicture, kThumbnail}) {
+    fs::remove(pathOf(id, suffix), ec);
+    fs::remove(pathOf(id, suffix) + ".tmp", ec);
+  }
+}
+
+void LookBookStore::removeUnfinished(const std::map<int, Files>& files) const {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    const FileName n = parse(name);
+    if (n.id <= 0) continue;
+    const auto it = files.find(n.id);
+    const bool finished = it != files.end() && (it->second.present & kDescriptionBit);
+    if (!finished || name.ends_with(".tmp")) fs::remove(entry.path(), ec);
+  }
+}
+
+LookBookStore::Keeping LookBookStore::keep(const Look& look, const std::string& picturePng,
+                                           const std::string& thumbnailPng) const {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  const auto files = list();
+  if (!files) return {std::nullopt, "look book: " + folder_ + " cannot be listed; the look is not kept"};
+  removeUnfinished(*files);
+  // After every number the folder holds (a removed look's number may come again, never a kept one's).
+  const int id = files->empty() ? 1 : files->rbegin()->first + 1;
+  if (id > kMostIds) return {std::nullopt, "look book: no number is left for a new look"};
+  // The description goes last: until it is there, the look is not in the book.
+  std::string problem;
+  if (!FileUtils::writeAtomicallyQuietly(picturePath(id), picturePng, problem) ||
+      !FileUtils::writeAtomicallyQuietly(thumbnailPath(id), thumbnailPng, problem) ||
+      !FileUtils::writeAtomicallyQuietly(descriptionPath(id), Plist::serialize(look.toValue()), problem)) {
+    removeFilesOf(id);
+    return {std::nullopt,
+            "look book: look " + std::to_string(id) + " could not be kept in " + folder_ + ": " + problem};
+  }
+  return {id, {}};
+}
+
+LookBookStore::Removal LookBookStore::remove(int id, std::string& problem) const {
+  std::error_code ec;
+  // Without its description the look is out of the book, even if a kill stops the rest.
+  if (!fs::remove(descriptionPath(id), ec)) {
+    if (!ec) return Removal::kGone;
+    problem = ec.message();
+    return Removal::kRefused;
+  }
+  fs::remove(picturePath(id), ec);
+  fs::remove(thumbnailPath(id), ec);
+  return Removal::kRemoved;
+}
+
 void LookBookStore::removeAll() const {
-  for (int id : idsOnDisk(true)) remove(id);
-  removeUnfinished();
+  const auto files = list();
+  if (!files) return;
+  std::string ignored;
+  for (const auto& [id, f] : *files) {
+    if (f.present & kDescriptionBit) remove(id, ignored);
+  }
+  if (const auto left = list()) removeUnfinished(*left);
+}
+
+bool LookBookStore::canKeep(std::string& problem) const {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  const std::string probe = folder_ + kProbe;
+  if (!FileUtils::writeAtomicallyQuietly(probe, "probe", problem)) return false;
+  fs::remove(probe, ec);
+  const fs::space_info room = fs::space(folder_, ec);
+  if (!ec && room.available < kRoomForALook) {
+    problem = folder_ + " has " + std::to_string(room.available / 1024) + " KB free";
+    return false;
+  }
+  return true;
 }

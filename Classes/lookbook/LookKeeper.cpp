@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <string>
+#include <utility>
 
 #include "LookBookStore.h"
 #include "engine/base/BesideTheGame.h"
@@ -14,19 +15,15 @@ namespace LookKeeper {
 
 namespace {
 
-struct Encoded {
-  std::optional<std::string> picture;
-  std::optional<std::string> thumbnail;
+struct Keeping {
+  std::future<LookBookStore::Keeping> job;
+  Outcome outcome = Outcome::kNone;
+  std::optional<Look> wornAgain;
 };
 
-struct Job {
-  Look look;
-  std::future<Encoded> encoding;
-};
-
-std::optional<Job>& pending() {
-  static std::optional<Job> job;
-  return job;
+Keeping& state() {
+  static Keeping keeping;
+  return keeping;
 }
 
 }  // namespace
@@ -55,25 +52,36 @@ Image Shrink(const Image& picture, int w, int h) {
 
 void Keep(const Look& look, Image picture) {
   Finish();
-  pending() = Job{look, std::async(engine::kBesideTheGame, [image = std::move(picture)] {
-                    return Encoded{image.encodePng(), Shrink(image, kThumbnailWidth, kThumbnailHeight).encodePng()};
-                  })};
+  const LookBookStore store = LookBookStore::InWritableFolder();
+  state().outcome = Outcome::kWriting;
+  state().job = std::async(engine::kBesideTheGame, [look, store, image = std::move(picture)] {
+    const auto picturePng = image.encodePng();
+    const auto thumbnailPng = Shrink(image, kThumbnailWidth, kThumbnailHeight).encodePng();
+    if (!picturePng || !thumbnailPng) {
+      return LookBookStore::Keeping{std::nullopt, "look book: the look's picture could not be encoded; it is not kept"};
+    }
+    return store.keep(look, *picturePng, *thumbnailPng);
+  });
 }
 
-bool Pending() { return pending().has_value(); }
+bool Pending() { return state().job.valid(); }
+
+Outcome LastOutcome() { return state().outcome; }
 
 std::optional<int> Finish() {
-  if (!pending()) return std::nullopt;
-  Job job = std::move(*pending());
-  pending().reset();
-  const Encoded encoded = job.encoding.get();
-  if (!encoded.picture || !encoded.thumbnail) {
-    log("look book: the look's picture could not be encoded; it is not kept");
-    return std::nullopt;
+  if (!Pending()) return std::nullopt;
+  const LookBookStore::Keeping kept = state().job.get();
+  state().outcome = kept.id ? Outcome::kKept : Outcome::kNotKept;
+  if (kept.id) {
+    logf("look book: look %d kept", *kept.id);
+  } else {
+    log(kept.problem);
   }
-  const auto id = LookBookStore::InWritableFolder().keep(job.look, *encoded.picture, *encoded.thumbnail);
-  if (id) logf("look book: look %d kept", *id);
-  return id;
+  return kept.id;
 }
+
+void WearingAgain(const Look& look) { state().wornAgain = look; }
+
+std::optional<Look> TakeWornAgain() { return std::exchange(state().wornAgain, std::nullopt); }
 
 }  // namespace LookKeeper

@@ -6,6 +6,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/EventLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -42,6 +43,14 @@ bool LookViewer::isOpen() const { return root_ && root_->isVisible(); }
 void LookViewer::open(const LookBookStore::Kept& look) {
   look_ = look;
   if (picture_) root_->removeChild(picture_);
+  picture_ = nullptr;
+  root_->setVisible(true);
+  std::string problem;
+  if (!LookBookStore::wholePng(look.picture, problem)) {
+    // The frame and its buttons open all the same: it can still be worn again or removed.
+    logf("look book: look %d shows no picture: %s", look.id, problem.c_str());
+    return;
+  }
   picture_ = root_->addChild(Sprite::create(look.picture), 2);
   picture_->setPosition(DesignSpace::pos(kPictureAt.x, kPictureAt.y));
   const float width = picture_->contentSize().width;
@@ -49,7 +58,6 @@ void LookViewer::open(const LookBookStore::Kept& look) {
   const float scale = width > 0 ? kPictureScale * DesignSpace::W() / width : kPictureScale;
   picture_->setScale(scale * 0.6f);
   picture_->setVisible(false);
-  root_->setVisible(true);
   // A whole look is too big to decode and send up inside one frame: the frame and its buttons
   // open at once, the picture grows in as soon as it can be drawn without a wait (or, should
   // it never be, after a moment, drawn as it is).

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lookbook/GrownUpCheck.h"
+#include "lookbook/LookKeeper.h"
 
 #ifndef GGP_ANALYTICS_TRACKING_ID
 #define GGP_ANALYTICS_TRACKING_ID "UA-00000000-1"
@@ -79,6 +80,9 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::applicationDidEnterBackground() {
+  // An app in the background may be killed at any moment, and its timers no longer run:
+  // whatever a child finished is written now.
+  LookKeeper::Finish();
   engine::Services::director().stopAnimation();
   engine::Services::audio().pauseBackgroundMusic();
 }

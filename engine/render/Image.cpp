@@ -40,23 +40,20 @@ std::optional<std::pair<int, int>> Image::pngSize(const uint8_t* b, size_t size)
   return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
 
+// Only regular files are opened, never blocking: a FIFO or a device named as a picture is
+// no picture, and must not hang the game.
 std::optional<std::pair<int, int>> Image::pngFileSize(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  uint8_t header[24];
-  const size_t got = std::fread(header, 1, sizeof header, file);
-  std::fclose(file);
-  return pngSize(header, got);
+  std::string problem;
+  const auto ends = FileUtils::readRegularFileEnds(path, 24, 0, problem);
+  if (!ends) return std::nullopt;
+  return pngSize(reinterpret_cast<const uint8_t*>(ends->head.data()), ends->head.size());
 }
 
 std::optional<Image> Image::loadFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[64 * 1024];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
-  std::fclose(file);
-  return decode(bytes);
+  std::string problem;
+  const auto bytes = FileUtils::readRegularFile(path, problem);
+  if (!bytes) return std::nullopt;
+  return decode(std::vector<uint8_t>(bytes->begin(), bytes->end()));
 }
 
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {

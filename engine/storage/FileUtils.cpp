@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,43 @@ std::optional<std::string> FileUtils::readRegularFile(const std::string& path, s
   return bytes;
 }
 
+std::optional<FileUtils::Ends> FileUtils::readRegularFileEnds(const std::string& path, size_t head, size_t tail,
+                                                              std::string& problem) {
+  problem.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) problem = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  Ends ends;
+  auto readAt = [&](std::string& into, off_t at, size_t n) {
+    into.resize(n);
+    size_t got = 0;
+    while (got < n) {
+      const ssize_t r = ::pread(fd, into.data() + got, n - got, at + static_cast<off_t>(got));
+      if (r < 0) {
+        problem = std::strerror(errno);
+        break;
+      }
+      if (r == 0) break;
+      got += static_cast<size_t>(r);
+    }
+    into.resize(got);
+  };
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = "not a regular file";
+  } else {
+    ends.size = static_cast<uintmax_t>(info.st_size);
+    readAt(ends.head, 0, static_cast<size_t>(std::min<uintmax_t>(head, ends.size)));
+    const size_t last = static_cast<size_t>(std::min<uintmax_t>(tail, ends.size));
+    if (problem.empty()) readAt(ends.tail, static_cast<off_t>(ends.size - last), last);
+  }
+  ::close(fd);
+  if (!problem.empty()) return std::nullopt;
+  return ends;
+}
+
 bool FileUtils::isRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -101,28 +139,40 @@ void FileUtils::setWritablePath(std::string path) { writablePath_ = std::move(pa
 
 bool FileUtils::writeAtomically(const std::string& path, const std::string& bytes,
                                 const std::function<void()>& beforeRename) {
+  std::string problem;
+  if (writeAtomicallyQuietly(path, bytes, problem, beforeRename)) return true;
+  logf("%s", problem.c_str());
+  return false;
+}
+
+bool FileUtils::writeAtomicallyQuietly(const std::string& path, const std::string& bytes, std::string& problem,
+                                       const std::function<void()>& beforeRename) {
   const std::string temp = path + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    logf("cannot write %s", temp.c_str());
+    problem = "cannot write " + temp + " (" + std::strerror(errno) + ")";
     return false;
   }
   size_t done = 0;
+  int error = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
     done += static_cast<size_t>(n);
   }
-  const bool written = done == bytes.size() && ::fsync(fd) == 0;
+  if (done == bytes.size() && ::fsync(fd) != 0) error = errno;
   ::close(fd);
-  if (!written) {
-    logf("cannot write %s", temp.c_str());
+  if (done != bytes.size() || error) {
+    problem = "cannot write " + temp + " (" + std::strerror(error ? error : EIO) + ")";
     ::unlink(temp.c_str());
     return false;
   }
   if (beforeRename) beforeRename();
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    logf("cannot replace %s", path.c_str());
+    problem = "cannot replace " + path + " (" + std::strerror(errno) + ")";
     ::unlink(temp.c_str());
     return false;
   }

@@ -30,6 +30,10 @@ class FileUtils {
   // stop a writer at the worst moment.
   static bool writeAtomically(const std::string& path, const std::string& bytes,
                               const std::function<void()>& beforeRename = {});
+  // The same, logging nothing (so that it may run beside the game): what went wrong is put
+  // in `problem`.
+  static bool writeAtomicallyQuietly(const std::string& path, const std::string& bytes, std::string& problem,
+                                     const std::function<void()>& beforeRename = {});
   static std::optional<std::string> readFile(const std::string& path);
   // A regular file's bytes. Never blocks (a FIFO or device is refused, not opened for good);
   // nothing with an empty `problem` when the file does not exist, nothing with the reason in
@@ -39,6 +43,15 @@ class FileUtils {
                                                     size_t mostBytes = SIZE_MAX);
   // The path names a regular file (a link is followed); false for a FIFO, a device, a folder.
   static bool isRegularFile(const std::string& path);
+  // The first `head` and the last `tail` bytes of a regular file (fewer where it is shorter)
+  // and its size, read without blocking as readRegularFile reads; nothing, with the reason
+  // in `problem` (empty when it does not exist), otherwise.
+  struct Ends {
+    std::string head, tail;
+    uintmax_t size = 0;
+  };
+  static std::optional<Ends> readRegularFileEnds(const std::string& path, size_t head, size_t tail,
+                                                 std::string& problem);
 
  private:
   std::vector<std::string> searchPaths_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -158,6 +159,27 @@ TEST(LookBookFlow, TheSharedPictureLeavesOutTheFinishingBurst) {
   EXPECT_GT(burst, 2000) << "the burst is on the screen";
   EXPECT_LT(differing(*kept, *shared), burst / 10) << "and not in the shared picture";
   fs::remove_all(writable);
+}
+
+// The app goes to the background right after done, or a moment later, and is killed there
+// (as a device kills one): the look is in the book all the same after a new start.
+TEST(LookBookFlow, ALookFinishedJustBeforeTheAppIsKilledInTheBackgroundIsKept) {
+  for (const char* pause : {"", "wait 0.3\n"}) {
+    SCOPED_TRACE(*pause ? "a moment after done" : "at once");
+    const fs::path writable = fs::temp_directory_path() / ("ggp-e2e-lookbook-kill-" + std::to_string(::getpid()));
+    fs::remove_all(writable);
+    const RunResult killed = runScript("wait 3.5\ntap 713 939\n" + std::string(pause) + "background\nkill\nwait 1\n",
+                                       startIn("P4_DressUp", 2) + " --writable " + writable.string());
+    EXPECT_EQ(killed.status, 128 + SIGKILL) << "killed, not ended: " << killed.errors;
+    EXPECT_EQ(linesWith(killed.log, {"look book: look 1 kept"}).size(), 1u) << killed.log;
+
+    const RunResult again =
+        runScript("wait 4.5\ntap 228 100\nwait 2\ndump book.json\n", "--size 320x568 --writable " + writable.string());
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_NE(slurp(again.out / "book.json").find("look-000001-thumb.png"), std::string::npos);
+    EXPECT_TRUE(linesWith(again.log, {"skipped"}).empty());
+    fs::remove_all(writable);
+  }
 }
 
 }  // namespace

@@ -126,6 +126,28 @@ void fullBook(cairo_t* cr, double w, double h) {
   fillOutlined(cr, pal::gold, lw * 0.8);
 }
 
+// A look cannot be kept here (the folder refuses it, or the disk is full): the open book with
+// a drooping page and an orange warning badge, plain to a grown-up, gentle to a child.
+void notKept(cairo_t* cr, double w, double h) {
+  const double lw = w * 0.03;
+  roundRect(cr, lw, lw, w - 2 * lw, h - 2 * lw, w * 0.2);
+  setColor(cr, pal::lavender, 0.85);
+  cairo_fill_preserve(cr);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  openBook(cr, w * 0.42, h * 0.5, w * 0.62, lw * 0.8);
+  // The badge: a round of orange with an exclamation mark drawn, not written.
+  const double bx = w * 0.74, by = h * 0.3, br = w * 0.19;
+  cairo_arc(cr, bx, by, br, 0, 2 * kPi);
+  fillOutlined(cr, pal::pumpkin, lw * 0.8);
+  roundRect(cr, bx - br * 0.16, by - br * 0.62, br * 0.32, br * 0.78, br * 0.16);
+  setColor(cr, pal::cream);
+  cairo_fill(cr);
+  cairo_arc(cr, bx, by + br * 0.45, br * 0.17, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
 void frame(cairo_t* cr, double w, double h) {
   const double lw = w * 0.012;
   roundRect(cr, lw, lw, w - 2 * lw, h - 2 * lw, w * 0.05);
@@ -154,6 +176,7 @@ void addLookBookPictures(Pictures& out) {
   out.push_back(uniform(kCard, kCardW, kCardH, card));
   out.push_back(uniform(kEmpty, kEmptyW, kEmptyH, emptyBook));
   out.push_back(uniform(kFull, kFullW, kFullH, fullBook));
+  out.push_back(uniform(kNotKept, kNotKeptW, kNotKeptH, notKept));
   // The open look's picture is the screen at kPictureScale; the frame shows a rim around it.
   out.push_back(uniform(kFrame, 320 * kPictureScale + 16, 568 * kPictureScale + 16, frame));
   out.push_back(uniform(kConfirm, kConfirmW, kConfirmH, confirmPanel));

@@ -28,6 +28,7 @@ const std::map<std::string, Shape>& shapes() {
       {"host", {K::Host, 0, true}},
       {"background", {K::Background, 0, false}},
       {"foreground", {K::Foreground, 0, false}},
+      {"kill", {K::Kill, 0, false}},
       {"shot", {K::Shot, 0, true}},
       {"dump", {K::Dump, 0, true}},
   };

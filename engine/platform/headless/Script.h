@@ -8,7 +8,7 @@ namespace engine {
 
 // One line of a runner script.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Shot, Dump };
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Kill, Shot, Dump };
   Kind kind = Kind::Wait;
   int line = 0;
   std::vector<float> numbers;  // seconds or canvas points, in the order the command takes them

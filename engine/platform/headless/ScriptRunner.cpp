@@ -276,6 +276,15 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
     case K::Foreground:
       if (app_) app_->applicationWillEnterForeground();
       break;
+    case K::Kill:
+      // As a device kills an app in the background: nothing more of it runs, not even its end.
+      if (log_) std::fflush(log_);
+#ifdef __EMSCRIPTEN__
+      std::_Exit(128 + SIGKILL);
+#else
+      ::raise(SIGKILL);
+#endif
+      break;
     case K::Shot: {
       const auto image = display_->capture();
       if (!image) {
