@@ -58,8 +58,7 @@ void makeBook(const LookBookStore& store, int count) {
     }
   }
   const std::string png = *picture.encodePng();
-  const std::string thumb =
-      *LookKeeper::Shrink(picture, LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
+  const std::string thumb = *picture.shrunk(LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
   const std::string firstPicture = store.folder() + "picture.source", firstThumb = store.folder() + "thumb.source";
   std::ofstream(firstPicture, std::ios::binary) << png;
   std::ofstream(firstThumb, std::ios::binary) << thumb;

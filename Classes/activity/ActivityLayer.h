@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "SceneLayer.h"
+#include "engine/storage/Value.h"
 
 class ParticleSetup;
 class SettingPanel;
@@ -43,6 +46,18 @@ class ActivityLayer : public SceneLayer {
   virtual bool toolInHand() const { return false; }
 
   SettingPanel* settingPanel() const { return panel_; }
+  // 1 hair salon, 2 spa, 3 make-up, 4 dress-up.
+  int activityNumber() const { return setup_.runningView; }
+
+  // What a child made here, kept while the app is in the background so that she can go on
+  // with it after a kill (see WaitingWork); nothing where there is nothing to keep.
+  virtual std::optional<engine::Value> workToKeep() { return std::nullopt; }
+  // Puts back what workToKeep() gave, on the scene just made, before it shows; false (and
+  // nothing changed) when it does not fit this activity.
+  virtual bool takeBackWork(const engine::Value& work) {
+    (void)work;
+    return false;
+  }
   ParticleSetup* particles() const { return particles_; }
 
  protected:

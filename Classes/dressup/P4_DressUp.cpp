@@ -250,3 +250,37 @@ std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {
   for (int c = 1; c <= kCategoryCount; ++c) hidden.push_back(thumbs_.all()[c]);
   return hidden;
 }
+
+std::optional<Value> P4_DressUp::workToKeep() {
+  return Value::dict({{"category", Value::integer(current_)},
+                      {"secondPage", Value::boolean(panel_.secondPageShown())},
+                      {"finished", Value::boolean(lookKept_)}});
+}
+
+bool P4_DressUp::takeBackWork(const Value& work) {
+  const Value& category = work["category"];
+  if (category.type() != Value::Type::Integer || category.asInt() < 1 || category.asInt() > kCategoryCount ||
+      work["secondPage"].type() != Value::Type::Bool || work["finished"].type() != Value::Type::Bool) {
+    return false;
+  }
+  if (const int to = static_cast<int>(category.asInt()); to != current_) {
+    panel_.changeCategory(current_, to);
+    thumbs_.select(current_, to);
+    current_ = to;
+  }
+  if (work["secondPage"].asBool()) {
+    panel_.showSecondPage(current_);
+    girl_.holdAhead(current_, kItemsPerPage + 1, kMostItems);
+  } else {
+    girl_.holdAhead(current_, 1, kItemsPerPage);
+  }
+  if (work["finished"].asBool()) {
+    // Her look is in the book already: the room stands as it did after done, without its burst.
+    lookKept_ = true;
+    if (settingPanel()) settingPanel()->DressupDone();
+    buttons_.finish();
+    panel_.leave();
+    thumbs_.leave();
+  }
+  return true;
+}

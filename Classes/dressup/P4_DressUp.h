@@ -9,9 +9,9 @@
 #include "FinishingButtons.h"
 #include "OutfitPanel.h"
 #include "activity/ActivityLayer.h"
+#include "activity/Look.h"
 #include "activity/SettingPanelOwner.h"
 #include "activity/VoiceLinePlayer.h"
-#include "lookbook/Look.h"
 
 // The dress-up room, the last activity: the girl full length in the make-up chosen at the
 // make-up table, six outfit categories, and once she is finished, a picture to share.
@@ -33,6 +33,10 @@ class P4_DressUp : public ActivityLayer, public SettingPanelOwner {
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onExit() override;
   std::vector<engine::Node*> nodesHiddenFromShare() override;
+  // The outfit is the globals; the work is the category and page open, and whether she is
+  // finished (her look kept).
+  std::optional<engine::Value> workToKeep() override;
+  bool takeBackWork(const engine::Value& work) override;
 
   int currentCategory() const { return current_; }
   int putOnCount() const { return putOns_; }

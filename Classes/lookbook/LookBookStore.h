@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Look.h"
+#include "activity/Look.h"
 
 // The kept looks, one look to three files in a folder of their own: its picture, its
 // thumbnail and its description, each written atomically, the description last. A look is in

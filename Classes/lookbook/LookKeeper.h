@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Look.h"
+#include "activity/Look.h"
 #include "engine/render/Image.h"
 
 // Keeps a finished look in the book. Its pictures are encoded and its files written beside
@@ -34,8 +34,5 @@ Outcome LastOutcome();
 // The dress-up room takes it as it is made (so that it holds for that visit only).
 void WearingAgain(const Look& look);
 std::optional<Look> TakeWornAgain();
-
-// `picture` shrunk to w x h by averaging the pixels that fall on each.
-engine::Image Shrink(const engine::Image& picture, int w, int h);
 
 }  // namespace LookKeeper

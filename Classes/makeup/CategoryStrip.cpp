@@ -55,6 +55,14 @@ void CategoryStrip::build(Node* scene, const Choose& choose) {
   tray_ = PagedTray(kStripPages, previous_, next_, std::move(hooks));
 }
 
+void CategoryStrip::showPageAtOnce(int page) {
+  tray_.showPageAtOnce(page);
+  for (int p = 0; p < kStripPages; ++p) {
+    pages_[p]->stopAllActions();
+    pages_[p]->setPosition(p == tray_.page() ? Vec2{0, 0} : at(kStripParked));
+  }
+}
+
 void CategoryStrip::select(int category, bool wobble) {
   MenuItemImage* chosen = buttons_[category];
   if (wobble) {
@@ -66,7 +74,11 @@ void CategoryStrip::select(int category, bool wobble) {
   const float sx = DesignSpace::sx(), sy = DesignSpace::sy();
   chosen->runAction(RepeatForever::create(Sequence::create(
       ScaleTo::create(kPulseSeconds, kPulseScale * sx, kPulseScale * sy), ScaleTo::create(kPulseSeconds, sx, sy))));
+  // A button left mid-pulse goes back to its own size.
   for (MenuItemImage* b : buttons_) {
-    if (b != chosen) b->stopAllActions();
+    if (b == chosen) continue;
+    b->stopAllActions();
+    b->setScaleX(sx);
+    b->setScaleY(sy);
   }
 }

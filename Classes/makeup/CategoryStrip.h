@@ -24,6 +24,9 @@ class CategoryStrip {
 
   bool Next() { return tray_.Next(); }
   bool Previous() { return tray_.Previous(); }
+  int page() const { return tray_.page(); }
+  // Shows `page` without a slide or a sound (work put back).
+  void showPageAtOnce(int page);
   // Marks `category` as the selected one: its button wobbles (when asked) and pulses, the
   // others stop and take presses again.
   void select(int category, bool wobble);

@@ -186,3 +186,47 @@ std::vector<Node*> P3_MakeUp_View::nodesHiddenFromShare() {
   for (const auto& panel : panels_) hidden.push_back(panel->layer());
   return hidden;
 }
+
+std::optional<Value> P3_MakeUp_View::workToKeep() {
+  Value::Array taps;
+  for (const TapState& t : taps_) {
+    taps.push_back(Value::dict({{"done", Value::boolean(t.done)},
+                                {"applied", Value::boolean(t.applied)},
+                                {"tag", Value::integer(t.tag)},
+                                {"previousTag", Value::integer(t.previousTag)}}));
+  }
+  return Value::dict({{"category", Value::integer(active_)},
+                      {"strip", Value::integer(strip_.page())},
+                      {"taps", Value::array(std::move(taps))}});
+}
+
+bool P3_MakeUp_View::takeBackWork(const Value& work) {
+  auto whole = [](const Value& v, int lo, int hi) {
+    return v.type() == Value::Type::Integer && v.asInt() >= lo && v.asInt() <= hi;
+  };
+  const Value& taps = work["taps"];
+  if (!whole(work["category"], 0, kCategoryCount - 1) || !whole(work["strip"], 0, kStripPages - 1) ||
+      taps.type() != Value::Type::Array || taps.size() != kCategoryCount) {
+    return false;
+  }
+  std::array<TapState, kCategoryCount> kept{};
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const Value& t = taps[static_cast<size_t>(c)];
+    const int highest = kCategories[c].tagBase + kItemCount;
+    if (t["done"].type() != Value::Type::Bool || t["applied"].type() != Value::Type::Bool ||
+        !whole(t["tag"], 0, highest) || !whole(t["previousTag"], 0, highest)) {
+      return false;
+    }
+    kept[c] = {t["done"].asBool(), t["applied"].asBool(), static_cast<int>(t["tag"].asInt()),
+               static_cast<int>(t["previousTag"].asInt())};
+  }
+  taps_ = kept;
+  strip_.showPageAtOnce(static_cast<int>(work["strip"].asInt()));
+  // The open category's panel comes in as the first one does on a new visit.
+  panels_[active_]->stopMoving();
+  panels_[active_]->hide();
+  active_ = static_cast<int>(work["category"].asInt());
+  panels_[active_]->slideIn(kFirstPanelDelay);
+  strip_.select(active_, false);
+  return true;
+}

@@ -56,6 +56,9 @@ class P3_MakeUp_View : public ActivityLayer, public SettingPanelOwner {
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
 
   std::vector<engine::Node*> nodesHiddenFromShare() override;
+  // The choices are the globals; the work is which category is open and what each was tapped.
+  std::optional<engine::Value> workToKeep() override;
+  bool takeBackWork(const engine::Value& work) override;
 
  private:
   // What the scene remembers of each category's taps.

@@ -1,6 +1,10 @@
 #include "Main_Screen.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "LanguageSelection.h"
+#include "MainScreenLayout.h"
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
@@ -102,6 +106,7 @@ bool Main_Screen::init() {
   addTitle();
   addButtons();
   addGirls();
+  addGoOn();
 
   titleBusy_ = true;
   audio().playVoice(kTitleVoice);
@@ -172,6 +177,43 @@ void Main_Screen::addGirls() {
   girl2_ = girl("Main_girl_2_1.png", "Main_girl_2_2.png", 584, 358, 4.5);
 }
 
+void Main_Screen::addGoOn() {
+  waiting_ = WaitingWork::Find();
+  if (!waiting_) return;
+  goOn_ = addChild(Sprite::create(mainscreen::kGoOnPicture), mainscreen::kGoOnZ);
+  goOn_->setPosition(pos(mainscreen::kGoOnAt.x, mainscreen::kGoOnAt.y) - Vec2{0, static_cast<float>(I5_Height)});
+  std::string picture = WaitingWork::Picture();
+  if (picture.empty()) {
+    char name[48];
+    std::snprintf(name, sizeof name, mainscreen::kGirlPicture, waiting_->choices.girl);
+    picture = name;
+  }
+  // Under the card, seen through its window, filling it.
+  Sprite* shown = goOn_->addChild(Sprite::create(picture), -1);
+  const Size card = goOn_->contentSize(), size = shown->contentSize();
+  shown->setPosition({card.width / 2, card.height / 2});
+  if (size.width > 0 && size.height > 0) {
+    const float window = std::min((card.width - 2 * mainscreen::kGoOnInset) / size.width,
+                                  (card.height - 2 * mainscreen::kGoOnInset) / size.height);
+    shown->setScale(window);
+  }
+  goOn_->setScale(0);
+  goOn_->runAction(Sequence::create(DelayTime::create(mainscreen::kGoOnAfterSeconds),
+                                    EaseBackOut::create(ScaleTo::create(0.4, S()))));
+  goOn_->runAction(MenuAnimations::Bobbing(2.0));
+}
+
+void Main_Screen::tapGoOn() {
+  goOn_->runAction(MenuAnimations::ButtonPress());
+  audio().playEffect(Sounds::kSparkle);
+  ParticleSetup::Burst(this, "ToolCompleteParticle.plist", goOn_->position());
+  std::shared_ptr<Scene> activity = waiting_->sceneAsLeft();
+  // Used once: a kill later on starts from the menus again, unless more is kept by then.
+  WaitingWork::Drop();
+  waiting_.reset();
+  SceneChange::FadeTo(std::move(activity));
+}
+
 void Main_Screen::customPopup() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(true);
   demoClass::ORBPromotion_ShowMoreButton();
@@ -179,7 +221,9 @@ void Main_Screen::customPopup() {
 
 void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
   const Vec2 p = trackTouch(touches);
-  if (play_->boundingBox().contains(p)) {
+  if (goOn_ && waiting_ && goOn_->boundingBox().contains(p)) {
+    tapGoOn();
+  } else if (play_->boundingBox().contains(p)) {
     tapPlay();
   } else if (multi_->boundingBox().contains(p)) {
     tapLanguage();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "activity/SceneLayer.h"
+#include "activity/WaitingWork.h"
 
 namespace engine {
 class Sprite;
@@ -15,6 +18,8 @@ class Main_Screen : public SceneLayer {
   // The pictures the screen shows first, for decoding ahead of it.
   static std::vector<std::string> pictures();
   const char* className() const override { return "Main_Screen"; }
+  // The go-on card is offered (her work in an activity waits).
+  bool offersToGoOn() const { return goOn_ != nullptr; }
 
   void customPopup();
   void titlereset() { titleBusy_ = false; }
@@ -27,6 +32,9 @@ class Main_Screen : public SceneLayer {
   void addTitle();
   void addButtons();
   void addGirls();
+  // The go-on card, when her work in an activity waits for her.
+  void addGoOn();
+  void tapGoOn();
   void tapPlay();
   void tapLanguage();
   void tapBook();
@@ -44,5 +52,7 @@ class Main_Screen : public SceneLayer {
   engine::Sprite* sound_ = nullptr;
   engine::Sprite* girl1_ = nullptr;
   engine::Sprite* girl2_ = nullptr;
+  engine::Sprite* goOn_ = nullptr;
+  std::optional<WaitingWork> waiting_;
   bool titleBusy_ = false;
 };

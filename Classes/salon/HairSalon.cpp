@@ -1,5 +1,6 @@
 #include "HairSalon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "engine/scene/StillLayer.h"
 
 using namespace engine;
@@ -293,6 +295,7 @@ bool HairSalon::pressPanel(Vec2 p) {
 }
 
 void HairSalon::choose(ToolPanel::Item item) {
+  chosen_ = item;
   panel_.setMoving(item);
   if (item.kind == ToolPanel::Item::Bottle) {
     tools_.choose(salon::Tool::Colour);
@@ -376,4 +379,135 @@ void HairSalon::ParticleOnHint() {
   sparkle->setScaleY(sy());
   sparkle->setAutoRemoveOnFinish(true);
   addChild(std::move(sparkle), salon::z::kHintHand);
+}
+
+// The work ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kStrandFields = 10;  // turn, scale x and y, shown, r, g, b, kind, flutter frame, z
+
+Value strandWork(const Hair::Strand& strand) {
+  const StrandSprite& s = *strand.sprite;
+  const Color3B c = s.color();
+  const bool flutter = s.images().nameOf(s.displayFrame()) == s.images().nameOf(s.images().frame(strand.kind, 1));
+  return Value::array({Value::real(s.rotation()), Value::real(s.scaleX()), Value::real(s.scaleY()),
+                       Value::boolean(s.isVisible()), Value::integer(c.r), Value::integer(c.g), Value::integer(c.b),
+                       Value::integer(strand.kind), Value::boolean(flutter), Value::integer(s.zOrder())});
+}
+
+bool fitsStrand(const Value& v) {
+  if (v.type() != Value::Type::Array || v.size() != kStrandFields) return false;
+  auto number = [&](size_t i) {
+    const Value& n = v[i];
+    return (n.type() == Value::Type::Real || n.type() == Value::Type::Integer) && std::isfinite(n.asReal()) &&
+           std::fabs(n.asReal()) < 1e6;
+  };
+  auto whole = [&](size_t i, int lo, int hi) {
+    return v[i].type() == Value::Type::Integer && v[i].asInt() >= lo && v[i].asInt() <= hi;
+  };
+  return number(0) && number(1) && number(2) && v[3].type() == Value::Type::Bool && whole(4, 0, 255) &&
+         whole(5, 0, 255) && whole(6, 0, 255) && whole(7, salon::kStraight, 3) && v[8].type() == Value::Type::Bool &&
+         whole(9, -100000, 100000);
+}
+
+void putBackStrand(Hair& hair, Hair::Strand& strand, const Value& v) {
+  StrandSprite& s = *strand.sprite;
+  s.stopAllActions();
+  s.setRotation(static_cast<float>(v[0].asReal()));
+  s.setScaleX(static_cast<float>(v[1].asReal()));
+  s.setScaleY(static_cast<float>(v[2].asReal()));
+  s.setVisible(v[3].asBool());
+  s.setColor(
+      {static_cast<uint8_t>(v[4].asInt()), static_cast<uint8_t>(v[5].asInt()), static_cast<uint8_t>(v[6].asInt())});
+  hair.setKind(strand, static_cast<int>(v[7].asInt()));
+  if (v[8].asBool()) s.setDisplayFrame(s.images().frame(strand.kind, 1));
+  s.parent()->reorderChild(&s, static_cast<int>(v[9].asInt()));
+  strand.combMark = false;
+}
+
+Value pointsOf(const SpriteBatch& batch, bool withScale) {
+  Value::Array points;
+  for (const auto& child : batch.children()) {
+    Value::Array p{Value::real(child->position().x), Value::real(child->position().y)};
+    if (withScale) p.push_back(Value::real(child->scaleX()));
+    points.push_back(Value::array(std::move(p)));
+  }
+  return Value::array(std::move(points));
+}
+
+bool fitsPoints(const Value& v, size_t fields) {
+  if (v.type() != Value::Type::Array || v.size() > 5000) return false;
+  for (const Value& p : v.asArray()) {
+    if (p.type() != Value::Type::Array || p.size() != fields) return false;
+    for (const Value& n : p.asArray()) {
+      if ((n.type() != Value::Type::Real && n.type() != Value::Type::Integer) || !std::isfinite(n.asReal()))
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Value> HairSalon::workToKeep() {
+  Value::Array front, back;
+  for (const Hair::Strand& s : hair_.front()) front.push_back(strandWork(s));
+  for (const Hair::Strand& s : hair_.back()) back.push_back(strandWork(s));
+  return Value::dict(
+      {{"front", Value::array(std::move(front))},
+       {"back", Value::array(std::move(back))},
+       {"bubbles", pointsOf(*visuals_.bubbles(), false)},
+       {"drops", pointsOf(*visuals_.drops(), true)},
+       {"page", Value::integer(panel_.page())},
+       {"bottle", Value::boolean(chosen_.kind == ToolPanel::Item::Bottle)},
+       {"item", Value::integer(chosen_.number)},
+       {"colour", Value::array({Value::integer(colour_.r), Value::integer(colour_.g), Value::integer(colour_.b)})},
+       {"hint", Value::boolean(hint_)}});
+}
+
+bool HairSalon::takeBackWork(const Value& work) {
+  const Value &front = work["front"], &back = work["back"], &colour = work["colour"];
+  const Value &page = work["page"], &item = work["item"];
+  const bool bottle = work["bottle"].asBool();
+  auto strandsFit = [](const Value& set, size_t n) {
+    if (set.type() != Value::Type::Array || set.size() != n) return false;
+    return std::all_of(set.asArray().begin(), set.asArray().end(), fitsStrand);
+  };
+  auto whole = [](const Value& v, int lo, int hi) {
+    return v.type() == Value::Type::Integer && v.asInt() >= lo && v.asInt() <= hi;
+  };
+  if (!strandsFit(front, hair_.front().size()) || !strandsFit(back, hair_.back().size()) ||
+      !fitsPoints(work["bubbles"], 2) || !fitsPoints(work["drops"], 3) || !whole(page, 1, salon::kPageCount) ||
+      work["bottle"].type() != Value::Type::Bool || !whole(item, 0, bottle ? salon::kBottleCount : salon::kToolCount) ||
+      colour.type() != Value::Type::Array || colour.size() != 3 || !whole(colour[0], 0, 255) ||
+      !whole(colour[1], 0, 255) || !whole(colour[2], 0, 255) || work["hint"].type() != Value::Type::Bool) {
+    return false;
+  }
+  for (size_t i = 0; i < hair_.front().size(); ++i) putBackStrand(hair_, hair_.front()[i], front[i]);
+  for (size_t i = 0; i < hair_.back().size(); ++i) putBackStrand(hair_, hair_.back()[i], back[i]);
+  hair_.SetPreviousRotation();
+  for (const Value& p : work["bubbles"].asArray()) {
+    washing_.putBackBubble({static_cast<float>(p[0].asReal()), static_cast<float>(p[1].asReal())});
+  }
+  for (const Value& p : work["drops"].asArray()) {
+    washing_.putBackDrop({static_cast<float>(p[0].asReal()), static_cast<float>(p[1].asReal())},
+                         static_cast<float>(p[2].asReal()));
+  }
+  // Her tool on its page at once, in place of the opening's shampoo a moment later; the probe
+  // parked as a lifted finger leaves it.
+  unschedule(kResetAllFlag);
+  ResetAllFlag();
+  visuals_.probe()->setScale(S());
+  visuals_.probe()->setPosition(kParked);
+  hint_ = work["hint"].asBool();
+  colour_ = {static_cast<uint8_t>(colour[0].asInt()), static_cast<uint8_t>(colour[1].asInt()),
+             static_cast<uint8_t>(colour[2].asInt())};
+  panel_.showPageAtOnce(static_cast<int>(page.asInt()));
+  if (item.asInt() > 0) {
+    const ToolPanel::Item chosen{bottle ? ToolPanel::Item::Bottle : ToolPanel::Item::Tool,
+                                 static_cast<int>(item.asInt())};
+    choose(chosen);
+  }
+  return true;
 }

@@ -50,6 +50,10 @@ class HairSalon : public ActivityLayer {
   // The finger lifted at `p` (salon-layer point): every touch ends here.
   void endTouch(engine::Vec2 p);
   bool toolInHand() const override { return visuals_.inHand(); }
+  // Every strand as it stands (turn, length, shown, colour, style, wet or dry), the foam and
+  // drops, and the tool chosen on its page.
+  std::optional<engine::Value> workToKeep() override;
+  bool takeBackWork(const engine::Value& work) override;
 
   // For tests and the tools.
   Hair& hair() { return hair_; }
@@ -89,6 +93,7 @@ class HairSalon : public ActivityLayer {
   engine::Vec2 touchStart_;
   engine::Vec2 lastMove_;
   salon::Rgb colour_;
+  ToolPanel::Item chosen_;  // the tool or bottle last chosen
   bool hint_ = true;
   // The opening line and the praise, heard whole: a tool's sounds ending leaves them playing.
   VoiceLinePlayer voice_{praiseLines()};

@@ -54,9 +54,11 @@ void ToolPanel::build(Node* layer, bool landscape, Hooks hooks) {
     showPage(page + 1);
     if (shown) shown(page + 1);
   };
+  // Back to the scales the buttons were built with.
   trayHooks.pressBounce = [] {
-    return Sequence::create(ScaleTo::create(salon::kPagePressSeconds, salon::kPagePressScale * S()),
-                            ScaleTo::create(salon::kPagePressSeconds, S()));
+    return Sequence::create(
+        ScaleTo::create(salon::kPagePressSeconds, salon::kPagePressScale * sx(), salon::kPagePressScale * sy()),
+        ScaleTo::create(salon::kPagePressSeconds, sx(), sy()));
   };
   tray_ = PagedTray(salon::kPageCount, prev_, next_, std::move(trayHooks));
 }
@@ -83,6 +85,11 @@ ToolPanel::Item ToolPanel::itemAt(Vec2 p) const {
     if (pressable(bottles_[i], p)) return {Item::Bottle, i + 1};
   }
   return {};
+}
+
+void ToolPanel::showPageAtOnce(int page) {
+  tray_.showPageAtOnce(page - 1);
+  showPage(tray_.page() + 1);
 }
 
 bool ToolPanel::turn(int direction) { return direction > 0 ? tray_.Next() : tray_.Previous(); }

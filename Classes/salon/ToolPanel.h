@@ -40,6 +40,8 @@ class ToolPanel {
   void setMoving(Item item);
 
   int page() const { return tray_.page() + 1; }
+  // Shows page `page` (1 to 6) without a turn or a sound (work put back).
+  void showPageAtOnce(int page);
   engine::Sprite* tool(int number) const { return tools_[number - 1]; }
   engine::Sprite* bottle(int number) const { return bottles_[number - 1]; }
   engine::Sprite* nextButton() const { return next_; }

@@ -6,6 +6,7 @@
 #include "StrandSprite.h"
 #include "ToolVisuals.h"
 #include "common/DesignSpace.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
@@ -61,17 +62,30 @@ void wipe(SpriteBatch* batch, const Rect& box, bool onlyFirst) {
   for (Node* n : gone) batch->removeChild(n, false);
 }
 
+// A bubble's breathing, as the shampoo starts it.
+std::unique_ptr<Action> pulse() {
+  const double d1 = randomDuration(), d2 = randomDuration();
+  return RepeatForever::create(Sequence::create(ScaleTo::create(d1, 0.9f * S()), ScaleTo::create(d2, 0.7f * S())));
+}
+
 }  // namespace
+
+void Washing::putBackBubble(Vec2 at) {
+  Sprite* bubble = addTo(c_.visuals->bubbles(), c_.visuals->bubbleTag(), at);
+  bubble->setScale(0.7f * S());
+  bubble->runAction(pulse());
+}
+
+void Washing::putBackDrop(Vec2 at, float scale) {
+  addTo(c_.visuals->drops(), c_.visuals->dropTag(), at)->setScale(scale);
+}
 
 void Washing::Shampoo_Method(Vec2 p) {
   c_.visuals->shampooHand()->setPosition(p);
   if (p.y >= 1024 * sy()) return;
   for (const Hair::Strand& strand : c_.hair->front()) {
     if (!StrandTests::isUnder(*strand.sprite, p)) continue;
-    Sprite* bubble = addTo(c_.visuals->bubbles(), c_.visuals->bubbleTag(), {p.x, p.y + 22 * sy()});
-    const double d1 = randomDuration(), d2 = randomDuration();
-    bubble->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(d1, 0.9f * S()), ScaleTo::create(d2, 0.7f * S()))));
+    addTo(c_.visuals->bubbles(), c_.visuals->bubbleTag(), {p.x, p.y + 22 * sy()})->runAction(pulse());
     return;
   }
 }

@@ -12,6 +12,9 @@ class Washing {
   void Shampoo_Method(engine::Vec2 p);
   void Shower_Method(engine::Vec2 p);
   void Towel_Method(engine::Vec2 p);
+  // Foam and drops as they were kept: each bubble pulsing again, each drop as it stood.
+  void putBackBubble(engine::Vec2 at);
+  void putBackDrop(engine::Vec2 at, float scale);
 
  private:
   ToolContext c_;

@@ -2,6 +2,7 @@
 
 #include "GameInvariants.h"
 #include "SceneTable.h"
+#include "activity/WaitingWork.h"
 #include "common/GameGlobals.h"
 #include "common/GoogleAnalytics.h"
 #include "common/LanguageSettler.h"
@@ -83,11 +84,14 @@ void GameApp::applicationDidEnterBackground() {
   // An app in the background may be killed at any moment, and its timers no longer run:
   // whatever a child finished is written now.
   LookKeeper::Finish();
+  WaitingWork::KeepRunning();
   engine::Services::director().stopAnimation();
   engine::Services::audio().pauseBackgroundMusic();
 }
 
 void GameApp::applicationWillEnterForeground() {
+  // She is back with her work as it is: what was kept for a kill is no longer hers.
+  WaitingWork::Drop();
   engine::Services::director().startAnimation();
   engine::Services::audio().resumeBackgroundMusic();
 }

@@ -26,7 +26,7 @@ void chooseGirl(int girl) {
   WhichCharacter = girl == 0 ? 1 : girl;
   auto& audio = engine::Services::audio();
   audio.stopBackgroundMusic();
-  audio.playBackgroundMusic("LEVEL SCREEN MUSIC.mp3", true);
+  audio.playBackgroundMusic(SoundSwitches::kActivitiesMusic, true);
   SoundSwitches::ApplyMusicVolume();
 }
 

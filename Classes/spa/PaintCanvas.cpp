@@ -215,6 +215,21 @@ bool PaintCanvas::stampStroke(Vec2 from, Vec2 to, const std::function<float()>& 
   return true;
 }
 
+std::optional<PaintCanvas::Kept> PaintCanvas::kept() const {
+  const Coverage* marks = canvas_ ? canvas_->sprite()->texture()->coverage() : nullptr;
+  auto pixels = marks ? canvas_->readImage() : std::nullopt;
+  if (!pixels) return std::nullopt;
+  return Kept{std::move(*pixels), marks->cellMarks()};
+}
+
+bool PaintCanvas::putBack(const Kept& kept) {
+  Coverage* marks = canvas_ ? canvas_->sprite()->texture()->coverage() : nullptr;
+  if (!marks || marks->cellMarks().size() != kept.marks.size() || !canvas_->writeImage(kept.pixels)) return false;
+  marks->setCellMarks(kept.marks);
+  hides_ = true;
+  return true;
+}
+
 void PaintCanvas::whenRestored(std::function<void()> repaint) {
   if (!canvas_) return;
   // A canvas made again on a new context has a new picture.

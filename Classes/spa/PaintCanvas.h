@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 class Coverage;
@@ -41,6 +44,16 @@ class PaintCanvas {
   // then leaves the eraser at `to`. Returns false (and stamps nothing) for a travel of a
   // point or less.
   bool stampStroke(engine::Vec2 from, engine::Vec2 to, const std::function<float()>& turn);
+
+  // What it holds, to be put back on another visit: its pixels (upright) and the marks of where
+  // it shows; nothing without a drawing context.
+  struct Kept {
+    engine::Image pixels;
+    std::vector<uint8_t> marks;
+  };
+  std::optional<Kept> kept() const;
+  // Holds `kept` again (as kept() gave it on a canvas of this size); false when it does not fit.
+  bool putBack(const Kept& kept);
 
   // After a loss of the drawing context the canvas comes back empty; `repaint` paints it again.
   void whenRestored(std::function<void()> repaint);

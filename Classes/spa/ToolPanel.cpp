@@ -73,6 +73,25 @@ void ToolPanel::showPage(int shown, int direction) {
                         {kPageFromPrevious.x, kPageFromPrevious.y}, {kParkedPage.x, kParkedPage.y}, kPageSlideSeconds);
 }
 
+void ToolPanel::showPageAtOnce(int page) {
+  tray_.showPageAtOnce(page);
+  for (int p = 0; p < kPages; ++p) {
+    pages_[p]->stopAllActions();
+    pages_[p]->setPosition(p == tray_.page() ? Vec2{0, 0} : Vec2{kParkedPage.x, kParkedPage.y});
+  }
+}
+
+std::vector<Node*> ToolPanel::pieces() const {
+  std::vector<Node*> pieces;
+  for (Node* page : pages_) {
+    for (const auto& menu : page->children()) {
+      pieces.push_back(menu.get());
+      for (const auto& item : menu->children()) pieces.push_back(item.get());
+    }
+  }
+  return pieces;
+}
+
 Node* ToolPanel::towelMenu(int page) const { return page >= 0 && page < kPages ? towels_[page] : nullptr; }
 
 }  // namespace spa

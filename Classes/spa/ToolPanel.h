@@ -34,6 +34,11 @@ class ToolPanel {
   bool Next() { return tray_.Next(); }
   bool Previous() { return tray_.Previous(); }
   int page() const { return tray_.page(); }
+  // Shows `page` without a slide or a sound (work put back).
+  void showPageAtOnce(int page);
+  // Every menu of the pages and every button in it, in the order they were built: what the
+  // stages open, close, show and hide.
+  std::vector<engine::Node*> pieces() const;
 
   // The menu holding tool `tag`, and the button the tool is carried from (the brush of a
   // mask pot and brush, the touched cucumber).

@@ -27,6 +27,7 @@ WaterDrops::WaterDrops(Node* scene, SpaState* state) : state_(state) {
 
 void WaterDrops::start(Look look, float oddAfter) {
   if (state_->dropsShown) return;
+  look_ = look;
   state_->dropsWiped = 0;
   for (size_t i = 0; i < drops_.size(); ++i) {
     Sprite* d = drops_[i];
@@ -55,6 +56,20 @@ void WaterDrops::start(Look look, float oddAfter) {
     }
   }
   state_->dropsShown = 1;
+}
+
+void WaterDrops::resume(const std::vector<bool>& shown, Look look) {
+  // Those to stay wiped are taken as showing while the trickle starts, then hidden.
+  for (size_t i = 0; i < drops_.size(); ++i) drops_[i]->setVisible(i >= shown.size() || !shown[i]);
+  const int wiped = state_->dropsWiped;
+  state_->dropsShown = 0;
+  start(look, 0);
+  state_->dropsWiped = wiped;
+  for (size_t i = 0; i < drops_.size() && i < shown.size(); ++i) {
+    if (shown[i]) continue;
+    drops_[i]->stopAllActions();
+    drops_[i]->setVisible(false);
+  }
 }
 
 void WaterDrops::stop() {

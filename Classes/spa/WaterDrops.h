@@ -25,6 +25,9 @@ class WaterDrops {
   // Starts the trickle unless it runs: hidden drops go home and run; even ones show at once,
   // odd ones after `oddAfter` seconds (the hide look shows them all at once).
   void start(Look look, float oddAfter);
+  // The drops shown (by place) trickle again as they did, the others stay wiped.
+  void resume(const std::vector<bool>& shown, Look look);
+  Look look() const { return look_; }
   // Every drop stopped, hidden and opaque again.
   void stop();
   // Every drop stopped and hidden, its opacity as it was.
@@ -39,6 +42,7 @@ class WaterDrops {
   std::vector<engine::Sprite*> drops_;
   std::vector<engine::Vec2> homes_;
   SpaState* state_ = nullptr;
+  Look look_ = Look::Fade;
 };
 
 }  // namespace spa

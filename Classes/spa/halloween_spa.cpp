@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/GirlPicture.h"
+#include "activity/NodeLooks.h"
 #include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
@@ -16,7 +17,11 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Deflate.h"
 #include "engine/base/EventLog.h"
+#include "engine/base/Inflate.h"
+#include "engine/render/Coverage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Touch.h"
@@ -648,4 +653,154 @@ void halloween_spa::checkCompletion() {
     burst->setPosition(place::at(kPhaseBurstAt));
     addChild(std::move(burst), kPhaseBurstZ);
   }
+}
+
+// ---- Her work ------------------------------------------------------------------------------
+
+namespace {
+
+// The counts of the state, in this order.
+std::vector<int*> countsOf(SpaState& st) {
+  std::vector<int*> counts = {&st.which_page,     &st.maskHits,       &st.dropsShown,         &st.dropsWiped,
+                              &st.completedTools, &st.pimplesRemoved, &st.darkCirclesCleared, &st.padsPlaced};
+  for (int& n : st.leftHairPlucked) counts.push_back(&n);
+  for (int& n : st.rightHairPlucked) counts.push_back(&n);
+  return counts;
+}
+
+std::vector<bool*> flagsOf(SpaState& st) {
+  std::vector<bool*> flags;
+  for (bool& b : st.stages) flags.push_back(&b);
+  for (MaskFlags& m : st.masks) {
+    flags.push_back(&m.voiced);
+    flags.push_back(&m.stroke);
+  }
+  for (bool* b : {&st.rinseVoiceDue, &st.finishPending, &st.browsPending}) flags.push_back(b);
+  return flags;
+}
+
+Value bytes(const std::vector<uint8_t>& raw) { return Value::data(deflateBytes(raw.data(), raw.size())); }
+
+std::optional<std::vector<uint8_t>> unpacked(const Value& v, size_t size) {
+  if (v.type() != Value::Type::Data) return std::nullopt;
+  auto raw = inflateBytes(v.asData());
+  if (!raw || raw->size() != size) return std::nullopt;
+  return raw;
+}
+
+}  // namespace
+
+std::vector<Node*> halloween_spa::workPieces() const {
+  std::vector<Node*> pieces;
+  for (int r = 0; r < kRoleCount; ++r) {
+    // The probes and the eraser are the tools' own; the eyes follow the pads and their blink.
+    const Role role = static_cast<Role>(r);
+    if (role == Role::Eraser || role == Role::ProbeA || role == Role::ProbeB || role == Role::TowelProbe ||
+        role == Role::OpenEyes || role == Role::ClosedEyes) {
+      continue;
+    }
+    pieces.push_back(sprites_[r]);
+  }
+  for (const auto* set :
+       {&pieces_.markers, &pieces_.pimples, &pieces_.pimpleHints, &pieces_.rightHairs, &pieces_.leftHairs}) {
+    pieces.insert(pieces.end(), set->begin(), set->end());
+  }
+  for (Node* n : panel_.pieces()) pieces.push_back(n);
+  return pieces;
+}
+
+std::optional<Value> halloween_spa::workToKeep() {
+  SpaState st = state_;  // the counters' list takes a state it may write
+  Value::Array counts, flags, drops;
+  for (const int* n : countsOf(st)) counts.push_back(Value::integer(*n));
+  for (const bool* b : flagsOf(st)) flags.push_back(Value::boolean(*b));
+  for (const Sprite* d : drops_.sprites()) drops.push_back(Value::boolean(d->isVisible()));
+  Value::Dict work{{"counts", Value::array(std::move(counts))},
+                   {"flags", Value::array(std::move(flags))},
+                   {"looks", NodeLooks::Of(workPieces())},
+                   {"page", Value::integer(panel_.page())},
+                   {"drops", Value::array(std::move(drops))},
+                   {"dropsFade", Value::boolean(drops_.look() == WaterDrops::Look::Fade)},
+                   {"canvasHides", Value::boolean(canvas_.hides())},
+                   {"canvasWaits", Value::boolean(isScheduled(kPaintCanvasTimer))}};
+  if (canvas_.hides() && !isScheduled(kPaintCanvasTimer)) {
+    const auto kept = canvas_.kept();
+    if (!kept) return std::nullopt;  // what was painted cannot be read back: nothing to go on with
+    work["canvasWidth"] = Value::integer(kept->pixels.width);
+    work["canvasHeight"] = Value::integer(kept->pixels.height);
+    work["canvas"] = bytes(kept->pixels.pixels);
+    work["canvasMarks"] = bytes(kept->marks);
+  }
+  return Value::dict(std::move(work));
+}
+
+bool halloween_spa::takeBackWork(const Value& work) {
+  SpaState st;
+  const std::vector<int*> counts = countsOf(st);
+  const std::vector<bool*> flags = flagsOf(st);
+  const std::vector<Node*> pieces = workPieces();
+  const Value &keptCounts = work["counts"], &keptFlags = work["flags"], &keptDrops = work["drops"];
+  const Value& page = work["page"];
+  auto allOf = [](const Value& v, size_t n, Value::Type type) {
+    if (v.type() != Value::Type::Array || v.size() != n) return false;
+    for (const Value& e : v.asArray()) {
+      if (e.type() != type) return false;
+    }
+    return true;
+  };
+  if (!allOf(keptCounts, counts.size(), Value::Type::Integer) || !allOf(keptFlags, flags.size(), Value::Type::Bool) ||
+      !allOf(keptDrops, drops_.sprites().size(), Value::Type::Bool) || !NodeLooks::Fit(work["looks"], pieces.size()) ||
+      page.type() != Value::Type::Integer || page.asInt() < 0 || page.asInt() >= kPages ||
+      work["dropsFade"].type() != Value::Type::Bool || work["canvasHides"].type() != Value::Type::Bool ||
+      work["canvasWaits"].type() != Value::Type::Bool) {
+    return false;
+  }
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const int64_t n = keptCounts[i].asInt();
+    if (n < 0 || n > 100000) return false;
+    *counts[i] = static_cast<int>(n);
+  }
+  for (size_t i = 0; i < flags.size(); ++i) *flags[i] = keptFlags[i].asBool();
+  if (st.which_page != page.asInt()) return false;
+  std::optional<PaintCanvas::Kept> painted;
+  const bool waits = work["canvasWaits"].asBool();
+  if (work["canvasHides"].asBool() && !waits) {
+    const Value &w = work["canvasWidth"], &h = work["canvasHeight"];
+    if (w.type() != Value::Type::Integer || h.type() != Value::Type::Integer || w.asInt() <= 0 || h.asInt() <= 0 ||
+        w.asInt() > 4096 || h.asInt() > 4096) {
+      return false;
+    }
+    const int width = static_cast<int>(w.asInt()), height = static_cast<int>(h.asInt());
+    auto pixels = unpacked(work["canvas"], static_cast<size_t>(width) * height * 4);
+    const Coverage* marks = canvas_.texture() ? canvas_.texture()->sprite()->texture()->coverage() : nullptr;
+    auto cells = marks ? unpacked(work["canvasMarks"], marks->cellMarks().size()) : std::nullopt;
+    if (!pixels || !cells) return false;
+    painted = PaintCanvas::Kept{Image{width, height, std::move(*pixels)}, std::move(*cells)};
+  }
+  // What the canvas holds is put back at once (it waits for no picture), unless it was still
+  // waiting to be painted.
+  if (painted && !canvas_.putBack(*painted)) return false;
+  if (!waits) {
+    unschedule(kPaintCanvasTimer);
+    if (!painted) canvas_.clearAll();
+  }
+
+  state_ = st;
+  NodeLooks::PutBack(pieces, work["looks"]);
+  panel_.showPageAtOnce(state_.which_page);
+  // Plucked hairs had flown: they stay gone.
+  for (bool left : {false, true}) {
+    const auto& plucked = left ? state_.leftHairPlucked : state_.rightHairPlucked;
+    const auto& hairs = left ? pieces_.leftHairs : pieces_.rightHairs;
+    for (int i = 1; i <= kBrowHairs; ++i) {
+      if (plucked[i]) hairs[i - 1]->setVisible(false);
+    }
+  }
+  std::vector<bool> shown;
+  for (const Value& d : keptDrops.asArray()) shown.push_back(d.asBool());
+  if (std::find(shown.begin(), shown.end(), true) != shown.end()) {
+    drops_.resume(shown, work["dropsFade"].asBool() ? WaterDrops::Look::Fade : WaterDrops::Look::Hide);
+  }
+  checkCucumber();
+  return true;
 }

@@ -51,6 +51,10 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
   void touchesEnded(const std::vector<engine::Touch*>& touches) override;
   void touchesCancelled(const std::vector<engine::Touch*>& touches) override;
   bool toolInHand() const override { return state_.toolTag != 0; }
+  // Her stages and counts, how every piece of the face and the panel stands, the page shown,
+  // the drops and the paint canvas (what the brush painted of a mask).
+  std::optional<engine::Value> workToKeep() override;
+  bool takeBackWork(const engine::Value& work) override;
 
   // What the stages work with (the tests look at it too).
   spa::SpaContext context();
@@ -89,6 +93,8 @@ class halloween_spa : public ActivityLayer, private spa::SpaServices {
   bool isPending(const char* key) const override { return isScheduled(key); }
   bool isBusy() const override { return isRunningAction(); }
   void stopRinseChecks();
+  // The nodes whose looks the stages change, in the order they are built.
+  std::vector<engine::Node*> workPieces() const;
 
   // What a kind of tool does on a move that works it, and at the end of its use.
   struct KindOps {

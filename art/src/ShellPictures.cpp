@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/menus/MainScreenLayout.h"
 #include "Draw.h"
 #include "Girl.h"
 #include "Icons.h"
@@ -116,6 +117,22 @@ void roundFadeMask(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
+// Her work waits: a golden card whose window shows her picture of the activity (drawn under
+// it by the scene), and the play button's badge on its corner.
+void goOnCard(cairo_t* cr, double w, double h) {
+  const double s = w / mainscreen::kGoOnW, inset = mainscreen::kGoOnInset * s, lw = 2.5 * s;
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  draw::roundRect(cr, lw, lw, w - 2 * lw, h - 2 * lw, 14 * s);
+  draw::roundRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 8 * s);
+  draw::fillOutlined(cr, pal::gold, lw);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  const double d = 44 * s;
+  cairo_save(cr);
+  cairo_translate(cr, w - d - 1 * s, h - d - 1 * s);
+  roundIconButton(cr, d, pal::pumpkin, Icon::Play);
+  cairo_restore(cr);
+}
+
 void addShellPictures(Pictures& out) {
   out.push_back(stretched("Splash_ipad_Potrait@Normal.png", 320, 568, splash));
   out.push_back(plain("Main_i-phone.png", 320, 568, mainBackground));
@@ -159,6 +176,7 @@ void addShellPictures(Pictures& out) {
                           [off](cairo_t* cr, double w, double) { roundIconButton(cr, w, pal::pink, Icon::Mic, off); }));
   }
   out.push_back(plain("RoundFadeMask.png", 420, 660, roundFadeMask));
+  out.push_back(uniform(mainscreen::kGoOnPicture, mainscreen::kGoOnW, mainscreen::kGoOnH, goOnCard));
 }
 
 }  // namespace art

@@ -16,6 +16,13 @@ Coverage::Coverage(int pixelWidth, int pixelHeight)
       rows_(cellsFor(pixelHeight)),
       cells_(static_cast<size_t>(columns_) * rows_, 0) {}
 
+bool Coverage::setCellMarks(const std::vector<uint8_t>& cells) {
+  if (cells.size() != cells_.size()) return false;
+  cells_ = cells;
+  ++version_;
+  return true;
+}
+
 Coverage Coverage::of(const Image& image) {
   Coverage coverage(image.width, image.height);
   for (int y = 0; y < image.height; ++y) {

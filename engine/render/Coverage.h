@@ -40,6 +40,10 @@ class Coverage {
   void clearAll();
   // The span of pixel rows [first, second) that holds every mark; empty when nothing is marked.
   std::pair<int, int> markedRows() const;
+  // The marks themselves, a byte a cell (for a picture whose pixels are kept and put back);
+  // false (nothing changed) for marks of another size.
+  const std::vector<uint8_t>& cellMarks() const { return cells_; }
+  bool setCellMarks(const std::vector<uint8_t>& cells);
   // Changes whenever the marks do.
   uint32_t version() const { return version_; }
   int pixelWidth() const { return width_; }

@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,28 @@ std::optional<Image> Image::loadFile(const std::string& path) {
   const auto bytes = FileUtils::readRegularFile(path, problem);
   if (!bytes) return std::nullopt;
   return decode(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+}
+
+Image Image::shrunk(int w, int h) const {
+  Image out{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  if (width <= 0 || height <= 0) return out;
+  for (int y = 0; y < h; ++y) {
+    const int y0 = y * height / h, y1 = std::max(y0 + 1, (y + 1) * height / h);
+    for (int x = 0; x < w; ++x) {
+      const int x0 = x * width / w, x1 = std::max(x0 + 1, (x + 1) * width / w);
+      unsigned sum[4] = {};
+      for (int sy = y0; sy < y1; ++sy) {
+        for (int sx = x0; sx < x1; ++sx) {
+          const uint8_t* p = at(sx, sy);
+          for (int k = 0; k < 4; ++k) sum[k] += p[k];
+        }
+      }
+      const auto n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+      uint8_t* q = out.at(x, y);
+      for (int k = 0; k < 4; ++k) q[k] = static_cast<uint8_t>(sum[k] / n);
+    }
+  }
+  return out;
 }
 
 std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes) {

@@ -107,6 +107,19 @@ bool RenderTarget::copyInto(Texture& copy) const {
   return true;
 }
 
+bool RenderTarget::replaceContents(const Image& upright) {
+  if (!usable() || upright.width != texture_->pixelWidth() || upright.height != texture_->pixelHeight() ||
+      upright.pixels.size() != static_cast<size_t>(upright.width) * upright.height * 4) {
+    return false;
+  }
+  renderer_.flush();
+  const Image rows = flipped(upright);
+  glBindTexture(GL_TEXTURE_2D, texture_->glName());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return true;
+}
+
 void RenderTarget::keepContents() {
   if (generation_ != GlRenderer::contextGeneration()) return;
   Image image{texture_->pixelWidth(), texture_->pixelHeight(),

@@ -45,6 +45,10 @@ class RenderTarget {
   // after it ended: a copy that is never drawn into shows the same pixels without the wait.
   bool copyInto(Texture& copy) const;
 
+  // Its pixels replaced by `upright` (rows top first, straight alpha, its pixel size); false
+  // when it cannot (another size, no usable context).
+  bool replaceContents(const Image& upright);
+
   // Every live render target copies its pixels out / rebuilds itself in a new context.
   static void keepAllContents();
   static void recreateAll(GlRenderer& renderer);

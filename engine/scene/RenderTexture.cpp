@@ -133,6 +133,11 @@ std::optional<Image> RenderTexture::readImage() const {
   return image;
 }
 
+bool RenderTexture::writeImage(const Image& upright) {
+  restoreIfLost();
+  return liveRenderer() && !drawing_ && target_->replaceContents(upright);
+}
+
 bool RenderTexture::saveToFile(const std::string& path) const {
   const auto image = readImage();
   return image && image->savePng(path);

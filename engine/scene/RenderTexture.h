@@ -48,6 +48,9 @@ class RenderTexture : public Node {
 
   // Upright, straight alpha.
   std::optional<Image> readImage() const;
+  // What readImage() gave, put back as it was (its marks are the caller's to set); false when
+  // it cannot be (another size, no drawing context).
+  bool writeImage(const Image& upright);
   bool saveToFile(const std::string& path) const;
   Sprite* sprite() const { return sprite_; }
   // The drawing context it was made in is gone: it draws nothing and shows no picture.
