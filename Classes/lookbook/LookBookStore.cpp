@@ -17,7 +17,7 @@ constexpr const char* kPrefix = "look-";
 constexpr const char* kDescription = ".plist";
 constexpr const char* kPicture = ".png";
 constexpr const char* kThumbnail = "-thumb.png";
-constexpr const char* kProbe = "look-probe.tmp";
+constexpr const char* kProbe = "look-probe";
 constexpr int kMostIds = 99999999;
 
 constexpr unsigned kDescriptionBit = 1, kPictureBit = 2, kThumbnailBit = 4, kOtherBit = 8;

@@ -12,7 +12,7 @@ struct Point {
 
 // Her work waiting: a big card with her picture of the activity, between the two girls.
 inline constexpr Point kGoOnAt = {384, 540};
-inline constexpr float kGoOnW = 92, kGoOnH = 146;
+inline constexpr float kGoOnW = 84, kGoOnH = 136;
 // The picture shows through the card's window, this far in from its edges.
 inline constexpr float kGoOnInset = 8;
 inline constexpr int kGoOnZ = 16;
