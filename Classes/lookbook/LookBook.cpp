@@ -71,10 +71,11 @@ void LookBook::layOut(int page) {
   if (content_) removeChild(content_);
   content_ = addChild(Node::create(), kPagesZ);
   LookBookStore::Listing listing = store_.load();
-  // Read again after each removal: what is skipped is said the first time only.
-  if (!reportedSkips_) {
+  // Read again after each removal: what is skipped, or refused, is said the first time only.
+  const bool firstTime = !reported_;
+  reported_ = true;
+  if (firstTime) {
     for (const std::string& line : listing.skipped) log(line);
-    reportedSkips_ = true;
   }
   book_ = std::move(listing.looks);
   pages_ = LookPages();
@@ -90,7 +91,7 @@ void LookBook::layOut(int page) {
   std::string problem;
   notKept_ = nullptr;
   if (!store_.canKeep(problem)) {
-    logf("look book: no look can be kept now: %s", problem.c_str());
+    if (firstTime) logf("look book: no look can be kept now: %s", problem.c_str());
     notKept_ = addNotKept(content_, kNotKeptAt);
   }
 }

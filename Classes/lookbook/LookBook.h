@@ -61,6 +61,6 @@ class LookBook : public SceneLayer {
   engine::Sprite* full_ = nullptr;
   engine::Sprite* notKept_ = nullptr;        // in the book
   engine::Sprite* removeRefused_ = nullptr;  // over the open look
-  bool reportedSkips_ = false;
+  bool reported_ = false;
   bool leaving_ = false;
 };

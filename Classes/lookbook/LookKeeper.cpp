@@ -1,6 +1,5 @@
 #include "LookKeeper.h"
 
-#include <algorithm>
 #include <future>
 #include <string>
 #include <utility>
