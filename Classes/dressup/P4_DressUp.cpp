@@ -252,9 +252,11 @@ std::vector<Node*> P4_DressUp::nodesHiddenFromShare() {
 }
 
 std::optional<Value> P4_DressUp::workToKeep() {
-  return Value::dict({{"category", Value::integer(current_)},
-                      {"secondPage", Value::boolean(panel_.secondPageShown())},
-                      {"finished", Value::boolean(lookKept_)}});
+  Value::Dict work{{"category", Value::integer(current_)},
+                   {"secondPage", Value::boolean(panel_.secondPageShown())},
+                   {"finished", Value::boolean(lookKept_)}};
+  if (wornAgain_) work["wornAgain"] = wornAgain_->toValue();
+  return Value::dict(std::move(work));
 }
 
 bool P4_DressUp::takeBackWork(const Value& work) {
@@ -263,6 +265,10 @@ bool P4_DressUp::takeBackWork(const Value& work) {
       work["secondPage"].type() != Value::Type::Bool || work["finished"].type() != Value::Type::Bool) {
     return false;
   }
+  const std::optional<Look> wornAgain = Look::FromValue(work["wornAgain"]);
+  if (work.has("wornAgain") && !wornAgain) return false;
+  // A look the book put on again stays one, so that done still keeps no copy of it.
+  wornAgain_ = wornAgain;
   if (const int to = static_cast<int>(category.asInt()); to != current_) {
     panel_.changeCategory(current_, to);
     thumbs_.select(current_, to);

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "GameFixture.h"
+#include "activity/WaitingWork.h"
 #include "common/HostBridge.h"
 #include "dressup/P4_DressUp.h"
 #include "engine/platform/desktop/SdlDisplay.h"
@@ -485,6 +486,17 @@ TEST_F(LookBookSceneTest, DoneAfterWearAgainWithNothingChangedKeepsNoCopy) {
   EXPECT_EQ(looks().size(), 1u) << "no copy";
   EXPECT_EQ(count("the look worn again is unchanged"), 1u);
   EXPECT_EQ(count("LookBook_notKept"), 0u);
+
+  // Worn again, left in the background and gone on with after a kill: still no copy.
+  wearAgain();
+  WaitingWork::KeepRunning();
+  const auto waiting = WaitingWork::Find();
+  ASSERT_TRUE(waiting);
+  run(waiting->sceneAsLeft());
+  seconds(3.5);
+  tap({297.1f, 520.9f});
+  seconds(2);
+  EXPECT_EQ(looks().size(), 1u) << "no copy after going on either";
 
   wearAgain();
   tap({287.5f, 366.6f});  // another dress
