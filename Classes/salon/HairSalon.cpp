@@ -164,10 +164,12 @@ void HairSalon::startTimers() {
   schedule(
       kRandomAnimation, [this](float) { Random_Animation(); }, static_cast<float>(salon::kRandomAnimationFirst));
   // The opening reset puts every tool on the panel and leaves the shampoo chosen, so that the
-  // hint's sweep can be copied at once.
+  // hint's sweep can be copied at once. A page turned before it has done the same for its own
+  // page: the shampoo is chosen only while page 1 shows.
   scheduleOnce(
       kResetAllFlag,
       [this](float) {
+        if (panel_.page() != 1) return;
         ResetAllFlag();
         enterPage(1);
       },
@@ -268,12 +270,14 @@ void HairSalon::endTouch(Vec2 p) {
   character_.lookAhead();
   if (tools_.isSet(salon::Tool::Dryer)) styling_.dryerEnd();
   hair_.settle();
-  if (!tools_.toolUsed() && pressPanel(p)) return;
+  const bool worked = tools_.toolUsed();
+  if (!worked && pressPanel(p)) return;
   visuals_.park();
   tools_.endTouch();
   toolDragEnded();
   stopToolSounds();
-  if (Random::shared().next() % 3 == 1) Appreciation_Sound();
+  // Praise follows work: a tap, on a tool or on her, is no drag to praise.
+  if (worked && Random::shared().next() % 3 == 1) Appreciation_Sound();
   visuals_.probe()->setScale(S());
   visuals_.probe()->setPosition(kParked);
 }

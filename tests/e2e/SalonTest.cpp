@@ -410,3 +410,54 @@ TEST(Salon, TheHintSweepsTheChosenToolOverTheHairWhereCopyingItWorks) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Next tapped before the opening reset (1.5 s in): the reset must leave page 2's dryer chosen,
+// not bring the shampoo back to lather unseen.
+TEST(Salon, AnEarlyNextKeepsThePageItShows) {
+  const RunResult run =
+      runScript("wait 0.5\n" + kNext + "wait 1\ndump page2.json\n" + kHairDrag + "dump dragged.json\n", kSmall);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(toolEffects(run.log), std::vector<std::string>{"blower.mp3"}) << "the drag dries, it does not lather";
+  const std::string page2 = slurp(run.out / "page2.json"), dragged = slurp(run.out / "dragged.json");
+  const size_t bottle = page2.find(R"("texture":"Panel_ShampooBottle.png")");
+  ASSERT_NE(bottle, std::string::npos);
+  EXPECT_NE(page2.substr(bottle, 300).find(R"("running_actions":0)"), std::string::npos)
+      << "the hidden shampoo wobbles: " << page2.substr(bottle, 300);
+  const size_t dryer = page2.find(R"("texture":"Panel_Dryer.png")");
+  ASSERT_NE(dryer, std::string::npos);
+  EXPECT_NE(page2.substr(dryer, 300).find(R"("running_actions":1)"), std::string::npos) << "the dryer is chosen";
+  EXPECT_EQ(visibleCount(dragged, "ShampooBubble.png"), visibleCount(page2, "ShampooBubble.png")) << "no new foam";
+}
+
+// Her praise follows about one drag in nine, never a tap, whether it chooses a tool or not.
+TEST(Salon, PraiseFollowsAboutOneDragInNineAndNoTap) {
+  auto praised = [](const RunResult& run) { return linesWith(run.log, {R"("file":"Vocal_Hair_Salon)"}).size(); };
+  size_t afterDrags = 0;
+  const int kDrags = 60;
+  for (int seed : {1, 2, 3}) {
+    std::string script = visit();
+    for (int i = 0; i < kDrags; ++i) script += kHairDrag + "wait 0.2\n";
+    const RunResult run = runScript(script, kSmall + " --seed " + std::to_string(seed));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    afterDrags += praised(run);
+  }
+  // 180 drags: 20 expected; outside 8 to 36 is less than one chance in a thousand.
+  EXPECT_GE(afterDrags, 8u);
+  EXPECT_LE(afterDrags, 36u);
+
+  std::string taps = visit();
+  for (int i = 0; i < 30; ++i) {
+    taps += tap(397, 109) + "wait 0.2\n" + tap(140, 177) + "wait 0.2\n";  // towel, shampoo: each chosen
+    taps += tap(140, 177) + "wait 0.2\n" + tap(380, 800) + "wait 0.2\n";  // the wobbling tool, her face
+  }
+  const RunResult run = runScript(taps, kSmall + " --seed 4");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("file":"Tap sound.mp3")"}).size(), 60u) << "every other tap chose a tool";
+  EXPECT_EQ(praised(run), 0u);
+}
+
+}  // namespace
+}  // namespace e2e

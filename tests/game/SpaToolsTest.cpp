@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -340,6 +341,120 @@ TEST_F(SpaTools, TheBackKeyStopsEverySound) {
   steps(1);
   EXPECT_EQ(count(R"({"event":"effects_stopped"})"), 1u);
   EXPECT_FALSE(Services::audio().isEffectPlaying(shower));
+}
+
+// The stages on wrong paths: a stage that finishes early, or counts without what must come
+// first, gives no praise and marks nothing done.
+class SpaWrongPaths : public SpaTools {
+ protected:
+  // The tweezers' tips stand where the tweezers stood a move before: one move onto the hair
+  // between two well away from the brows closes them once, on that hair.
+  void pluckAt(spa::Pt hair) {
+    const spa::Pt follow = spa::kHandTools[spa::tagOf(spa::Tool::Tweezers) - 1].follow;
+    at(TouchPhase::Moved, {600, 150});
+    at(TouchPhase::Moved, {hair.x - follow.x - spa::kTweezersProbeLag.x, hair.y - follow.y - spa::kTweezersProbeLag.y});
+    at(TouchPhase::Moved, {601, 150});
+  }
+  static int plucked(const std::array<int, 9>& side) {
+    int n = 0;
+    for (int i = 1; i <= spa::kBrowHairs; ++i) n += side[i] != 0;
+    return n;
+  }
+  // The roller held on `area`'s dark circle for `moves` moves.
+  void roll(spa::Role area, int moves) {
+    const spa::Pt finger =
+        fingerFor(sprite(area)->position(), spa::kHandTools[spa::tagOf(spa::Tool::Roller) - 1].probeOffset);
+    takeTo({603, 70}, finger);
+    for (int i = 0; i < moves; ++i) at(TouchPhase::Moved, {finger.x + i % 2, finger.y});
+    at(TouchPhase::Ended, finger);
+  }
+};
+
+TEST_F(SpaWrongPaths, PageOnesTowelBeforeAnyMaskDriesNothing) {
+  start(1);
+  takeTo({630, 70}, {450, 650});  // the shower opens the towel and the drops trickle
+  seconds(2);
+  at(TouchPhase::Ended, {450, 650});
+  seconds(1.5);
+  ASSERT_EQ(spa->panel().towelMenu(0)->opacity(), 255) << "the shower opened the towel";
+  events.clear();
+  takeTo({390, 70}, {700, 900});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Sprite* drop : spa->drops().sprites()) {
+      at(TouchPhase::Moved, fingerFor(drop->position(), spa::kHandTools[1].probeOffset));
+    }
+  }
+  at(TouchPhase::Ended, {400, 400});
+  seconds(1);
+  EXPECT_FALSE(spa->state().stages[spa::Page1Dried]);
+  EXPECT_EQ(spa->state().completedTools, 0) << "no sparkle";
+  EXPECT_EQ(count(R"("event":"effect","file":"hmm wonderful .mp3")"), 0u);
+}
+
+TEST_F(SpaWrongPaths, BrowsAreDoneWithTheEighthHairOfBothSidesOnce) {
+  start(2);
+  toPage(3);
+  at(TouchPhase::Began, {135, 70});
+  for (int i = 0; i < spa::kBrowHairs - 1; ++i) {
+    pluckAt(spa::kRightBrowHairs[i]);
+    pluckAt(spa::kLeftBrowHairs[i]);
+  }
+  ASSERT_EQ(plucked(spa->state().rightHairPlucked), 7);
+  ASSERT_EQ(plucked(spa->state().leftHairPlucked), 7);
+  seconds(0.2);
+  EXPECT_FALSE(spa->state().stages[spa::BrowsDone]);
+  EXPECT_EQ(count("AHA NO MORE UNWANTED HAIR"), 0u);
+  pluckAt(spa::kRightBrowHairs[spa::kBrowHairs - 1]);
+  EXPECT_FALSE(spa->state().stages[spa::BrowsDone]) << "the left brow still has a hair";
+  pluckAt(spa::kLeftBrowHairs[spa::kBrowHairs - 1]);
+  EXPECT_TRUE(spa->state().stages[spa::BrowsDone]);
+  at(TouchPhase::Ended, {400, 400});
+  // Taken out again and moved over the bare brows: nothing more is praised or sparkled.
+  at(TouchPhase::Began, {135, 70});
+  for (int i = 0; i < spa::kBrowHairs; ++i) pluckAt(spa::kLeftBrowHairs[i]);
+  at(TouchPhase::Ended, {400, 400});
+  seconds(0.5);
+  EXPECT_EQ(count(R"("file":"AHA NO MORE UNWANTED HAIR .mp3")"), 1u);
+  EXPECT_EQ(spa->state().completedTools, 1);
+}
+
+TEST_F(SpaWrongPaths, OneDarkCircleRolledAwayIsNotBoth) {
+  start(3);
+  toPage(3);
+  roll(spa::Role::RightDarkArea, 90);
+  seconds(0.5);
+  EXPECT_EQ(sprite(spa::Role::RightDarkCircle)->opacity(), 0);
+  EXPECT_EQ(sprite(spa::Role::LeftDarkCircle)->opacity(), 255);
+  EXPECT_FALSE(spa->state().stages[spa::DarkCirclesDone]);
+  EXPECT_EQ(count(R"("file":"wonderful.mp3")"), 0u);
+  roll(spa::Role::RightDarkArea, 90);  // the same one again
+  seconds(0.5);
+  EXPECT_FALSE(spa->state().stages[spa::DarkCirclesDone]);
+  EXPECT_EQ(count(R"("file":"wonderful.mp3")"), 0u);
+  roll(spa::Role::LeftDarkArea, 90);
+  seconds(0.5);
+  EXPECT_TRUE(spa->state().stages[spa::DarkCirclesDone]);
+  EXPECT_EQ(count(R"("file":"wonderful.mp3")"), 1u);
+}
+
+TEST_F(SpaWrongPaths, BothPadsOnOneEyeShowOnePad) {
+  for (spa::Role target : {spa::Role::LeftPadTarget, spa::Role::RightPadTarget}) {
+    SCOPED_TRACE(target == spa::Role::LeftPadTarget ? "left eye" : "right eye");
+    TearDown();
+    SetUp();
+    start(1);
+    toPage(4);
+    const spa::Pt finger = fingerFor(sprite(target)->position(), spa::kHandTools[12].follow);
+    for (spa::Pt button : {spa::Pt{170, 72}, spa::Pt{120, 72}}) {
+      takeTo(button, {finger.x, finger.y - 100});
+      at(TouchPhase::Moved, finger);
+      at(TouchPhase::Ended, finger);
+    }
+    seconds(0.5);
+    EXPECT_NE(sprite(spa::Role::LeftPad)->isVisible(), sprite(spa::Role::RightPad)->isVisible()) << "one pad shows";
+    EXPECT_FALSE(spa->state().stages[spa::PadsPlaced]);
+    EXPECT_EQ(count("THE EYE MASK IS AWESOME"), 0u);
+  }
 }
 
 }  // namespace
