@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "RunScript.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -215,10 +217,45 @@ wait 0.7
 shot levels-popup.png
 )");
   ASSERT_EQ(run.status, 0) << run.errors;
-  for (const char* shot : {"splash.png", "main.png", "characters.png", "levels.png", "levels-popup.png"}) {
-    EXPECT_GT(fs::file_size(run.out / shot), 20000u) << shot << " looks empty";
+  // What each shot must show: a share of a part of it (design points from the top left) near
+  // a colour (within `tolerance` on every channel), at least `least` and at most `most`.
+  const struct {
+    const char* shot;
+    float x0, y0, x1, y1;
+    uint8_t r, g, b;
+    int tolerance;
+    double least, most;
+    const char* what;
+  } looks[] = {
+      {"splash.png", 20, 60, 300, 200, 255, 179, 71, 40, 0.01, 1, "the title's letters"},
+      {"splash.png", 0, 220, 320, 450, 244, 68, 89, 40, 0.01, 1, "the vampire's hair"},
+      {"main.png", 20, 10, 300, 90, 255, 179, 71, 40, 0.02, 1, "the title's letters"},
+      {"main.png", 110, 470, 210, 540, 242, 138, 30, 40, 0.15, 1, "the play button"},
+      {"transition.png", 0, 0, 320, 568, 0, 0, 0, 8, 0.9, 1, "the closed mask"},
+      {"transition.png", 140, 264, 180, 304, 0, 0, 0, 8, 0, 0.2, "the next scene through its opening"},
+      {"characters.png", 110, 60, 210, 200, 244, 68, 89, 40, 0.05, 1, "the chosen girl's hair"},
+      {"characters.png", 240, 330, 300, 400, 242, 138, 30, 40, 0.05, 1, "the next girl's arrow"},
+      {"levels.png", 20, 60, 300, 520, 255, 255, 255, 30, 0.002, 0.012, "the four activities' names"},
+      {"levels-popup.png", 20, 60, 300, 520, 255, 255, 255, 30, 0.015, 1, "the eleven languages' names"},
+      {"levels-popup.png", 270, 70, 310, 110, 211, 45, 74, 40, 0.1, 1, "the popup's close button"},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(std::string(look.shot) + ": " + look.what);
+    const auto shot = engine::Image::loadFile((run.out / look.shot).string());
+    ASSERT_TRUE(shot.has_value());
+    const float k = shot->width / 320.0f;
+    int near = 0, all = 0;
+    for (int y = static_cast<int>(look.y0 * k); y < static_cast<int>(look.y1 * k); ++y) {
+      for (int x = static_cast<int>(look.x0 * k); x < static_cast<int>(look.x1 * k); ++x, ++all) {
+        const uint8_t* p = shot->at(x, y);
+        near += std::abs(p[0] - look.r) <= look.tolerance && std::abs(p[1] - look.g) <= look.tolerance &&
+                std::abs(p[2] - look.b) <= look.tolerance;
+      }
+    }
+    const double share = static_cast<double>(near) / all;
+    EXPECT_GE(share, look.least);
+    EXPECT_LE(share, look.most);
   }
-  EXPECT_GT(fs::file_size(run.out / "transition.png"), 2000u) << "the closed mask shows a little of the next scene";
   expectNoMissingAssets(run);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/salon/SalonLayout.h"
 #include "RenderedMix.h"
 #include "RunScript.h"
 #include "engine/render/Image.h"
@@ -318,7 +319,7 @@ TEST(Salon, ALongRandomSessionWithEveryTool) {
     r = r * 1664525u + 1013904223u;
     return (r >> 8) % n;
   };
-  std::string script = visit();
+  std::string script = visit() + "wait 1\nshot start.png\n";
   for (int i = 0; i < 30; ++i) {
     const auto& item = items[next(20)];
     script += tap(item[0], item[1]);
@@ -327,11 +328,56 @@ TEST(Salon, ALongRandomSessionWithEveryTool) {
       script += "drag " + at(x1, y1) + " " + at(x2, y2) + " " + std::to_string(0.1 + next(2) / 10.0) + "\n";
     }
   }
-  script += "wait 1\nshot end.png\n";
+  script += "wait 1\nshot end.png\ndump end.json\n";
   const RunResult run = runScript(script, kSmall);
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_TRUE(fs::exists(run.out / "end.png"));
   expectNoMissingAssets(run);
+  const auto start = engine::Image::loadFile((run.out / "start.png").string());
+  const auto end = engine::Image::loadFile((run.out / "end.png").string());
+  ASSERT_TRUE(start && end);
+  // Nothing is left in the air beside her (a tool, foam, the hint), and her mouth and chin
+  // are drawn as they were (screen points from the top left).
+  const struct {
+    int x0, y0, x1, y1;
+    const char* what;
+  } unchanged[] = {{0, 120, 30, 420, "the backdrop left of her"},
+                   {290, 120, 320, 420, "the backdrop right of her"},
+                   {130, 330, 190, 380, "her mouth and chin"}};
+  const int k = end->width / 320;
+  for (const auto& part : unchanged) {
+    int differ = 0;
+    for (int y = part.y0 * k; y < part.y1 * k; ++y) {
+      for (int x = part.x0 * k; x < part.x1 * k; ++x) {
+        const uint8_t *a = start->at(x, y), *b = end->at(x, y);
+        differ += std::abs(a[0] - b[0]) > 32 || std::abs(a[1] - b[1]) > 32 || std::abs(a[2] - b[2]) > 32;
+      }
+    }
+    EXPECT_LE(differ, (part.x1 - part.x0) * (part.y1 - part.y0) * k * k / 100) << part.what;
+  }
+  // The top of her head is hair, her own colour or a bottle's, whatever was cut or dyed.
+  int hair = 0;
+  const std::vector<const uint8_t*> top = topOfTheHead(*end);
+  for (const uint8_t* p : top) {
+    bool dyed = isShadeOf(p, kHairColours[0]);
+    for (const auto& bottle : salon::kBottles) {
+      const int tint[3] = {bottle.colour.r, bottle.colour.g, bottle.colour.b};
+      dyed = dyed || isShadeOf(p, tint);
+    }
+    hair += dyed;
+  }
+  EXPECT_GE(hair, static_cast<int>(top.size() * 8 / 10)) << "her head shows through the hair";
+  // The panel shows one page whole: its tools or bottles, and nothing of another page.
+  const std::string dump = slurp(run.out / "end.json");
+  bool onePage = false;
+  for (const salon::PageEntry& page : salon::kPages) {
+    bool matches = visibleCount(dump, "Color_Bottle_Part2.png") == (page.bottles ? 6 : 0);
+    for (int tool = 1; tool <= salon::kToolCount; ++tool) {
+      const bool listed = !page.bottles && std::count(page.items.begin(), page.items.end(), tool) > 0;
+      matches = matches && visibleCount(dump, kToolImages[tool - 1]) == (listed ? 1 : 0);
+    }
+    onePage = onePage || matches;
+  }
+  EXPECT_TRUE(onePage) << "the panel shows no page whole";
 }
 
 }  // namespace
