@@ -1,5 +1,7 @@
 #include "LevelSelection.h"
 
+#include <cmath>
+
 #include "LanguageSelection.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/ButtonMenu.h"
@@ -36,6 +38,19 @@ constexpr Tile kTiles[5] = {{}, {225, 680, 222, 533}, {565, 680, 564, 533}, {225
 
 AudioPlayer& audio() { return Services::audio(); }
 
+// An activity's name at the names' size, or shrunk just enough to fit its tile's plate (106
+// points wide, a little room kept at each end), whatever the language.
+constexpr float kNameSize = 30;
+constexpr float kPlateRoom = 100;  // points
+
+std::shared_ptr<Label> nameOnPlate(const std::string& name) {
+  constexpr const char* kFont = "BD_Cartoon_Shout.ttf";
+  auto label = Label::create(name, kFont, kNameSize);
+  const float shown = label->contentSize().width * sx();
+  if (shown <= kPlateRoom) return label;
+  return Label::create(name, kFont, std::floor(kNameSize * kPlateRoom / shown));
+}
+
 }  // namespace
 
 std::shared_ptr<LevelSelection> LevelSelection::create() {
@@ -68,9 +83,7 @@ bool LevelSelection::init() {
     tiles_[i]->setScaleY(sy());
   }
   for (int i = 1; i <= 4; ++i) {
-    const float size = (i == 1 && (LanguageID == 4 || LanguageID == 1)) ? 18 : 30;
-    labels_[i] = addChild(
-        Label::create(OrbMultiLanguageString("LevelName_" + std::to_string(i)), "BD_Cartoon_Shout.ttf", size), 6);
+    labels_[i] = addChild(nameOnPlate(OrbMultiLanguageString("LevelName_" + std::to_string(i))), 6);
     labels_[i]->setPosition(pos(kTiles[i].labelX, kTiles[i].labelY));
     labels_[i]->setScaleX(sx());
     labels_[i]->setScaleY(sy());

@@ -34,7 +34,8 @@ cp /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf "$out/BD_Cartoon_Shou
 mv "$out/BD_Cartoon_Shout.ttf.tmp" "$out/BD_Cartoon_Shout.ttf"
 licence BD_Cartoon_Shout fonts-comic-neue
 subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc Fallback_CJK.ttf fonts-wqy-microhei
-subset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf Fallback_Cyrillic.ttf fonts-dejavu-core
+# Cyrillic in a rounded, friendly face near the cartoon font's, not a heavy text face.
+subset /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf Fallback_Cyrillic.ttf fonts-comfortaa
 subset /usr/share/fonts/truetype/noto/NotoSansArabicUI-Bold.ttf Fallback_Arabic.ttf fonts-noto-ui-core
 subset /usr/share/fonts/truetype/noto/NotoSansDevanagariUI-Bold.ttf Fallback_Devanagari.ttf fonts-noto-ui-core
 echo "fonts: $(ls "$out"/*.ttf | wc -l) fonts"

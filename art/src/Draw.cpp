@@ -311,7 +311,7 @@ void hauntedHouse(cairo_t* cr, double cx, double baseY, double size) {
 }
 
 double text(cairo_t* cr, const std::string& utf8, const std::string& font, double cx, double cy, Rgb fill,
-            double outline, double maxWidth, Rgb outlineColor, const char* language) {
+            double outline, double maxWidth, Rgb outlineColor, const char* language, double maxHeight) {
   // Letters are laid out the same at any density: no rounding to the canvas's pixels.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -335,17 +335,27 @@ double text(cairo_t* cr, const std::string& utf8, const std::string& font, doubl
   pango_layout_get_pixel_size(layout, &pw, &ph);
   double k = 1;
   if (maxWidth > 0 && pw > maxWidth) k = maxWidth / pw;
+  double top = -ph / 2.0;
+  if (maxHeight > 0) {
+    // The ink, outline and all, fits the height and is centred: the layout's line gaps may
+    // stand outside it.
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const double inkHeight = ink.height + 2 * outline;
+    if (inkHeight * k > maxHeight) k = maxHeight / inkHeight;
+    top = -(ink.y + ink.height / 2.0);
+  }
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, k, k);
-  cairo_move_to(cr, -pw / 2.0, -ph / 2.0);
+  cairo_move_to(cr, -pw / 2.0, top);
   pango_cairo_layout_path(cr, layout);
   if (outline > 0) {
     setColor(cr, outlineColor);
     cairo_set_line_width(cr, outline * 2 / k);
     cairo_stroke_preserve(cr);
   }
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, -ph / 2.0, 0, ph / 2.0);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, top + ph);
   cairo_pattern_add_color_stop_rgb(g, 0, fill.lighter(0.35).r, fill.lighter(0.35).g, fill.lighter(0.35).b);
   cairo_pattern_add_color_stop_rgb(g, 1, fill.r, fill.g, fill.b);
   cairo_set_source(cr, g);

@@ -36,9 +36,11 @@ void hills(cairo_t* cr, double w, double h, double top, Rgb c);
 void hauntedHouse(cairo_t* cr, double cx, double baseY, double size);
 
 // Text set with pango, centred on (cx, cy), filled and outlined; `font` is a pango font
-// description such as "Comic Neue Bold 40". Shrinks to fit maxWidth. Returns the height used.
+// description such as "Comic Neue Bold 40". Shrinks to fit maxWidth (and maxHeight, when
+// given), outline included. Returns the height used.
 double text(cairo_t* cr, const std::string& utf8, const std::string& font, double cx, double cy, Rgb fill,
-            double outline, double maxWidth, Rgb outlineColor = pal::outline, const char* language = nullptr);
+            double outline, double maxWidth, Rgb outlineColor = pal::outline, const char* language = nullptr,
+            double maxHeight = 0);
 
 // A round or pill-shaped candy button: a shaded body, a glossy highlight and an outline.
 void candyButton(cairo_t* cr, double x, double y, double w, double h, Rgb body, double outline);

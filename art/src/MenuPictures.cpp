@@ -289,11 +289,12 @@ void addMenuPictures(Pictures& out) {
   for (int i = 0; i < 11; ++i) {
     const char* name = kLanguageNames[i];
     const char* code = kLanguageCodes[i];
-    out.push_back(uniformScaled(
-        "Language_" + std::to_string(i) + ".png", 0.6, 76, 38, [name, code](cairo_t* cr, double w, double h) {
-          candyButton(cr, 2, 2, w - 4, h - 4, pal::violet, h * 0.05);
-          text(cr, name, "Comic Neue Bold 30", w / 2, h * 0.46, pal::white, h * 0.035, w * 0.82, pal::outline, code);
-        }));
+    out.push_back(uniformScaled("Language_" + std::to_string(i) + ".png", 0.6, 76, 38,
+                                [name, code](cairo_t* cr, double w, double h) {
+                                  candyButton(cr, 2, 2, w - 4, h - 4, pal::violet, h * 0.05);
+                                  text(cr, name, "Comic Neue,Comfortaa Bold 30", w / 2, h * 0.46, pal::white, h * 0.035,
+                                       w * 0.82, pal::outline, code);
+                                }));
   }
 }
 

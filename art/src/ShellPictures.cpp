@@ -96,7 +96,10 @@ void title(cairo_t* cr, double w, double h, const char* words, const char* langu
   cairo_curve_to(cr, w * 0.7, h * 0.76, w * 0.3, h * 0.76, w * 0.08, h * 0.86);
   cairo_close_path(cr);
   fillOutlined(cr, pal::night, 2.2);
-  text(cr, words, "Comic Neue Bold 34", w / 2, h * 0.52, pal::pumpkinLight, 3.2, w * 0.86, pal::outline, language);
+  // The letters stay inside the ribbon, whose lower edge is the shorter: every language's words
+  // fit between its edges.
+  text(cr, words, "Comic Neue,Comfortaa Bold 34", w / 2, h * 0.52, pal::pumpkinLight, 3.2, w * 0.8, pal::outline,
+       language, h * 0.55);
   const double sx[3] = {0.1, 0.5, 0.9};
   for (int i = 0; i < 3; ++i) {
     const double k = shimmer < 0 ? 0.8 : (i == shimmer ? 1.3 : 0.6);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -211,6 +212,78 @@ TEST(Assets, LocalisationTableAndFonts) {
     if (f) TTF_CloseFont(f);
     const std::string licence = std::string(font).substr(0, std::string(font).size() - 4) + ".LICENSE.txt";
     EXPECT_TRUE(fs::exists(kAssets / licence)) << licence;
+  }
+  TTF_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// Every title's letters stay on its ribbon: nothing is drawn past the ribbon's ends, under its
+// lower edge or over its upper edge (the stars and bats aside, which stand outside it).
+TEST(Titles, EveryTitleKeepsItsLettersOnItsRibbon) {
+  const struct {
+    double x0, y0, x1, y1;  // shares of the picture's width and height
+    const char* where;
+  } outside[] = {{0, 0.3, 0.03, 0.72, "past the left end"},
+                 {0.97, 0.3, 1, 0.72, "past the right end"},
+                 {0.18, 0.86, 0.82, 1, "under the lower edge"},
+                 {0.18, 0, 0.44, 0.17, "over the upper edge"},
+                 {0.56, 0, 0.82, 0.17, "over the upper edge"}};
+  for (const char* name : {"Main_English.png", "Main_Chinese(Simplified).png", "Main_French.png", "Main_German.png",
+                           "Main_Spanish.png", "Main_Russian.png", "Main_Korean.png", "Main_Japanese.png",
+                           "Main_Dutch.png", "Main_Arabic.png", "Main_Hindi.png"}) {
+    const auto image = Image::loadFile((kAssets / name).string());
+    ASSERT_TRUE(image) << name;
+    for (const auto& part : outside) {
+      int drawn = 0;
+      for (int y = static_cast<int>(part.y0 * image->height); y < static_cast<int>(part.y1 * image->height); ++y) {
+        for (int x = static_cast<int>(part.x0 * image->width); x < static_cast<int>(part.x1 * image->width); ++x) {
+          drawn += image->at(x, y)[3] > 64;
+        }
+      }
+      EXPECT_EQ(drawn, 0) << name << ": letters " << part.where;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The share of a word's ink box its letters fill, set at `size` in `font`: how heavy a face is.
+double inkWeight(const fs::path& font, const char* word, int size) {
+  TTF_Font* f = TTF_OpenFont(font.string().c_str(), size);
+  if (!f) return 0;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, word, SDL_Color{255, 255, 255, 255});
+  TTF_CloseFont(f);
+  if (!rendered) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  double ink = 0;
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const uint8_t alpha = static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
+      if (alpha < 128) continue;
+      ink += 1;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  SDL_FreeSurface(s);
+  return x1 < x0 ? 0 : ink / ((x1 - x0 + 1) * (y1 - y0 + 1));
+}
+
+// Russian names are set in a face of the cartoon font's weight: letters of the same shapes in
+// both alphabets ("oca", "OCA") fill as much of their box, within a fifth.
+TEST(Fonts, TheCyrillicFaceIsAsHeavyAsTheCartoonFont) {
+  ASSERT_EQ(TTF_Init(), 0);
+  for (auto [latin, cyrillic] : {std::pair{"oca", "оса"}, std::pair{"OCA", "ОСА"}}) {
+    const double cartoon = inkWeight(kAssets / "BD_Cartoon_Shout.ttf", latin, 60);
+    const double russian = inkWeight(kAssets / "Fallback_Cyrillic.ttf", cyrillic, 60);
+    ASSERT_GT(cartoon, 0);
+    EXPECT_NEAR(russian / cartoon, 1.0, 0.2) << latin << ": " << cartoon << " against " << russian;
   }
   TTF_Quit();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 #include "RunScript.h"
 
@@ -306,6 +307,32 @@ TEST(MenuBehaviour, FirstLevelNameIsSmallerInFrenchAndRussian) {
     } else {
       EXPECT_NEAR(heights[0], heights[1], heights[1] * 0.25) << l.lang;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each activity's name on its tile, in every language: as large as the plate lets it be (the
+// size every name starts from, else shrunk to the plate's room, no more), and never wider.
+TEST(LevelSelection, EveryActivitysNameFillsItsPlateAndNoMore) {
+  constexpr float kPlateRoom = 100;  // points: the plate is 106 wide
+  constexpr float kFullHeight = 19;  // a line at the names' own size, shown at the phone's scale
+  const std::regex label(
+      R"re("class":"Label"[^{}]*"text":"([^"]*)"[^{}]*"box":\[[-0-9.e]+,[-0-9.e]+,([0-9.e]+),([0-9.e]+)\])re");
+  for (const char* lang : {"zh", "fr", "de", "es", "ru", "ko", "ja", "nl", "ar", "hi", "en"}) {
+    const RunResult run = runScript("wait 1\ndump levels.json\n", startIn("LevelSelection") + " --lang " + lang);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string dump = slurp(run.out / "levels.json");
+    int names = 0;
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), label); m != std::sregex_iterator(); ++m, ++names) {
+      const float width = std::stof((*m)[2]), height = std::stof((*m)[3]);
+      SCOPED_TRACE(std::string(lang) + " " + (*m)[1].str());
+      EXPECT_LE(width, kPlateRoom);
+      EXPECT_TRUE(height >= kFullHeight - 0.5f || width >= kPlateRoom - 6) << width << " x " << height;
+    }
+    EXPECT_EQ(names, 4) << lang;
   }
 }
 
