@@ -345,34 +345,41 @@ struct HandTool {
   float probeScale;  // x S (0: the probe keeps its scale)
 };
 
+// Where a tool's working end stands from the finger, design units: 26 points above it and 6
+// to its left on the phone. The shower's picture stands this far from the finger, its head's
+// nozzle on the spray (the picture is drawn around these numbers, in art/src/spa).
+inline constexpr Pt kWorkingEnd{-14, 47};
+inline constexpr Pt kShowerFollow{0, 40};
 // clang-format off
 inline constexpr std::array<HandTool, kMaxTag> kHandTools{{
     // tool, kind, picture, z, rest, put back, rotation, mirrored, scale, shares, follow, probe, probe offset, probe scale
     // A tool follows the finger so that its picture's working end (bristles, tips, loop, drum,
-    // shower head, steam cone) stands on its probe or its spray.
-    {Tool::BlueBrush, ToolKind::Brush, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 260, false, axes(), Tool::None, {-97, -136}, Probe::A, {-175, -145}, 1.2f},
+    // shower head, steam cone) stands on its probe or its spray, a little above the finger
+    // (kWorkingEnd) where the finger does not hide it: the brushes, the tweezers, the remover
+    // and the roller lean up and to the left from the hand.
+    {Tool::BlueBrush, ToolKind::Brush, "halloween_use_blue_brush.png", 200, {114, 169}, {114, 169}, 330, false, axes(), Tool::None, {18, 5}, Probe::A, kWorkingEnd, 1.2f},
     {Tool::Page1Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {Tool::Page1Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
-    {Tool::PinkBrush, ToolKind::Brush, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 200, true, axes(), Tool::None, {-143, -95}, Probe::A, {-175, -145}, 1.2f},
+    {Tool::Page1Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, kShowerFollow, Probe::None, {}, 0},
+    {Tool::PinkBrush, ToolKind::Brush, "halloween_use_pink_brush.png", 200, {114, 169}, {114, 169}, 330, true, axes(), Tool::None, {18, 5}, Probe::A, kWorkingEnd, 1.2f},
     {Tool::Page2Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {Tool::Page2Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
+    {Tool::Page2Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, kShowerFollow, Probe::None, {}, 0},
     // The tweezers' tip lags a move behind the finger (kTweezersProbeLag), so it is placed by hand.
-    {Tool::Tweezers, ToolKind::Tweezers, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 0, false, axes(), Tool::None, {-190, -21}, Probe::None, {}, 0},
-    {Tool::PimpleRemover, ToolKind::PimpleRemover, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 0, true, axes(), Tool::None, {145, 152}, Probe::B, {145, 195}, 0.5f},
-    {Tool::Roller, ToolKind::Roller, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), Tool::None, {41, 102}, Probe::A, {20, 130}, 1},
-    {Tool::OrangeBrush, ToolKind::Brush, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 300, false, axes(), Tool::None, {-178, -57}, Probe::A, {-250, -30}, 1.2f},
+    {Tool::Tweezers, ToolKind::Tweezers, "halloween_use_twizzer_1.png", 200, {102, 310}, {102, 310}, 340, false, axes(), Tool::None, {9, -1}, Probe::None, {}, 0},
+    {Tool::PimpleRemover, ToolKind::PimpleRemover, "halloween_use_pimple-remover.png", 200, {105, 196}, {105, 196}, 340, true, axes(), Tool::None, {6, 6}, Probe::B, kWorkingEnd, 0.5f},
+    {Tool::Roller, ToolKind::Roller, "halloween_use_roller.png", 200, {259, 668}, {259, 668}, -30, false, axes(), Tool::None, {6, 21}, Probe::A, kWorkingEnd, 1},
+    {Tool::OrangeBrush, ToolKind::Brush, "halloween_use_orange_brush.png", 200, {114, 169}, {114, 169}, 330, false, axes(), Tool::None, {18, 5}, Probe::A, kWorkingEnd, 1.2f},
     {Tool::Page3Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {Tool::Page3Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
-    {Tool::LeftCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::None, {0, 130}, Probe::None, {}, 0},
+    {Tool::Page3Shower, ToolKind::Shower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, kShowerFollow, Probe::None, {}, 0},
+    {Tool::LeftCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::None, {0, 47}, Probe::None, {}, 0},
     {Tool::Page5Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {Tool::PadShower, ToolKind::PadShower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, {-100, -624}, Probe::None, {}, 0},
-    {Tool::Steamer, ToolKind::Steamer, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), Tool::None, {0, 93}, Probe::None, {}, 0},
+    {Tool::PadShower, ToolKind::PadShower, "halloween_use_shower.png", 301, {347, 161}, {153, 212}, 0, false, axes(), Tool::None, kShowerFollow, Probe::None, {}, 0},
+    {Tool::Steamer, ToolKind::Steamer, "halloween_use_steamer.png", 200, {249, 502}, {249, 502}, 0, false, axes(), Tool::None, {0, 9}, Probe::None, {}, 0},
     {Tool::Page6Towel, ToolKind::Towel, "halloween_use_towel.png", 200, {108, 327}, {108, 327}, 0, false, axes(), Tool::None, {0, 40}, Probe::Towel, {0, 50}, 0},
-    {Tool::RightCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::LeftCucumber, {0, 130}, Probe::None, {}, 0},
+    {Tool::RightCucumber, ToolKind::Cucumber, "halloween_use_cucumber_left.png", 150, {108, 327}, {108, 327}, 0, false, uniformS(), Tool::LeftCucumber, {0, 47}, Probe::None, {}, 0},
 }};
 // clang-format on
 // The shower spray and the steam stand this far from the finger.
-inline constexpr Pt kSprayFollow{-100, 120}, kSteamFollow{0, 120};
+inline constexpr Pt kSprayFollow{0, 54}, kSteamFollow{0, 54};
 
 // ---- Voice lines ------------------------------------------------------------------------
 
@@ -412,15 +419,9 @@ struct MaskEntry {
 };
 
 inline constexpr std::array<MaskEntry, 3> kMasks{{
-    {Tool::BlueBrush, 0, Role::BlueMask, {-160, -145}, "blue mask.mp3", false, VoiceLine::LoveThisMask, 0.00001f},
-    {Tool::PinkBrush, 1, Role::PinkMask, {-160, -145}, "pink mask.mp3", false, VoiceLine::ThatMaskIsGood, 0},
-    {Tool::OrangeBrush,
-     2,
-     Role::OrangeMask,
-     {-230, -30},
-     "orange mask.mp3",
-     true,
-     VoiceLine::LoveThisOrangeMask,
+    {Tool::BlueBrush, 0, Role::BlueMask, kWorkingEnd, "blue mask.mp3", false, VoiceLine::LoveThisMask, 0.00001f},
+    {Tool::PinkBrush, 1, Role::PinkMask, kWorkingEnd, "pink mask.mp3", false, VoiceLine::ThatMaskIsGood, 0},
+    {Tool::OrangeBrush, 2, Role::OrangeMask, kWorkingEnd, "orange mask.mp3", true, VoiceLine::LoveThisOrangeMask,
      0.00001f},
 }};
 
@@ -448,7 +449,7 @@ inline constexpr float kDropsOnLiftBottom = 400;
 
 // ---- Page 4: tweezers, pimple remover, roller ---------------------------------------------
 
-inline constexpr Pt kTweezersProbeLag{0, 54};  // the tips, from where the tweezers stood before the move
+inline constexpr Pt kTweezersProbeLag{-23, 48};  // the tips, from where the tweezers stood before the move
 inline constexpr float kTweezersProbeScale = 0.2f;
 inline constexpr float kHairJump = 50, kHairFall = -500;
 inline constexpr uint8_t kCircleStep = 3;

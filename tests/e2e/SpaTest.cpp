@@ -71,36 +71,64 @@ std::string drag(spa::Pt button, const std::vector<spa::Pt>& fingers, int times 
   return s.str();
 }
 
+// The hand tool of `tool` as the scene carries it.
+const spa::HandTool& handTool(spa::Tool tool) { return spa::kHandTools[spa::tagOf(tool) - 1]; }
+
+// Where the finger stands for a point `off` from it to be on `target`.
+spa::Pt fingerFor(spa::Pt target, spa::Pt off) { return {target.x - off.x, target.y - off.y}; }
+
+// The dark circles' areas, where the roller's drum works.
+constexpr spa::Pt kRightDarkArea = spa::kSprites[static_cast<int>(spa::Role::RightDarkArea)].at;
+constexpr spa::Pt kLeftDarkArea = spa::kSprites[static_cast<int>(spa::Role::LeftDarkArea)].at;
+
 // The fourth page: every hair plucked (the tweezers' tip lags a move, so each stop is held
 // for two moves), every pimple popped, both dark circles rolled away.
 std::string page4() {
+  const spa::Pt tips{handTool(spa::Tool::Tweezers).follow.x + spa::kTweezersProbeLag.x,
+                     handTool(spa::Tool::Tweezers).follow.y + spa::kTweezersProbeLag.y};
   std::vector<spa::Pt> hairs;
   for (int i = 0; i < spa::kBrowHairs; ++i) {
-    for (const spa::Pt& h : {spa::kRightBrowHairs[i], spa::kLeftBrowHairs[i]}) hairs.push_back({h.x + 190, h.y - 30});
+    for (const spa::Pt& h : {spa::kRightBrowHairs[i], spa::kLeftBrowHairs[i]}) hairs.push_back(fingerFor(h, tips));
   }
   std::vector<spa::Pt> pimples;
-  for (int i = 1; i <= spa::kPimples; ++i)
-    pimples.push_back({spa::kPimplePoints[i].x - 145, spa::kPimplePoints[i].y - 195});
-  return drag({135, 70}, hairs, 2) + drag({352, 70}, pimples, 2) + drag({603, 70}, {{487, 361}}, 90) +
-         drag({603, 70}, {{266, 358}}, 90) + "shot page4.png\n";
+  for (int i = 1; i <= spa::kPimples; ++i) {
+    pimples.push_back(fingerFor(spa::kPimplePoints[i], handTool(spa::Tool::PimpleRemover).probeOffset));
+  }
+  const spa::Pt drum = handTool(spa::Tool::Roller).probeOffset;
+  return drag({135, 70}, hairs, 2) + drag({352, 70}, pimples, 2) +
+         drag({603, 70}, {fingerFor(kRightDarkArea, drum)}, 90) +
+         drag({603, 70}, {fingerFor(kLeftDarkArea, drum)}, 90) + "shot page4.png\n";
+}
+
+// A pad from the plate's `button` laid on the eye of `target` (a pad target's sprite).
+std::string layPad(spa::Pt button, spa::Role target) {
+  const spa::Pt finger =
+      fingerFor(spa::kSprites[static_cast<int>(target)].at, handTool(spa::Tool::LeftCucumber).follow);
+  std::ostringstream s;
+  s << "down " << button.x << " " << button.y << "\nmove 400 300\nmove " << finger.x << " " << finger.y << "\nup "
+    << finger.x << " " << finger.y << "\nwait 0.5\n";
+  return s.str();
 }
 
 // Pads from both cucumbers onto the eyes (the second from tag 13), rinsed off, dried; then the
 // steamer held on the face and the last towel.
 std::string pages5And6() {
-  return "down 170 72\nmove 300 300\nmove 305 413\nup 305 413\nwait 0.5\n"
-         "down 120 72\nmove 400 300\nmove 500 411\nup 500 411\nwait 0.5\nshot pads.png\n"
+  return layPad({170, 72}, spa::Role::LeftPadTarget) + layPad({120, 72}, spa::Role::RightPadTarget) +
+         "shot pads.png\n"
          "down 630 70\nmove 600 650\nmove 450 650\nwait 0.8\nshot sliding.png\nwait 2.5\nup 450 650\nwait 0.5\n" +
          dry({390, 70}) + "tap 720 60\nwait 1\n" +
          "down 225 109\nmove 400 480\nmove 450 500\nwait 1\nshot steam.png\nwait 4\nup 450 500\nwait 0.5\n" +
          dry({532, 70});
 }
 
+// Where every brush works from the finger.
+constexpr spa::Pt kBrushEnd = spa::kWorkingEnd;
+
 std::string paintAllThree(int girl) {
   const std::string g = "girl" + std::to_string(girl);
-  return "wait 6\nshot " + g + "_before.png\n" + paintMask({210, 90}, {-175, -145}, g + "_blue") +
-         "tap 720 60\nwait 1\n" + paintMask({210, 90}, {-175, -145}, g + "_pink") + "tap 720 60\nwait 1\n" +
-         paintMask({200, 90}, {-250, -30}, g + "_orange") + "dump end.json\n";
+  return "wait 6\nshot " + g + "_before.png\n" + paintMask({210, 90}, kBrushEnd, g + "_blue") + "tap 720 60\nwait 1\n" +
+         paintMask({210, 90}, kBrushEnd, g + "_pink") + "tap 720 60\nwait 1\n" +
+         paintMask({200, 90}, kBrushEnd, g + "_orange") + "dump end.json\n";
 }
 
 size_t count(const std::string& text, const std::string& part) {
@@ -193,21 +221,23 @@ const uint8_t* pixel(engine::Image& shot, spa::Pt p) {
 }
 
 TEST(Spa, TheBrushRevealsTheMaskWhereItWentAndOnlyOverTheFace) {
-  // Stamps go 160 left of and 145 below the finger; the probe 175 and 145.
+  // Stamps and the probe go where the bristles are, 14 left of and 47 above the finger.
+  static_assert(spa::kWorkingEnd.x == -14 && spa::kWorkingEnd.y == 47 && spa::kMasks[0].stampOffset.x == -14 &&
+                spa::kMasks[0].stampOffset.y == 47);
   const RunResult run = runScript(R"(wait 6
 shot before.png
 down 210 90
-move 760 1000    # the probe above the mask: nothing painted, nothing counted
-move 700 1000
+move 760 990     # the probe above the mask: nothing painted, nothing counted
+move 700 990
 dump off.json
 shot off.png
-move 460 615     # stamps from (300, 470), under the bristles ...
-move 480 615
-move 500 615
-move 520 615     # ... to (360, 470) on the left cheek
+move 314 423     # stamps from (300, 470), under the bristles ...
+move 334 423
+move 354 423
+move 374 423     # ... to (360, 470) on the left cheek
 shot stroke.png
 dump stroke.json
-up 520 615
+up 374 423
 tap 720 60       # the next page and back: the paint is gone
 wait 0.6
 tap 40 60
@@ -252,7 +282,7 @@ dump back.json
 }
 
 TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
-  const RunResult run = runScript("wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") +
+  const RunResult run = runScript("wait 6\n" + paintMask({210, 90}, kBrushEnd, "blue") +
                                       "down 210 90\nmove 500 600\nmove 520 600\nmove 540 620\nshot again.png\n"
                                       "dump again.json\nup 540 620\nwait 1\n",
                                   inSpa(1));
@@ -268,10 +298,10 @@ TEST(Spa, AFinishedMaskIsPraisedOnceAndAnotherPickUpDoesNotRepaintIt) {
 
 TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
   const std::string next = "tap 720 60\nwait 1\n";
-  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") + next +
-                             paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
-                             paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
-                             next + pages5And6() + "wait 0.5\nshot done.png\ndump done.json\nwait 2\n";
+  const std::string script = "wait 6\n" + paintMask({210, 90}, kBrushEnd, "blue") + rinseAndDry("blue") + next +
+                             paintMask({210, 90}, kBrushEnd, "pink") + rinseAndDry("pink") + next +
+                             paintMask({200, 90}, kBrushEnd, "orange") + rinseAndDry("orange") + next + page4() + next +
+                             pages5And6() + "wait 0.5\nshot done.png\ndump done.json\nwait 2\n";
   const RunResult run = runScript(script, inSpa(3));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(linesWith(run.log, {R"("event":"missing_asset")"}).size(), 0u);
@@ -325,19 +355,20 @@ TEST(Spa, RollerPadsSteamAndTheLastTowelAtTheirEdges) {
   wipe12 << "dump wiped.json\nup 400 400\n";
   std::ostringstream roll;
   roll << "down 603 70\n";
-  for (int i = 0; i < 82; ++i) roll << "move " << 487 + i % 2 << " 361\n";
-  roll << "dump rolled82.json\nmove 487 361\ndump rolled83.json\nup 487 361\nwait 0.5\n";
+  const spa::Pt onCircle = fingerFor(kRightDarkArea, handTool(spa::Tool::Roller).probeOffset);
+  for (int i = 0; i < 82; ++i) roll << "move " << onCircle.x + i % 2 << " " << onCircle.y << "\n";
+  roll << "dump rolled82.json\nmove " << onCircle.x << " " << onCircle.y
+       << "\ndump rolled83.json\nup 400 400\nwait 0.5\n";
   const std::string next = "tap 720 60\nwait 0.6\n";
-  const RunResult run = runScript("wait 6\n" + next + next + next + roll.str() + next +
-                                      // Pads: the second one from tag 18 gets no praise of its own.
-                                      "down 120 72\nmove 400 300\nmove 305 413\nup 305 413\nwait 0.5\n"
-                                      "down 170 72\nmove 400 300\nmove 500 411\nup 500 411\nwait 0.5\n" +
-                                      next +
-                                      // The steamer lifted early: the drops still come 4 s after it touched.
-                                      "down 225 109\nmove 400 480\nmove 450 500\nup 450 500\nwait 3\n"
-                                      "dump early.json\nwait 1.5\ndump steamed.json\n" +
-                                      wipe12.str(),
-                                  inSpa(1));
+  const RunResult run =
+      runScript("wait 6\n" + next + next + next + roll.str() + next +
+                    // Pads: the second one from tag 18 gets no praise of its own.
+                    layPad({120, 72}, spa::Role::LeftPadTarget) + layPad({170, 72}, spa::Role::RightPadTarget) + next +
+                    // The steamer lifted early: the drops still come 4 s after it touched.
+                    "down 225 109\nmove 400 480\nmove 450 500\nup 450 500\nwait 3\n"
+                    "dump early.json\nwait 1.5\ndump steamed.json\n" +
+                    wipe12.str(),
+                inSpa(1));
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string circle = R"("texture":"halloween_eye_dirt_right.png")";
   auto opacityOf = [&](const std::string& dump, const std::string& what) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,11 @@ class SpaTools : public GameFixture {
   }
 
   Sprite* sprite(spa::Role role) const { return spa->sprite(role); }
+  static Rect boxInWorld(const Sprite& s) {
+    const Size size = s.contentSize();
+    const Vec2 a = s.convertToWorldSpace({0, 0}), b = s.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
 
   halloween_spa* spa = nullptr;
 };
@@ -98,6 +104,18 @@ void expectOnWorkingEnd(const Sprite& tool, Vec2 world, const char* picture, Wor
   EXPECT_GT(p.alpha, 128) << "on a drawn pixel at (" << p.u << ", " << p.v << ")";
 }
 
+// A tool's working end stands a little above the finger, where the finger does not hide it:
+// at most 40 points from it (screen points), straight up or slightly up and to the left,
+// never beside it or below it.
+void expectJustAboveTheFinger(Vec2 working, Vec2 finger) {
+  const float dx = working.x - finger.x, dy = working.y - finger.y;
+  EXPECT_LE(std::hypot(dx, dy), 40.0f) << "the working end is " << dx << ", " << dy << " from the finger";
+  if (std::hypot(dx, dy) < 4) return;  // on the finger itself
+  EXPECT_GT(dy, 0.0f) << "the working end is " << dx << ", " << dy << " from the finger";
+  EXPECT_LE(dx, 0.2f * dy) << "right of the finger: " << dx << ", " << dy;
+  EXPECT_GE(dx, -0.75f * dy) << "left of the finger: " << dx << ", " << dy;
+}
+
 enum class Point { ProbeA, ProbeB, TowelProbe, Spray, Steam, Carried, Stamp };
 
 struct HandCase {
@@ -122,7 +140,7 @@ const HandCase kHandCases[] = {
     {"pimple remover", 8, 3, {352, 70}, "halloween_use_pimple-remover.png", Point::ProbeB, {0.25f, 0, 0.75f, 0.25f}},
     {"roller", 9, 3, {603, 70}, "halloween_use_roller.png", Point::ProbeA, {0.1f, 0, 0.9f, 0.37f}},
     {"towel", 2, 0, {390, 70}, "halloween_use_towel.png", Point::TowelProbe, {0, 0, 1, 1}},
-    {"shower", 3, 0, {630, 70}, "halloween_use_shower.png", Point::Spray, {0, 0, 1, 0.04f}},
+    {"shower", 3, 0, {630, 70}, "halloween_use_shower.png", Point::Spray, {0.3f, 0.28f, 0.7f, 0.45f}},
     {"steamer", 16, 5, {225, 109}, "halloween_use_steamer.png", Point::Steam, {0.15f, 0.05f, 0.85f, 0.5f}},
     {"cucumber", 13, 4, {120, 72}, "halloween_use_cucumber_left.png", Point::Carried, {0.1f, 0.1f, 0.9f, 0.9f}},
 };
@@ -136,7 +154,8 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
       start(girl);
       toPage(c.page);
       if (c.tag == 2) spa->context().scene->openTowel(0);
-      const spa::Pt finger{560, 560};
+      // A pad is carried above her eyes: over one, it would lie down there.
+      const spa::Pt finger = c.working == Point::Carried ? spa::Pt{560, 760} : spa::Pt{560, 560};
       at(TouchPhase::Began, c.button);
       at(TouchPhase::Moved, {finger.x - 3, finger.y});
       at(TouchPhase::Moved, finger);
@@ -154,6 +173,7 @@ TEST_F(SpaTools, EveryHandToolWorksWhereItsPictureWorks) {
         case Point::Stamp: working = spa->sprite(spa::Role::Eraser)->position(); break;
       }
       expectOnWorkingEnd(*tool, spa->convertToWorldSpace(working), c.picture, c.end);
+      expectJustAboveTheFinger(spa->convertToWorldSpace(working), spa->convertToWorldSpace(spa::place::at(finger)));
       at(TouchPhase::Ended, finger);
     }
   }
@@ -197,6 +217,60 @@ TEST_F(SpaTools, EverySalonHandToolWorksWhereItsPictureWorks) {
       const Vec2 working = c.button.x > 500 ? v.showerSpray()->position() : visual->position();
       expectOnWorkingEnd(*visual, salon->convertToWorldSpace(working), c.picture, c.end);
       touch(TouchPhase::Ended, finger);
+    }
+  }
+}
+
+// The shower held anywhere over her face (on page 1 and on the pads' page) but on her eyes,
+// just beside or above them or under them: no pixel of its head or handle lies on either eye
+// (its water may).
+TEST_F(SpaTools, TheShowerStaysOffHerEyesUnlessHeldAtThem) {
+  const auto picture = Image::loadFile(std::string(GGP_ASSET_DIR) + "/halloween_use_shower.png");
+  ASSERT_TRUE(picture);
+  for (int girl = 1; girl <= 3; ++girl) {
+    for (int page : {0, spa::kPadsPage}) {
+      SCOPED_TRACE("girl " + std::to_string(girl) + ", page " + std::to_string(page + 1));
+      TearDown();
+      SetUp();
+      start(girl);
+      toPage(page);
+      std::vector<Rect> eyes;
+      for (spa::Role eye : {spa::Role::LeftEyeball, spa::Role::RightEyeball}) {
+        const Rect box = boxInWorld(*sprite(eye));
+        eyes.push_back({box.minX() - 3, box.minY() - 3, box.size.width + 6, box.size.height + 6});
+      }
+      // Where the finger is too near an eye to keep a tool in hand off it: on it, beside it by
+      // less than 20 points, above it by less than 10, or anywhere under it.
+      auto nearAnEye = [&](Vec2 finger) {
+        for (const Rect& eye : eyes) {
+          if (finger.x > eye.minX() - 20 && finger.x < eye.maxX() + 20 && finger.y < eye.maxY() + 10) return true;
+        }
+        return false;
+      };
+      at(TouchPhase::Began, {630, 70});
+      int fingers = 0, onEyes = 0;
+      for (float y = 300; y <= 720; y += 20) {
+        for (float x = 160; x <= 640; x += 20) {
+          if (nearAnEye(spa->convertToWorldSpace(spa::place::at({x, y})))) continue;
+          ++fingers;
+          at(TouchPhase::Moved, {x, y});
+          const Sprite* shower = spa->hand().sprite(spa::toolOf(page == 0 ? 3 : 15));
+          ASSERT_TRUE(shower->isVisible());
+          const Size size = shower->contentSize();
+          for (int py = 0; py < picture->height; py += 2) {
+            for (int px = 0; px < picture->width; px += 2) {
+              if (picture->at(px, py)[3] < 128) continue;
+              const Vec2 local{(px + 0.5f) / picture->width * size.width,
+                               (1 - (py + 0.5f) / picture->height) * size.height};
+              const Vec2 world = shower->convertToWorldSpace(local);
+              for (const Rect& eye : eyes) onEyes += eye.contains(world);
+            }
+          }
+        }
+      }
+      EXPECT_GT(fingers, 50);
+      EXPECT_EQ(onEyes, 0) << "shower pixels over her eyes";
+      at(TouchPhase::Ended, {400, 700});
     }
   }
 }

@@ -312,36 +312,59 @@ void showerIcon(cairo_t* cr, double w, double h) {
   showerHead(cr, w * 0.5, h * 0.05, w * 0.4);
 }
 
-// The scene holds the shower's picture with its centre far below the finger (100 design units
-// to its right and 670 above): the head stands at the picture's top, 430 points above its
-// centre, and a short handle runs from it down to the finger, so that nothing but the water
-// crosses her face (no hose hangs down over it).
-constexpr double kShowerHeadAboveCentre = 430, kShowerPictureW = 110, kShowerPictureH = 880;
+// The shower as the hand holds it, drawn around the scene's numbers: the finger at the foot
+// of a short upright handle, the head on top of it, its nozzle on the spray. Nothing hangs
+// below the hand or off to the side (no hose), so that held beside her eyes or above them,
+// head and handle stay off them.
+constexpr double kShowerPictureW = 40, kShowerPictureH = 64;
 
 void showerInHand(cairo_t* cr, double w, double h) {
-  const double head = h / 2 - kShowerHeadAboveCentre, r = 46 * 0.45;
-  const double fx = w / 2 + 100 * kSx, fy = h / 2 - 670 * kSy;  // the finger
-  for (const auto& [width, colour] : {std::pair{11.0, pal::outline}, std::pair{7.0, pal::stone.lighter(0.2)}}) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, colour);
-    cairo_move_to(cr, w / 2 + r * 0.5, head + r * 0.6);
-    cairo_curve_to(cr, w / 2 + r, head + r * 1.6, fx - 8, fy - 16, fx + 4, fy + 10);
-    cairo_stroke(cr);
+  // Points of the picture, y down, from the layout's design units.
+  const double fx = w / 2 - spa::kShowerFollow.x * kSx, fy = h / 2 + spa::kShowerFollow.y * kSy;
+  const double nx = fx + spa::kSprayFollow.x * kSx, ny = fy - spa::kSprayFollow.y * kSy;
+  const double r = w * 0.25, hx = nx, hy = ny - r * 0.8;  // the head's centre, its face down
+  roundRect(cr, fx - w * 0.08, hy, w * 0.16, fy - hy + 2, w * 0.08);
+  fillOutlined(cr, pal::teal, 1.8);
+  roundRect(cr, fx - w * 0.05, ny + (fy - ny) * 0.35, w * 0.1, (fy - ny) * 0.45, w * 0.05);
+  fillOutlined(cr, pal::slime, 1, false);
+  cairo_new_path(cr);
+  cairo_arc(cr, hx, hy, r, 0, 2 * kPi);
+  fillOutlined(cr, pal::teal, 1.8);
+  // The face across its bottom, with the holes the water leaves by.
+  ellipse(cr, hx, ny - r * 0.15, r * 0.85, r * 0.3);
+  fillOutlined(cr, pal::stone.lighter(0.3), 1.2);
+  setColor(cr, pal::outline);
+  for (int i = -2; i <= 2; ++i) {
+    ellipse(cr, hx + i * r * 0.3, ny - r * 0.15, 0.9, 0.9);
+    cairo_fill(cr);
   }
-  showerHead(cr, w / 2, head, r);
+  ellipse(cr, hx - r * 0.35, hy - r * 0.35, r * 0.22, r * 0.15);
+  setColor(cr, pal::white, 0.6);
+  cairo_fill(cr);
 }
 
+// Solid steel of a deep violet, outlined dark with a light edge, so that they stand out on
+// pale, green and tan skin alike; the tips meet in one solid point where they grip.
 void tweezers(cairo_t* cr, double w, double h) {
+  const Rgb steel = pal::violet.darker(0.35);
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
-    cairo_move_to(cr, w / 2 + side * w * 0.06, h * 0.98);
-    cairo_line_to(cr, w / 2 + side * w * 0.32, h * 0.3);
-    cairo_line_to(cr, w / 2 + side * w * 0.02, h * 0.02);  // the tips meet: they grip where they touch
-    cairo_line_to(cr, w / 2 + side * w * 0.14, h * 0.3);
+    cairo_move_to(cr, w / 2 + side * w * 0.04, h * 0.97);
+    cairo_line_to(cr, w / 2 + side * w * 0.42, h * 0.32);
+    cairo_line_to(cr, w / 2 + side * w * 0.1, h * 0.04);
+    cairo_line_to(cr, w / 2, h * 0.04);
+    cairo_line_to(cr, w / 2, h * 0.14);
+    cairo_line_to(cr, w / 2 + side * w * 0.12, h * 0.34);
     cairo_close_path(cr);
-    fillOutlined(cr, pal::stone.lighter(0.4), 1.5);
+    fillOutlined(cr, steel, 2);
+    cairo_move_to(cr, w / 2 + side * w * 0.3, h * 0.36);
+    cairo_line_to(cr, w / 2 + side * w * 0.1, h * 0.85);
+    setColor(cr, pal::white, 0.55);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
+  roundRect(cr, w / 2 - w * 0.14, h * 0.01, w * 0.28, h * 0.1, w * 0.06);
+  fillOutlined(cr, steel, 1.5);
 }
 
 void pimpleRemover(cairo_t* cr, double w, double h) {
@@ -502,8 +525,8 @@ void addSpaPictures(Pictures& out) {
   out.push_back(uniform("halloween_pannel_shower.png", 34, 44, showerIcon));
   out.push_back(stretched("halloween_use_shower.png", kShowerPictureW, kShowerPictureH, showerInHand));
   out.push_back(uniform("halloween_pannel_plucker.png", 30, 50, tweezers));
-  out.push_back(stretched("halloween_use_twizzer_1.png", 20, 64, tweezers));
-  out.push_back(stretched("halloween_use_twizzer_2.png", 14, 64, tweezers));
+  out.push_back(stretched("halloween_use_twizzer_1.png", 26, 64, tweezers));
+  out.push_back(stretched("halloween_use_twizzer_2.png", 18, 64, tweezers));
   out.push_back(uniform("halloween_pannel_pimple-remover.png", 30, 50, pimpleRemover));
   out.push_back(stretched("halloween_use_pimple-remover.png", 20, 64, pimpleRemover));
   out.push_back(uniform("halloween_pannel_roller.png", 34, 44, roller));
