@@ -252,13 +252,14 @@ inline constexpr Point kProbe{650, 100};
 inline constexpr Point kParking{-2000, -2000};
 
 // The shower, as it follows the finger (offsets in layer units, times sy): the spray leaves the
-// head at kShowerSprayOffset and falls on the strands and foam at kShowerRinseOffset, where the
-// probe rinses. The picture is drawn around these numbers: its head's face at the spray's
-// start, turned towards the rinse, and the finger on its handle (the anchor).
-inline constexpr Point kShowerSprayOffset{-70, 145};
-inline constexpr Point kShowerRinseOffset{-120, 51};
-inline constexpr Point kShowerPicture{230, 280};    // points (canvas units on screen at sx, sy)
-inline constexpr Point kShowerNozzle{0.3f, 0.82f};  // where the spray starts, as a fraction of the picture
+// head at kShowerSprayOffset, a little above the finger and to its left (8 and 28 points on the
+// phone), and falls on the strands and foam at kShowerRinseOffset, where the probe rinses. The
+// picture is drawn around these numbers: its head's face at the spray's start, turned towards
+// the rinse, and the finger on its handle (the anchor).
+inline constexpr Point kShowerSprayOffset{-14, 60};
+inline constexpr Point kShowerRinseOffset{-30, 8};
+inline constexpr Point kShowerPicture{160, 180};    // points (canvas units on screen at sx, sy)
+inline constexpr Point kShowerNozzle{0.4f, 0.62f};  // where the spray starts, as a fraction of the picture
 inline constexpr float kSyOverSx = (568.0f / 1024) / (320.0f / 768);
 inline constexpr Point kShowerHeadAnchor{kShowerNozzle.x - kShowerSprayOffset.x * kSyOverSx / kShowerPicture.x,
                                          kShowerNozzle.y - kShowerSprayOffset.y / kShowerPicture.y};

@@ -216,6 +216,7 @@ TEST_F(SpaTools, EverySalonHandToolWorksWhereItsPictureWorks) {
       // Where the salon works the tool, in its own points: the spray's source for the shower.
       const Vec2 working = c.button.x > 500 ? v.showerSpray()->position() : visual->position();
       expectOnWorkingEnd(*visual, salon->convertToWorldSpace(working), c.picture, c.end);
+      expectJustAboveTheFinger(salon->convertToWorldSpace(working), finger);
       touch(TouchPhase::Ended, finger);
     }
   }

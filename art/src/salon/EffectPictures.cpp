@@ -87,7 +87,8 @@ void towelOnFace(cairo_t* cr, double w, double h) {
 }
 
 // Drawn around the salon's numbers: the head's face where the spray starts, turned towards
-// where it rinses, and the handle under the finger (the picture's anchor).
+// where it rinses, and the handle under the finger (the picture's anchor). No hose: one
+// would hang across her face.
 void movingShower(cairo_t* cr, double w, double h) {
   using namespace salon;
   auto at = [&](double fx, double fy) { return std::pair{fx * w, (1 - fy) * h}; };
@@ -99,15 +100,6 @@ void movingShower(cairo_t* cr, double w, double h) {
   const double r = w * 0.2;                           // the rose's radius
   const double cx = nx - std::cos(spray) * r * 0.35, cy = ny - std::sin(spray) * r * 0.35;
   const double hx = fx + (fx - cx) * 0.35, hy = fy + (fy - cy) * 0.35;  // the handle's end
-  // the hose, from the handle's end out of the picture's lower right corner
-  for (auto [width, colour] : {std::pair{7.0, pal::outline}, std::pair{4.0, pal::stone}}) {
-    setColor(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, hx, hy);
-    cairo_curve_to(cr, hx + w * 0.05, hy + h * 0.12, w * 0.92, h * 0.86, w * 0.98, h);
-    cairo_stroke(cr);
-  }
   // the handle, from the rose's back to below the finger
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
