@@ -173,11 +173,27 @@ def lean(x, y):
     """Strands lean away from the middle of the face, more the lower they grow."""
     d = (x - CX) / 180.0
     low = max(0.0, min(1.0, (800.0 - y) / 150.0))
-    return 360.0 + d * (9.0 + 9.0 * low)
+    return 360.0 + d * (13.0 + 6.0 * low)
 
 
 def clamp(v, lo, hi):
     return min(max(v, lo), hi)
+
+
+# The strand pictures' length from root to tip, canvas units at k = 1 (kStrandHeight less the
+# part below the anchor), and the dome the front's tips reach: its top over the middle, how
+# far it falls by the temples.
+STRAND_LENGTH = 215.0 * 0.96
+DOME_TOP, DOME_FALL, DOME_HALF_WIDTH = 1040.0, 300.0, 200.0
+
+
+def dome_length(x, y, rotation, top=DOME_TOP):
+    """The length factor that brings a strand rooted at (x, y), turned by `rotation`, to the dome
+    whose top is `top`."""
+    d = (x - CX) / DOME_HALF_WIDTH
+    tip = top - DOME_FALL * d * d
+    upright = math.cos(math.radians(rotation - 360.0))
+    return clamp((tip - y) / (STRAND_LENGTH * upright), K_MIN, K_MAX)
 
 
 def front_style(roots):
@@ -211,12 +227,16 @@ def front_style(roots):
         t = (xs[0] - roots[i][0]) / (xs[0] - xs[-1]) if xs[0] != xs[-1] else (i - 98) / 53
         rows[i][2] = 365.002 + (356.2461 - 365.002) * t
         rows[i][3] = 1.0
+    # Every lock of the front reaches a dome over her head, highest over the middle of the
+    # crown and falling away to the temples, so that the hair rounds off as hair does rather
+    # than standing up to one flat line.
+    for i, (x, y) in enumerate(roots):
+        rows[i][3] = dome_length(x, y, rows[i][2])
     pins = {0: (342.1455, 1.037673), 1: (343.3481, 1.057064), 2: (344.4177, 1.0), 7: (373.373, 1.027701)}
     for i, (rot, k) in pins.items():
         rows[i][2], rows[i][3] = rot, k
-    # The far right of the skull leans furthest; the tallest strand crowns the outline.
+    # The far right of the skull leans furthest.
     rows[64][2] = ROT_MAX
-    rows[48][3] = K_MAX
     return rows
 
 
@@ -243,8 +263,15 @@ def back_style(roots):
             50: (357.8435, 1.0), 77: (340.4391, 0.739612)}
     for i, (rot, k) in pins.items():
         rows[i][2], rows[i][3] = rot, k
+    # Behind the front, no lock reaches past the crown's dome: the hair behind her head would
+    # otherwise stand above it in a flat block.
+    for i, (x, y) in enumerate(roots):
+        rows[i][3] = min(rows[i][3], dome_length(x, y, rows[i][2], DOME_TOP - 15.0))
     low = min(range(78), key=lambda i: rows[i][3] if i not in pins else 9)
     rows[low][3] = K_MIN
+    # The longest strand of all hangs behind her neck, where its length does not show above
+    # the crown's dome.
+    rows[4][3] = K_MAX
     return rows
 
 

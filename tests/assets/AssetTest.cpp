@@ -289,3 +289,25 @@ TEST(Fonts, TheCyrillicFaceIsAsHeavyAsTheCartoonFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strand is whole to its tip: hair hanging over her eyes hides them, with no fading tip for
+// her eye's outline to show through. Every row of a strand picture from near its rounded tip
+// down to where its root melts into the scalp holds a pixel of full cover.
+TEST(Strands, EveryLockIsOpaqueToItsTip) {
+  for (const char* name : {"Straight_Hair_1.png", "Straight_Hair_2.png", "Curl_Hair_1.png", "Curl_Hair_2.png",
+                           "Soft_Curl_Hair_1.png", "Soft_Curl_Hair_2.png"}) {
+    const auto image = Image::loadFile((kAssets / name).string());
+    ASSERT_TRUE(image) << name;
+    int thin = 0;
+    for (int y = static_cast<int>(0.04 * image->height); y < static_cast<int>(0.85 * image->height); ++y) {
+      uint8_t most = 0;
+      for (int x = 0; x < image->width; ++x) most = std::max(most, image->at(x, y)[3]);
+      thin += most < 250;
+    }
+    EXPECT_EQ(thin, 0) << name << ": rows of the lock that let what is under them show through";
+  }
+}
+
+}  // namespace

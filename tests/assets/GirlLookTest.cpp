@@ -17,6 +17,7 @@
 #include "Classes/dressup/DressUpLayout.h"
 #include "Classes/salon/HairStyleTable.h"
 #include "Classes/salon/SalonLayout.h"
+#include "Classes/spa/SpaLayout.h"
 #include "PictureDensities.h"
 #include "dressup/DollFit.h"
 #include "engine/render/Image.h"
@@ -350,11 +351,11 @@ TEST(GirlFit, TheSpasPanelToolsAreAtLeast32PointsLong) {
 }
 
 TEST(GirlFit, NothingOfTheShowerHangsBelowTheHandOverHerFace) {
-  // The scene holds the shower's centre 670 design units under the finger: everything of it
+  // The scene holds the shower's centre above the finger (kShowerFollow): everything of it
   // stays above the finger, and the spray falls from its head.
   const std::string name = "halloween_use_shower.png";
   const Image im = load(name);
-  const double fingerRow = im.height / 2.0 - 670 * girls::kSy * density(name).second / girls::kSy;
+  const double fingerRow = im.height / 2.0 + spa::kShowerFollow.y * density(name).second;
   EXPECT_LT(opaqueRows(im).second, fingerRow + im.height * 0.03) << "rows " << opaqueRows(im).second;
 }
 

@@ -371,9 +371,9 @@ TEST(AndroidHost, DrawsEverySceneWithThePlatformsPicturesAndText) {
   ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
   EXPECT_GT(litPixels(), kWidth / 2);
   const std::string levels = serviceCalls();
-  EXPECT_EQ(textPixels(levels, "Salon de coiffure"), 36)
-      << "the activity names set by the platform's text engine, in the device's French, 18 points at 2 pixels a "
-         "point:\n"
+  EXPECT_EQ(textPixels(levels, "Salon de coiffure"), 60)
+      << "the activity names set by the platform's text engine, in the device's French, 30 points (it fits its "
+         "plate) at 2 pixels a point:\n"
       << levels;
   const struct {
     float x, y;
@@ -430,7 +430,7 @@ TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity
   frames(3.5 * 60);
   const std::string calls = serviceCalls();
   ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
-  EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 61) << "18 points at 3.375 pixels a point:\n" << calls;
+  EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 101) << "30 points at 3.375 pixels a point:\n" << calls;
   EXPECT_EQ(count("missing_asset"), 0u);
 }
 

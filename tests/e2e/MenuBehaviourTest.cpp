@@ -284,32 +284,6 @@ TEST(MenuBehaviour, TitleFollowsEveryLanguage) {
             std::vector<float>{3});
 }
 
-TEST(MenuBehaviour, FirstLevelNameIsSmallerInFrenchAndRussian) {
-  // 18 points against 30 for the others; every name at 30 in other languages.
-  const struct {
-    const char* lang;
-    bool small;
-  } languages[] = {{"fr", true}, {"ru", true}, {"de", false}};
-  for (const auto& l : languages) {
-    const RunResult levels = runScript(kToLevels + "dump levels.json\n", kSmall + " --lang " + l.lang);
-    ASSERT_EQ(levels.status, 0) << levels.errors;
-    const std::string dump = slurp(levels.out / "levels.json");
-    std::vector<float> heights;
-    std::istringstream lines(dump);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find(R"("class":"Label")") != std::string::npos)
-        heights.push_back(numbersOf(line, "Label", "box").at(3));
-    }
-    ASSERT_EQ(heights.size(), 4u) << l.lang;
-    for (size_t i = 2; i < 4; ++i) EXPECT_NEAR(heights[i], heights[1], heights[1] * 0.25) << l.lang;
-    if (l.small) {
-      EXPECT_NEAR(heights[0] / heights[1], 18.0 / 30, 0.12) << l.lang;
-    } else {
-      EXPECT_NEAR(heights[0], heights[1], heights[1] * 0.25) << l.lang;
-    }
-  }
-}
-
 }  // namespace
 
 namespace {

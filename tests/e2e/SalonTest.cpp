@@ -235,6 +235,24 @@ std::vector<const uint8_t*> topOfTheHead(const engine::Image& shot) {
 
 const int kHairColours[3][3] = {{251, 70, 92}, {62, 193, 6}, {158, 77, 241}};
 
+// A pixel with some of `tint` in it: its hue within 35 degrees of the tint's and of some
+// colour, even where a lock's tip lets the wallpaper through.
+bool isTintedBy(const uint8_t* p, const int (&tint)[3]) {
+  auto hue = [](double r, double g, double b, double& s, double& v) {
+    const double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
+    s = mx > 0 ? d / mx : 0;
+    v = mx / 255;
+    if (d == 0) return 0.0;
+    double h = mx == r ? std::fmod((g - b) / d, 6.0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+  };
+  double s = 0, v = 0, ts = 0, tv = 0;
+  const double h = hue(p[0], p[1], p[2], s, v), th = hue(tint[0], tint[1], tint[2], ts, tv);
+  const double gap = std::abs(h - th);
+  return std::min(gap, 360 - gap) < 35 && s > 0.3 && v > 0.2;
+}
+
 // Above the forehead every girl's head is hair of her colour, not bare scalp.
 TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
   for (int girl = 1; girl <= 3; ++girl) {
@@ -247,6 +265,32 @@ TEST(Salon, TheDefaultStyleCoversTheTopOfTheHead) {
                                     [&](const uint8_t* p) { return isShadeOf(p, kHairColours[girl - 1]); });
     EXPECT_GE(hair, static_cast<long>(pixels.size() * 9 / 10)) << "girl " << girl;
     expectNoMissingAssets(run);
+  }
+}
+
+// Her hair at the start rounds off into a crown: its top is highest over the middle of her
+// head and falls away towards her temples, rather than ending in one flat line.
+TEST(Salon, TheStartHairRoundsOffIntoACrown) {
+  for (int girl = 1; girl <= 3; ++girl) {
+    SCOPED_TRACE("girl " + std::to_string(girl));
+    const RunResult run = runScript(visit() + "wait 1\nshot rest.png\n", inSalon(girl));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto shot = engine::Image::loadFile((run.out / "rest.png").string());
+    ASSERT_TRUE(shot.has_value());
+    // The highest row of hair, a faded tip's included, in a column `x` points from the middle
+    // of her head (screen points from the top), going up from above her brows.
+    const double k = shot->width / 320.0, middle = 386 * 320.0 / 768;
+    auto top = [&](double x) {
+      const int column = static_cast<int>((middle + x) * k);
+      int row = static_cast<int>(200 * k);  // above her brows: in her hair
+      while (row > 0 && isTintedBy(shot->at(column, row - 1), kHairColours[girl - 1])) --row;
+      return row / k;
+    };
+    const double crown = std::min({top(-10), top(0), top(10)});
+    for (double side : {-80.0, 80.0}) {
+      EXPECT_GT(top(side), crown + 20) << "at " << side << " points from the middle";
+      EXPECT_GT(top(side), top(side / 2) + 5) << "at " << side << " points from the middle";
+    }
   }
 }
 

@@ -36,8 +36,7 @@ P centre(Shape shape, double t, double length, double width, double bend) {
 }
 
 // Half the lock's width along it: full from the root, so that neighbours overlap into one
-// head of hair, then narrowing smoothly to a rounded end that fades out: a soft fringe, not a
-// row of spikes.
+// head of hair, then narrowing smoothly to a rounded end: a soft fringe, not a row of spikes.
 double halfWidth(Shape shape, double t, double width) {
   const double u = std::clamp((t - 0.3) / 0.7, 0.0, 1.0);
   const double end = t > 0.9 ? std::sqrt(std::max(0.0, 1 - std::pow((t - 0.9) / 0.1, 2))) : 1;
@@ -60,8 +59,8 @@ void lock(cairo_t* cr, double w, double h, Shape shape, double bend) {
     right.push_back({x + hw, rootY + c.y});
     mid.push_back({x, rootY + c.y});
   }
-  // Drawn into a layer of its own, so that both ends can fade: the roots melt into the scalp of
-  // her colour (no stepped hairline where the strands overlap) and the tips end in a soft fringe.
+  // Drawn into a layer of its own, so that the roots can fade: they melt into the scalp of her
+  // colour (no stepped hairline where the strands overlap).
   cairo_push_group(cr);
   auto outline = [&] {
     cairo_new_path(cr);
@@ -138,12 +137,14 @@ void lock(cairo_t* cr, double w, double h, Shape shape, double bend) {
   }
   cairo_restore(cr);
   cairo_pop_group_to_source(cr);
+  // Only the roots fade. The tips stay whole to their rounded ends: wet or combed hair hangs
+  // over her eyes, and a fading tip would let her eye's outline show through it (and a head
+  // of upright locks would end in a blur).
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, h, 0, rootY - length);
   const double rootEnd = (h - rootY + length * 0.08) / (h - rootY + length);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.15);
   cairo_pattern_add_color_stop_rgba(fade, rootEnd, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(fade, 0.5, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
   cairo_mask(cr, fade);
   cairo_pattern_destroy(fade);
 }

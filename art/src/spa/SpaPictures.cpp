@@ -323,7 +323,7 @@ void showerInHand(cairo_t* cr, double w, double h) {
   const double fx = w / 2 - spa::kShowerFollow.x * kSx, fy = h / 2 + spa::kShowerFollow.y * kSy;
   const double nx = fx + spa::kSprayFollow.x * kSx, ny = fy - spa::kSprayFollow.y * kSy;
   const double r = w * 0.25, hx = nx, hy = ny - r * 0.8;  // the head's centre, its face down
-  roundRect(cr, fx - w * 0.08, hy, w * 0.16, fy - hy + 2, w * 0.08);
+  roundRect(cr, fx - w * 0.08, hy, w * 0.16, fy - hy, w * 0.08);
   fillOutlined(cr, pal::teal, 1.8);
   roundRect(cr, fx - w * 0.05, ny + (fy - ny) * 0.35, w * 0.1, (fy - ny) * 0.45, w * 0.05);
   fillOutlined(cr, pal::slime, 1, false);
