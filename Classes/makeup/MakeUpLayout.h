@@ -63,8 +63,10 @@ inline constexpr std::array<FaceSprite, 17> kFace = {{
     {Role::kHair, "makeup_Hair1.png", {322, 460}, 6, 1, 0.8f},
     {Role::kHairPiece1, "hairPart_1.png", {308, 449}, 5, 1, 1},
     {Role::kHairPiece2, "hairPart_2.png", {341, 446}, 5, 1, 1},
-    {Role::kRightEar, "Character%d_Ear_R.png", {533, 560}, 7, 1, 0.8f},
-    {Role::kLeftEar, "Character%d_Ear_L.png", {143, 560}, 7, 1, 0.8f},
+    // Her ears where the spa puts them on the same face picture, in shares of the face (the
+    // face here is sx / S as wide as the spa's): the same girl at the table as at the spa.
+    {Role::kRightEar, "Character%d_Ear_R.png", {531, 577}, 7, 0.86f, 0.8f},
+    {Role::kLeftEar, "Character%d_Ear_L.png", {144, 577}, 7, 0.86f, 0.8f},
     {Role::kBlush, "makeup_blush_1.png", {334, 480}, 5, 1, 0.8f},
 }};
 static_assert(engine::rowsInEnumOrder(kFace, &FaceSprite::role) &&

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
@@ -415,6 +417,46 @@ TEST(MakeUp, ACancelledTouchEndsAndNothingStartsAfterTheBackKey) {
   const auto sparkles = linesWith(run.log, {R"("file":"make up sparkle.mp3")"});
   EXPECT_TRUE(sparkles.empty() || timeOf(sparkles.back()) < back) << "a compliment over the fade";
   EXPECT_NE(linesWith(run.log, {R"("event":"scene")"}).back().find("LevelSelection"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The box of the first node of a dump showing `texture` (points: left, bottom, width, height).
+std::array<double, 4> boxOf(const std::string& dump, const std::string& texture) {
+  const std::regex node("\"texture\":\"" + texture +
+                        R"re("[^{}]*"box":\[([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\])re");
+  std::smatch m;
+  if (!std::regex_search(dump, m, node)) return {NAN, NAN, NAN, NAN};
+  return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// Her ears sit on her face at the make-up table as they do at the spa, which shows the same
+// face picture: each ear's box in shares of the face's box is the same in both scenes.
+TEST(MakeUp, HerEarsSitOnHerFaceAsAtTheSpa) {
+  for (int girl = 1; girl <= 3; ++girl) {
+    SCOPED_TRACE("girl " + std::to_string(girl));
+    const std::string g = std::to_string(girl);
+    auto shares = [&](const std::string& scene) {
+      const RunResult run = runScript("wait 1\ndump face.json\n", startIn(scene, girl));
+      EXPECT_EQ(run.status, 0) << run.errors;
+      const std::string dump = slurp(run.out / "face.json");
+      const auto face = boxOf(dump, "P3_character" + g + ".png");
+      std::vector<double> out;
+      for (const char* side : {"L", "R"}) {
+        const auto ear = boxOf(dump, "Character" + g + "_Ear_" + side + ".png");
+        out.insert(out.end(),
+                   {(ear[0] - face[0]) / face[2], (ear[1] - face[1]) / face[3], ear[2] / face[2], ear[3] / face[3]});
+      }
+      return out;
+    };
+    const std::vector<double> spa = shares("halloween_spa"), table = shares("P3_MakeUp_View");
+    ASSERT_EQ(spa.size(), table.size());
+    const char* what[] = {"left ear's left",  "left ear's bottom",  "left ear's width",  "left ear's height",
+                          "right ear's left", "right ear's bottom", "right ear's width", "right ear's height"};
+    for (size_t i = 0; i < spa.size(); ++i) EXPECT_NEAR(table[i], spa[i], 0.01) << what[i];
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The three girls full length: one body shape for all, their own skins, faces and ears.
 
+#include <algorithm>
 #include <cmath>
 
 #include "BodyGeometry.h"
@@ -95,6 +96,52 @@ void limbs(cairo_t* cr, Rgb skin) {
   }
 }
 
+// The head, a little fuller at the cheeks.
+void headPath(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, kHead.x, kHead.y - kHeadRy);
+  cairo_curve_to(cr, kHead.x + kHeadRx * 0.6, kHead.y - kHeadRy, kHead.x + kHeadRx, kHead.y - kHeadRy * 0.55,
+                 kHead.x + kHeadRx, kHead.y - 2);
+  cairo_curve_to(cr, kHead.x + kHeadRx, kHead.y + kHeadRy * 0.55, kHead.x + kHeadRx * 0.5, kHead.y + kHeadRy, kHead.x,
+                 kHead.y + kHeadRy);
+  cairo_curve_to(cr, kHead.x - kHeadRx * 0.5, kHead.y + kHeadRy, kHead.x - kHeadRx, kHead.y + kHeadRy * 0.55,
+                 kHead.x - kHeadRx, kHead.y - 2);
+  cairo_curve_to(cr, kHead.x - kHeadRx, kHead.y - kHeadRy * 0.55, kHead.x - kHeadRx * 0.6, kHead.y - kHeadRy, kHead.x,
+                 kHead.y - kHeadRy);
+  cairo_close_path(cr);
+}
+
+// Her sideburns as every picture of her face has them: tufts out of the jaw on one side, only
+// their part outside the head (the ear's picture, over her hair, carries them).
+void sideburns(cairo_t* cr, int girl, int side) {
+  const GirlLook& look = girlLook(girl);
+  if (!look.fur) return;
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, kHead.x - 4 * kHeadRx, kHead.y - 4 * kHeadRy, 8 * kHeadRx, 8 * kHeadRy);
+  headPath(cr);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  const double len = kHeadRx * look.sideburns;
+  for (double down : kSideburnHeights) {
+    // Where the tuft leaves the jaw (on the head's oval) and a little further up it.
+    const double y = kHead.y + down * kHeadRy, yUp = y - len;
+    auto edge = [&](double at) {
+      const double t = std::clamp((at - kHead.y) / kHeadRy, -1.0, 1.0);
+      return kHead.x + side * kHeadRx * std::sqrt(1 - t * t) * (t > 0 ? 1 - 0.35 * t * t : 1);
+    };
+    const double ax = edge(y), bx = edge(yUp);
+    const double tipX = ax + side * len * 0.9, tipY = y + len * 0.9;
+    cairo_move_to(cr, bx - side * len * 0.4, yUp);
+    cairo_curve_to(cr, bx + side * len * 0.6, yUp + len * 0.2, tipX + side * len * 0.1, tipY - len * 0.8, tipX, tipY);
+    cairo_curve_to(cr, tipX - side * len * 0.2, tipY - len * 0.5, ax + side * len * 0.1, y + len * 0.3,
+                   ax - side * len * 0.4, y + len * 0.2);
+    cairo_close_path(cr);
+  }
+  fillOutlined(cr, pal::wolfFur.lighter(0.1), kLine * 0.7);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 Rgb skinOf(int girl) { return girlLook(girl).skin; }
@@ -138,30 +185,8 @@ void body(cairo_t* cr, int girl) {
 
 void face(cairo_t* cr, int girl) {
   const Rgb skin = skinOf(girl);
-  if (girlLook(girl).fur) {  // cheek fur below the jaw line
-    for (int side : {-1, 1}) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, kHead.x + side * (kHeadRx - 8), kHead.y + 10);
-      cairo_line_to(cr, kHead.x + side * (kHeadRx + 12), kHead.y + 30);
-      cairo_line_to(cr, kHead.x + side * (kHeadRx - 2), kHead.y + 34);
-      cairo_line_to(cr, kHead.x + side * (kHeadRx + 6), kHead.y + 50);
-      cairo_line_to(cr, kHead.x + side * (kHeadRx - 24), kHead.y + 48);
-      cairo_close_path(cr);
-      fillOutlined(cr, pal::wolfFur, kLine);
-    }
-  }
-  // The head, a little fuller at the cheeks.
-  cairo_new_path(cr);
-  cairo_move_to(cr, kHead.x, kHead.y - kHeadRy);
-  cairo_curve_to(cr, kHead.x + kHeadRx * 0.6, kHead.y - kHeadRy, kHead.x + kHeadRx, kHead.y - kHeadRy * 0.55,
-                 kHead.x + kHeadRx, kHead.y - 2);
-  cairo_curve_to(cr, kHead.x + kHeadRx, kHead.y + kHeadRy * 0.55, kHead.x + kHeadRx * 0.5, kHead.y + kHeadRy, kHead.x,
-                 kHead.y + kHeadRy);
-  cairo_curve_to(cr, kHead.x - kHeadRx * 0.5, kHead.y + kHeadRy, kHead.x - kHeadRx, kHead.y + kHeadRy * 0.55,
-                 kHead.x - kHeadRx, kHead.y - 2);
-  cairo_curve_to(cr, kHead.x - kHeadRx, kHead.y - kHeadRy * 0.55, kHead.x - kHeadRx * 0.6, kHead.y - kHeadRy, kHead.x,
-                 kHead.y - kHeadRy);
-  cairo_close_path(cr);
+  const GirlLook& look = girlLook(girl);
+  headPath(cr);
   fillOutlined(cr, skin, kLine);
   // Eye holes: the whites and the eyeballs lie behind the face.
   cairo_save(cr);
@@ -190,13 +215,16 @@ void face(cairo_t* cr, int girl) {
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
   }
-  if (girlLook(girl).stitches) {
-    stitches(cr, kHead.x + 28, kHead.y - 50, kHead.x + 58, kHead.y - 22, 4);
-    stitches(cr, kHead.x - 62, kHead.y + 22, kHead.x - 42, kHead.y + 44, 3);
+  if (look.stitches) {  // her seams where her description sews them
+    for (const Seam& seam : {look.foreheadSeam, look.cheekSeam}) {
+      stitches(cr, kHead.x + seam.x0 * kHeadRx, kHead.y + seam.y0 * kHeadRy, kHead.x + seam.x1 * kHeadRx,
+               kHead.y + seam.y1 * kHeadRy, seam.stitches);
+    }
   }
 }
 
 void ear(cairo_t* cr, int girl, int side) {
+  sideburns(cr, girl, side);
   const P e0 = side < 0 ? kEarL : kEarR;
   const P e = {e0.x + side * kEarOut, e0.y};
   const Rgb skin = skinOf(girl);

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -67,14 +69,16 @@ const std::array<Rgb, 3> kSalonHair = [] {
   return out;
 }();
 
-// The strands of her default style (back or front), as the salon grows and styles them.
+// The strands of her default style (back or front), as the salon grows and styles them: a
+// strand leaning left mirrored, as the scene mirrors it, so that its tip falls away from the
+// parting.
 template <size_t N>
 std::vector<Sprite> strands(const std::array<salon::StrandRow, N>& rows, int girl) {
   std::vector<Sprite> out;
   for (const salon::StrandRow& r : rows) {
     out.push_back({salon::kStrandImages[static_cast<size_t>(r.kind - 1)],
                    {{r.x, r.y}, 1, r.k},
-                   false,
+                   std::fmod(r.rotation, 360.0f) > 180,
                    r.rotation,
                    salon::kStrandAnchor.y,
                    &kSalonHair[static_cast<size_t>(girl - 1)]});
@@ -229,12 +233,26 @@ cairo_surface_t* picture(const std::string& path, const Rgb* tint) {
   const auto key = std::make_pair(path, tint);
   if (const auto it = cache.find(key); it != cache.end()) return it->second.get();
   SurfacePtr img(cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
-  if (tint && cairo_surface_status(img.get()) == CAIRO_STATUS_SUCCESS) {
-    cairo_t* cr = cairo_create(img.get());
-    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    cairo_set_source_rgb(cr, tint->r, tint->g, tint->b);
-    cairo_mask_surface(cr, img.get(), 0, 0);
-    cairo_destroy(cr);
+  if (tint && cairo_surface_status(img.get()) == CAIRO_STATUS_SUCCESS &&
+      cairo_image_surface_get_format(img.get()) == CAIRO_FORMAT_ARGB32) {
+    // Each colour times the tint and the cover untouched, as a sprite's colour tints it (a
+    // blend operator would thicken the faint parts, the strands' roots among them).
+    cairo_surface_flush(img.get());
+    unsigned char* data = cairo_image_surface_get_data(img.get());
+    const int stride = cairo_image_surface_get_stride(img.get());
+    const double k[3] = {tint->b, tint->g, tint->r};  // the bytes of a pixel: blue, green, red, alpha
+    for (int y = 0; y < cairo_image_surface_get_height(img.get()); ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      for (int x = 0; x < cairo_image_surface_get_width(img.get()); ++x) {
+        uint32_t p = row[x];
+        uint32_t out = p & 0xff000000u;
+        for (int c = 0; c < 3; ++c) {
+          const double v = ((p >> (8 * c)) & 0xffu) * k[c];
+          out |= static_cast<uint32_t>(v + 0.5) << (8 * c);
+        }
+        row[x] = out;
+      }
+    }
     cairo_surface_mark_dirty(img.get());
   }
   return cache.emplace(key, std::move(img)).first->second.get();

@@ -559,7 +559,7 @@ void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
     for (int i : {6, 9, 12, kN - 6, kN - 9, kN - 12}) {
       const girls::Pt a = d.outline[i], b = d.outline[i < kN / 2 ? i + 3 : i - 3];
       const double nx = a.x - c.x, ny = a.y - c.y, n = std::hypot(nx, ny);
-      const double len = d.face.rx * 0.2, side = nx > 0 ? 1 : -1;
+      const double len = d.face.rx * look.sideburns, side = nx > 0 ? 1 : -1;
       const girls::Pt tip{a.x + nx / n * len, a.y + ny / n * len + len * 0.7};
       cairo_move_to(cr, b.x, b.y);
       cairo_curve_to(cr, b.x + side * len * 0.6, b.y + len * 0.2, tip.x + side * len * 0.1, tip.y - len * 0.8, tip.x,
@@ -575,14 +575,15 @@ void head(cairo_t* cr, const girls::FaceLayout& d, int girl, double lw) {
   cheeks(cr, {d.cheekL.c.x, d.cheekL.c.y, d.cheekL.rx, d.cheekL.ry});
   cheeks(cr, {d.cheekR.c.x, d.cheekR.c.y, d.cheekR.rx, d.cheekR.ry});
   if (look.stitches) {
-    // A stitched scar across the forehead, clear of the brow however high it is raised, and
-    // one at the jaw.
-    const double yScar = std::min(d.browR.y + (d.hairline - d.browR.y) * 0.5, d.browR.y - d.eyeR.ry * 0.95);
-    const girls::Pt a{d.eyeR.c.x - d.eyeR.rx * 0.4, yScar}, b{d.eyeR.c.x + d.eyeR.rx * 1.1, yScar + d.eyeR.ry * 0.35};
-    stitches(cr, a, b, 4, lw * 0.55);
-    const double mx = d.mouth.x - d.mouthHalfWidth * 2.3, my = d.mouth.y;
-    stitches(cr, {mx, my - d.mouthHalfHeight * 2.2}, {mx - d.mouthHalfWidth * 0.5, my + d.mouthHalfHeight * 2.4}, 3,
-             lw * 0.5);
+    // Her seams where her description sews them: the forehead's kept clear of the brow however
+    // high it is raised, the cheek's down beside her mouth.
+    auto onFace = [&](double x, double y) { return girls::Pt{c.x + x * d.face.rx, c.y + y * d.face.ry}; };
+    const Seam& f = look.foreheadSeam;
+    const double lift = std::max(0.0, onFace(0, f.y1).y - (d.browR.y - d.eyeR.ry * 0.95));
+    const girls::Pt a = onFace(f.x0, f.y0), b = onFace(f.x1, f.y1);
+    stitches(cr, {a.x, a.y - lift}, {b.x, b.y - lift}, f.stitches, lw * 0.55);
+    const Seam& k = look.cheekSeam;
+    stitches(cr, onFace(k.x0, k.y0), onFace(k.x1, k.y1), k.stitches, lw * 0.5);
   }
 }
 

@@ -26,7 +26,9 @@ constexpr GirlLook kZombie{.skin = pal::zombieSkin,
                            .fangs = false,
                            .neckBolts = true,
                            .stitches = true,
-                           .fur = false};
+                           .fur = false,
+                           .foreheadSeam = {0.2, -0.6, 0.75, -0.5, 4},
+                           .cheekSeam = {-0.44, 0.4, -0.56, 0.78, 3}};
 constexpr GirlLook kWerewolf{.skin = pal::wolfSkin,
                              .hair = pal::wolfHair,
                              .dress = hex(0x2f9e8f),
@@ -37,7 +39,8 @@ constexpr GirlLook kWerewolf{.skin = pal::wolfSkin,
                              .fangs = true,
                              .neckBolts = false,
                              .stitches = false,
-                             .fur = true};
+                             .fur = true,
+                             .sideburns = 0.2};
 
 }  // namespace
 

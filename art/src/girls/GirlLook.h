@@ -20,6 +20,14 @@ enum class EarShape {
   Wolf,     // tall furry points at the sides of the head, pink inside
 };
 
+// A stitched seam on her face, from (x0, y0) to (x1, y1) in shares of her face from its
+// centre: x in half-widths to the right on the screen, y in half-heights downwards. Every
+// picture of her face, whatever its own geometry, sews it at these shares.
+struct Seam {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int stitches = 0;  // none: no seam
+};
+
 struct GirlLook {
   Rgb skin;
   Rgb hair;  // the salon's colour of her hair (its strands are drawn pale and take it as a tint)
@@ -27,11 +35,16 @@ struct GirlLook {
   Rgb eyes;  // the iris
   HairStyle hairStyle;
   EarShape ears;
-  bool fangs;      // two little fangs under her lips; the zombie has one square tooth instead
-  bool neckBolts;  // a bolt either side of the neck, under a stitched seam
-  bool stitches;   // stitched seams across a cheek and the forehead
-  bool fur;        // fluffy sideburns at the jaw and tufts at the wrists
+  bool fangs;                    // two little fangs under her lips; the zombie has one square tooth instead
+  bool neckBolts;                // a bolt either side of the neck, under a stitched seam
+  bool stitches;                 // stitched seams across a cheek and the forehead
+  bool fur;                      // fluffy sideburns at the jaw and tufts at the wrists
+  Seam foreheadSeam, cheekSeam;  // where the stitches are sewn (the cheek's: down beside her mouth)
+  double sideburns = 0;          // with fur: how far the tufts at her jaw stand out, in face half-widths
 };
+// The tufts of fur at her jaw: three a side, between the chin's corner and the cheek, at these
+// heights down the face (half-heights below its centre).
+inline constexpr double kSideburnHeights[3] = {0.35, 0.55, 0.72};
 // Her body is the dress-up room's one body (art/src/dressup/BodyGeometry.h), which the menus
 // show her in too.
 
