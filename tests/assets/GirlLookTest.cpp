@@ -430,3 +430,47 @@ TEST(MakeUpLook, EveryItemShowsItsColoursAtTheTableAndInTheDressUpRoom) {
     }
   }
 }
+
+namespace {
+
+// The bat purse hangs from her fist by its strap, as its panel picture shows it: the strap
+// rises from the purse over a fist's height (the fist is 31 body points tall) with no gap.
+TEST(GirlFit, TheBatPurseHangsFromHerFistByItsStrap) {
+  {  // the shared picture: her own versions close her fingers over the strap
+    const std::string name = "P4_CharDressup_Use_5_3.png";
+    const Image im = load(name);
+    const double perPoint = density(name).second;
+    ASSERT_GT(perPoint, 0);
+    // Each row's count of drawn pixels and its longest run of them.
+    std::vector<int> opaque(im.height), longest(im.height);
+    for (int y = 0; y < im.height; ++y) {
+      for (int x = 0, run = 0; x < im.width; ++x) {
+        const bool on = im.pixels[(static_cast<size_t>(y) * im.width + x) * 4 + 3] > 128;
+        opaque[y] += on;
+        run = on ? run + 1 : 0;
+        longest[y] = std::max(longest[y], run);
+      }
+    }
+    // The purse's own body: the first of ten rows solid across 26 points (it is 32 wide; the
+    // strap, however long a row of it, is thin).
+    const int solid = static_cast<int>(26 * perPoint), tall = static_cast<int>(10 * perPoint);
+    int strapTop = -1, purseTop = -1;
+    for (int y = 0; y < im.height && strapTop < 0; ++y) {
+      if (opaque[y] > 0) strapTop = y;
+    }
+    for (int y = 0; y + tall < im.height && purseTop < 0; ++y) {
+      bool body = true;
+      for (int k = 0; k < tall; ++k) body = body && longest[y + k] >= solid;
+      if (body) purseTop = y;
+    }
+    bool gap = false;
+    for (int y = std::max(strapTop, 0); y < purseTop; ++y) gap = gap || opaque[y] == 0;
+    ASSERT_GE(strapTop, 0);
+    ASSERT_GT(purseTop, strapTop);
+    EXPECT_FALSE(gap) << "the strap leaves the purse hanging free";
+    EXPECT_GE((purseTop - strapTop) / perPoint, 31)
+        << "the strap reaches " << (purseTop - strapTop) / perPoint << " points above the purse";
+  }
+}
+
+}  // namespace

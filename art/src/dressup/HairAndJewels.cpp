@@ -460,14 +460,18 @@ void carry(cairo_t* cr, int item) {
       fillOutlined(cr, pal::gold, 3);
       break;
     }
-    case 3: {  // a bat purse
-      const double x = kHandR.x + 8, y = kHandR.y + 36;
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, 2.5);
-      cairo_move_to(cr, x - 12, y - 10);
-      cairo_line_to(cr, kHandR.x, kHandR.y);
-      cairo_line_to(cr, x + 12, y - 10);
-      cairo_stroke(cr);
+    case 3: {  // a bat purse hanging from her fist by its strap, as its panel picture shows it
+      const double x = kHandR.x + 4, y = kHandR.y + kHandR_ * 1.1 + 14;
+      const double top = kHandR.y - kHandR_ * 1.1 - 3;  // the strap runs over her fist
+      for (const auto& [width, colour] : {std::pair{5.5, pal::outline}, std::pair{2.5, hex(0x8a5cc7)}}) {
+        setColor(cr, colour);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, x - 11, y - 10);
+        cairo_curve_to(cr, kHandR.x - kHandR_ - 6, kHandR.y, kHandR.x - kHandR_, top, kHandR.x, top);
+        cairo_curve_to(cr, kHandR.x + kHandR_, top, kHandR.x + kHandR_ + 8, kHandR.y, x + 11, y - 10);
+        cairo_stroke(cr);
+      }
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x + side * 14, y - 8);
