@@ -7,6 +7,7 @@
 #include "ToolVisuals.h"
 #include "common/DesignSpace.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr double kShortest = 0.2;  // times sy: a strand this short is not cut any further
 constexpr double kStub = 0.04;     // times S: a trimmed stub's scales
 constexpr double kOilStep = 0.1;   // times S: growth per move
+// A cut piece: at least this share of the lock's picture, falling this far (times sy) in
+// this long.
+constexpr float kPieceShortest = 0.06f, kPieceDrop = 220;
+constexpr double kPieceFall = 0.4;
 
 bool coin() { return Random::shared().next() % 2 == 1; }
 
@@ -102,16 +107,24 @@ void Cutting::HairOilMethod(Vec2 p) {
 }
 
 void Cutting::ParticleGenerator(const StrandSprite& strand, Vec2 p, double cut) {
+  // The piece cut off is the part of the lock beyond the cut, as it hung there: the top of the
+  // picture, at the strand's own scale and turn, its foot at the cut. It drops away under the
+  // scissors and fades as it goes (a whole lock squashed into it, spinning, reads as a clump).
+  const Rect whole = strand.textureRect();
+  const float beyond = std::clamp(1.0f - static_cast<float>(cut) / strand.scaleY(), kPieceShortest, 1.0f);
   auto piece = Sprite::create(strand.displayFrame());
+  piece->setTextureRect({whole.origin.x, whole.origin.y, whole.size.width, whole.size.height * beyond});
+  piece->setAnchorPoint({0.5f, 0});
   piece->setPosition(p);
+  piece->setRotation(strand.rotation());
+  piece->setFlipX(strand.isFlipX());
   piece->setScaleX(strand.scaleX());
-  // The part beyond the cut; a stub's crumb keeps its own size.
-  piece->setScaleY(static_cast<float>(std::max(strand.scaleY() - cut, kStub * S())));
+  piece->setScaleY(strand.scaleY());
   piece->setColor(strand.color());
   Sprite* shown = c_.salon->addChild(std::move(piece), strand.zOrder());
   Node* salon = c_.salon;
   shown->runAction(Spawn::create(
-      FadeOut::create(0.5), MoveTo::create(0.5, Vec2{p.x, p.y - 100 * sy()}),
-      RotateTo::create(0.5, static_cast<float>(Random::shared().next() % 360)),
-      Sequence::create(DelayTime::create(0.5), CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
+      EaseIn::create(MoveTo::create(kPieceFall, Vec2{p.x, p.y - kPieceDrop * sy()}), 2), FadeOut::create(kPieceFall),
+      Sequence::create(DelayTime::create(kPieceFall),
+                       CallFuncN::create([salon](Node* n) { salon->removeChild(n, false); }))));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "GameFixture.h"
 #include "activity/GirlPicture.h"
@@ -102,6 +103,40 @@ TEST_F(SalonToolsTest, CutsEndAStrandAtTheFingerAndNeverLengthenOne) {
     for (auto* set : {&hair().front(), &hair().back()}) {
       for (auto& st : *set) EXPECT_LE(st.sprite->scaleY(), before[i++] + 1e-6f) << "tool " << tool;
     }
+  }
+}
+
+// A piece cut off a lock is that lock's part beyond the cut, hanging as it hung, not the
+// whole lock squashed into a clump and spun: it drops away under the cut and is gone soon.
+TEST_F(SalonToolsTest, ACutPieceIsTheLocksEndAndFallsAway) {
+  Cutting cutting(context);
+  for (int strand : {kHairline, 40, 120}) {
+    SCOPED_TRACE("strand " + std::to_string(strand));
+    StrandSprite& s = front(strand);
+    const Vec2 p = along(s, 0.6f);
+    const size_t children = salon->children().size();
+    std::set<const engine::Node*> before;
+    for (const auto& child : salon->children()) before.insert(child.get());
+    cutting.ParticleGenerator(s, p, s.scaleY() * 0.6);
+    ASSERT_EQ(salon->children().size(), children + 1);
+    const engine::Sprite* piece = nullptr;
+    for (const auto& child : salon->children()) {
+      if (!before.count(child.get())) piece = dynamic_cast<const engine::Sprite*>(child.get());
+    }
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(piece->textureRect().size.height, s.textureRect().size.height * 0.4f, 0.5f) << "the end beyond the cut";
+    EXPECT_FLOAT_EQ(piece->textureRect().origin.y, s.textureRect().origin.y) << "from the tip";
+    EXPECT_FLOAT_EQ(piece->rotation(), s.rotation());
+    EXPECT_FLOAT_EQ(piece->scaleY(), s.scaleY());
+    EXPECT_EQ(piece->isFlipX(), s.isFlipX());
+    EXPECT_NEAR(piece->position().x, p.x, 0.01f);
+    EXPECT_NEAR(piece->position().y, p.y, 0.01f);
+    seconds(0.2);
+    EXPECT_LT(piece->position().y, p.y) << "it falls";
+    seconds(0.3);
+    bool gone = true;
+    for (const auto& child : salon->children()) gone = gone && child.get() != piece;
+    EXPECT_TRUE(gone) << "it is gone";
   }
 }
 
