@@ -104,7 +104,9 @@ int main() {
     for (int k = 0; k < 3; ++k) {
       const spa::Pt a = spa::kMaskPath[i], b = spa::kMaskPath[i + 1];
       const float t = k / 3.0f;
-      const spa::Pt finger{a.x + (b.x - a.x) * t + 45, a.y + (b.y - a.y) * t + 211};
+      // The finger stands off the marker by the bristles' offset from it.
+      const spa::Pt finger{a.x + (b.x - a.x) * t + spa::kMarkerOffset.x - spa::kHandTools[0].probeOffset.x,
+                           a.y + (b.y - a.y) * t + spa::kMarkerOffset.y - spa::kHandTools[0].probeOffset.y};
       const auto start = Clock::now();
       director.handleTouches(TouchPhase::Moved, {{0, pixels(finger)}});
       director.step(1.0 / 60);

@@ -333,10 +333,10 @@ TEST(Spa, AFullTreatmentEndsInCompletionOnceWithEveryStagesPraiseInOrder) {
 TEST_P(SpaGirl, AFullTreatmentSoundsAsAGoodMix) {
   const int girl = GetParam();
   const std::string next = "tap 720 60\nwait 1\n";
-  const std::string script = "wait 6\n" + paintMask({210, 90}, {-175, -145}, "blue") + rinseAndDry("blue") + next +
-                             paintMask({210, 90}, {-175, -145}, "pink") + rinseAndDry("pink") + next +
-                             paintMask({200, 90}, {-250, -30}, "orange") + rinseAndDry("orange") + next + page4() +
-                             next + pages5And6() + "wait 4\n";
+  const std::string script = "wait 6\n" + paintMask({210, 90}, kBrushEnd, "blue") + rinseAndDry("blue") + next +
+                             paintMask({210, 90}, kBrushEnd, "pink") + rinseAndDry("pink") + next +
+                             paintMask({200, 90}, kBrushEnd, "orange") + rinseAndDry("orange") + next + page4() + next +
+                             pages5And6() + "wait 4\n";
   const fs::path dir =
       fs::temp_directory_path() / ("ggp-spa-mix-" + std::to_string(::getpid()) + "-" + std::to_string(girl));
   const RunResult run = runScript(script, inSpa(girl) + " --audio-out " + (dir / "mix.wav").string());
