@@ -35,12 +35,12 @@ struct GirlLook {
   Rgb eyes;  // the iris
   HairStyle hairStyle;
   EarShape ears;
-  bool fangs;                    // two little fangs under her lips; the zombie has one square tooth instead
-  bool neckBolts;                // a bolt either side of the neck, under a stitched seam
-  bool stitches;                 // stitched seams across a cheek and the forehead
-  bool fur;                      // fluffy sideburns at the jaw and tufts at the wrists
-  Seam foreheadSeam, cheekSeam;  // where the stitches are sewn (the cheek's: down beside her mouth)
-  double sideburns = 0;          // with fur: how far the tufts at her jaw stand out, in face half-widths
+  bool fangs;                        // two little fangs under her lips; the zombie has one square tooth instead
+  bool neckBolts;                    // a bolt either side of the neck, under a stitched seam
+  bool stitches;                     // stitched seams across a cheek and the forehead
+  bool fur;                          // fluffy sideburns at the jaw and tufts at the wrists
+  Seam foreheadSeam{}, cheekSeam{};  // where the stitches are sewn (the cheek's: down beside her mouth)
+  double sideburns = 0;              // with fur: how far the tufts at her jaw stand out, in face half-widths
 };
 // The tufts of fur at her jaw: three a side, between the chin's corner and the cheek, at these
 // heights down the face (half-heights below its centre).
