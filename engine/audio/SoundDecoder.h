@@ -22,6 +22,8 @@ class SoundDecoder {
   virtual std::optional<Pcm> decode(const std::string& path, std::string& why) = 0;
   // Called once no decode runs, when the sound device closes.
   virtual void close() = 0;
+  // Called on the worker thread as it ends: what the platform keeps for that thread goes.
+  virtual void threadEnds() {}
 
   static SoundDecoder& current() { return ServiceSlot<SoundDecoder>::current(); }
   // Installed once, at start, before anything plays (a test's slowed decoder).

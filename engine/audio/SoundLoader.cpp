@@ -29,7 +29,11 @@ void SoundLoader::work() {
   std::unique_lock<std::mutex> hold(lock_);
   while (true) {
     changed_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) {
+      hold.unlock();
+      decoder_.threadEnds();
+      return;
+    }
     std::shared_ptr<SoundBuffer> sound = queue_.front();
     queue_.pop_front();
     busy_ = true;

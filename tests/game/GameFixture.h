@@ -10,6 +10,7 @@
 #include "common/GameGlobals.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/platform/headless/MixRecording.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Director.h"
@@ -28,10 +29,13 @@ namespace gametest {
 class GameFixture : public ::testing::Test {
  protected:
   static constexpr double kStep = 1.0 / 60;
+  inline static std::unique_ptr<engine::MixRecording> sound;
 
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     GameServices::Reset();
+    // Sound follows the test's clock, as everything else does, not the wall's.
+    sound = std::make_unique<engine::MixRecording>();
     installMenus();
     My_ScreenSize = {320, 568};
     isIphone5 = true;
@@ -65,6 +69,7 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     GameServices::Reset();
+    sound.reset();
     std::filesystem::remove_all(writable);
   }
 
@@ -75,7 +80,10 @@ class GameFixture : public ::testing::Test {
   }
 
   static void steps(int n) {
-    for (int i = 0; i < n; ++i) engine::Services::director().step(kStep);
+    for (int i = 0; i < n; ++i) {
+      engine::Services::director().step(kStep);
+      sound->renderFrame(kStep);
+    }
   }
   static void seconds(double s) { steps(static_cast<int>(s * 60 + 0.5)); }
 

@@ -39,6 +39,7 @@ class LaunchSound : public GameFixture {};
 
 TEST_F(LaunchSound, EverySoundOfTheLaunchIsLateNeverMissingUnderASlowDecoder) {
   engine::SoundDecoder::install(std::make_unique<SlowDecoder>());
+  sound = std::make_unique<engine::MixRecording>();  // a mixer of its own, over the slow decoder
   auto* device = dynamic_cast<engine::MixingSoundDevice*>(&engine::SoundDevice::current());
   ASSERT_NE(device, nullptr) << "the desktop mixes for itself";
   device->mixer().record(true);

@@ -32,6 +32,8 @@ bool SdlSoundDecoder::open(std::string& why) {
   return true;
 }
 
+void SdlSoundDecoder::threadEnds() { SDL_TLSCleanup(); }
+
 void SdlSoundDecoder::close() {
   if (!open_) return;
   Mix_CloseAudio();

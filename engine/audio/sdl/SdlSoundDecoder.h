@@ -14,6 +14,8 @@ class SdlSoundDecoder : public SoundDecoder {
   std::optional<Pcm> decode(const std::string& path, std::string& why) override;
   // Closes SDL_mixer, and with it SDL's audio device.
   void close() override;
+  // SDL keeps each thread's error text until told the thread is done with it.
+  void threadEnds() override;
 
  private:
   bool open_ = false;

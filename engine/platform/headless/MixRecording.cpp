@@ -46,10 +46,11 @@ std::string besidePath(const std::string& path, const std::string& suffix) {
 
 }  // namespace
 
-MixRecording::MixRecording(const std::string& path) {
+MixRecording::MixRecording(const std::string& path) : recorded_(!path.empty()) {
   auto device = std::make_unique<MixingSoundDevice>();
   device_ = device.get();
   SoundDevice::install(std::move(device));
+  if (!recorded_) return;
   device_->mixer().record(true);
   mix_ = std::fopen(path.c_str(), "wb");
   stems_ = std::fopen(besidePath(path, ".stems.wav").c_str(), "wb");
@@ -67,6 +68,7 @@ void MixRecording::renderFrame(double seconds) {
   if (frames == 0) return;
   std::vector<int16_t> mix(2 * frames);
   device_->render(mix.data(), frames);
+  if (!recorded_) return;
   Mixer::Stems stems;
   std::vector<Mixer::Cue> cues;
   device_->mixer().takeRecording(stems, cues);

@@ -13,16 +13,18 @@ class MixingSoundDevice;
 // 32-bit float channels, each bus at its volume before the limiter, which delays the mix by
 // Limiter::delay() frames) and NAME.cues.jsonl where each sound started and ended, in frames
 // ({"frame":N,"kind":"start|end|stop","file":...,"voice":...,"music":...}; "end" is a sound
-// heard to its end, "stop" one stopped before it).
+// heard to its end, "stop" one stopped before it). Without a path nothing is kept: the mix is
+// still rendered a frame's worth after every frame, so that what sounds, and for how long,
+// follows the game's clock and not the wall's however slow the machine is.
 class MixRecording {
  public:
-  // Installs the mixing device that is recorded: before anything plays.
-  explicit MixRecording(const std::string& path);
+  // Installs the mixing device that is rendered: before anything plays.
+  explicit MixRecording(const std::string& path = {});
   ~MixRecording();
   MixRecording(const MixRecording&) = delete;
   MixRecording& operator=(const MixRecording&) = delete;
 
-  bool ok() const { return mix_ && stems_ && cues_; }
+  bool ok() const { return !recorded_ || (mix_ && stems_ && cues_); }
   // Renders the next `seconds` of output (a frame of the game's clock).
   void renderFrame(double seconds);
 
@@ -30,6 +32,7 @@ class MixRecording {
   void finish();
 
   MixingSoundDevice* device_;
+  bool recorded_;
   std::FILE* mix_ = nullptr;
   std::FILE* stems_ = nullptr;
   std::FILE* cues_ = nullptr;

@@ -74,14 +74,19 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   EventLog::setSink([this](const Event& e) { record(e); });
   std::error_code ec;
   fs::create_directories(options_.outDir, ec);
-  if (!options_.audioOut.empty()) {
-    if (fs::path(options_.audioOut).has_parent_path())
-      fs::create_directories(fs::path(options_.audioOut).parent_path(), ec);
-    recording_ = std::make_unique<MixRecording>(options_.audioOut);
-    if (!recording_->ok()) {
-      std::fprintf(stderr, "cannot write the audio output %s\n", options_.audioOut.c_str());
-      return 1;
-    }
+  if (!options_.audioOut.empty() && fs::path(options_.audioOut).has_parent_path()) {
+    fs::create_directories(fs::path(options_.audioOut).parent_path(), ec);
+  }
+  // The game's own mixer renders the sound on the run's clock whether or not it is kept. In a
+  // browser the page's Web Audio plays it instead, unless it is asked to be kept.
+#ifdef __EMSCRIPTEN__
+  if (!options_.audioOut.empty()) recording_ = std::make_unique<MixRecording>(options_.audioOut);
+#else
+  recording_ = std::make_unique<MixRecording>(options_.audioOut);
+#endif
+  if (recording_ && !recording_->ok()) {
+    std::fprintf(stderr, "cannot write the audio output %s\n", options_.audioOut.c_str());
+    return 1;
   }
 
   if (options_.writableDir.empty()) {

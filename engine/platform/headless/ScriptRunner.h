@@ -63,9 +63,10 @@ class ScriptRunner {
   std::unique_ptr<Application> app_;
   std::FILE* log_ = nullptr;
   uint64_t frameCount_ = 0;
-  double clock_ = 0;                         // seconds since start, as the log shows them
-  std::string freshWritable_;                // made for this run, removed after it
-  std::unique_ptr<MixRecording> recording_;  // with --audio-out
+  double clock_ = 0;           // seconds since start, as the log shows them
+  std::string freshWritable_;  // made for this run, removed after it
+  // The sound on the run's clock (kept with --audio-out); in a browser only when kept.
+  std::unique_ptr<MixRecording> recording_;
   // The random player's watch over each frame, while it plays.
   std::unique_ptr<InvariantWatch> watch_;
   std::string broken_;
