@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders a score (tempo, a melody and a bass line of NOTE:EIGHTHS tokens, R = rest) into a
-# WAV that loops without a click: every note fades in and out and the two lines are the
-# same length.   compose.sh SCORE OUT.wav
+# WAV that loops without a click or a hole: every note fades in and out, the two lines are
+# the same length and never rest together, and the room's echo runs on across the seam.   compose.sh SCORE OUT.wav
 set -euo pipefail
 score=$1 out=$2
 work=$(mktemp -d)
@@ -54,4 +54,10 @@ ticks=()
 for ((k = 0; k < n; k++)); do ticks+=("$work/tick.wav"); done
 sox "${ticks[@]}" "$work/ticks.wav"
 sox -m -v 0.8 "$work/melody.wav" -v 0.7 "$work/bass.wav" -v 1 "$work/ticks.wav" "$work/mix.wav" trim 0 "$beats"
-sox "$work/mix.wav" "$out" norm -3
+# A small room around the notes. What it rings on past the last beat is folded back over the
+# first ones, so that the end runs on into the start and the loop has no silent seam.
+sox "$work/mix.wav" "$work/wet.wav" gain -6 pad 0 2 reverb 35 50 70
+sox "$work/wet.wav" "$work/body.wav" trim 0 "$beats"
+sox "$work/wet.wav" "$work/tail.wav" trim "$beats"
+sox -m -v 1 "$work/body.wav" -v 1 "$work/tail.wav" "$work/looped.wav"
+sox "$work/looped.wav" "$out" norm -3

@@ -6,6 +6,9 @@
 # Loudness is EBU R128 integrated loudness measured with ffmpeg's ebur128 (a sound shorter
 # than one 400 ms block is measured padded to one block). Every recipe starts with headroom
 # so that no filter clips; each sound's warnings are kept in OUTDIR/.recipes/NAME.log.
+# Effects are made for a phone's speaker, which plays little below 400 Hz: their weight lies
+# above it (a low tool's pitch is carried by its overtones), and nothing of them is above
+# 8 kHz enough to be shrill.
 # A sound is remade only when its recipe changed (kept in OUTDIR/.recipes).
 set -euo pipefail
 out=${1:?usage: make_sounds.sh OUTDIR}
@@ -35,6 +38,9 @@ pipeline=6
 # lines reworded, 27 %); sharper formants (the vocoder's postfilter) or a brighter treble did
 # not help.
 voice_rate=0.9
+# What every effect and loop ends with: a steep high-pass far under what a speaker plays, so
+# that none carries a DC offset or rumble that would only take up headroom.
+effect_floor=(highpass 40 highpass 40)
 # Loops: rendered this long before the loop starts (filters settle) and this long after it,
 # the overlap being crossfaded into the loop's start so that the seam matches.
 loop_preroll=0.5 loop_overlap=0.25
@@ -146,7 +152,7 @@ synthesise() {  # synthesise NAME SOX-ARGS... : sox -n OUT SOX-ARGS, then levell
   local name=$1 b
   shift
   b=$(base "$name")
-  sox -n -r 44100 -c 1 "$b.wav" "$@"
+  sox -n -r 44100 -c 1 "$b.wav" "$@" "${effect_floor[@]}"
   fit "$b.wav" "$b.fit.wav" "$effect_lufs" "$effect_peak"
   level "$b.fit.wav" "$name" "$effect_lufs" "$effect_peak"
 }
@@ -161,7 +167,7 @@ render_loop() {
   b=$(base "$name")
   total=$(awk -v l="$seconds" -v p="$loop_preroll" -v x="$loop_overlap" 'BEGIN { print p + l + x }')
   for a in "$@"; do [ "$a" = D ] && args+=("$total") || args+=("$a"); done
-  sox -n -r 44100 -c 1 "$b.rendered.wav" "${args[@]}"
+  sox -n -r 44100 -c 1 "$b.rendered.wav" "${args[@]}" "${effect_floor[@]}"
   fit "$b.rendered.wav" "$b.raw.wav" "$loop_lufs" "$loop_peak"
   sox "$b.raw.wav" "$b.body.wav" trim "$loop_preroll" "$seconds"
   sox "$b.raw.wav" "$b.tail.wav" trim "$(awk -v l="$seconds" -v p="$loop_preroll" 'BEGIN { print p + l }')" "$loop_overlap" \
@@ -181,9 +187,10 @@ compose_music() {  # compose_music NAME SCORE
 }
 
 voice() { produce "$1" voice "$pipeline" "$voice_rate" "$voice_lufs" "$voice_peak" "$2" -- speak "$1" "$2"; }
-effect() { produce "$1" effect "$pipeline" "$effect_lufs" "$effect_peak" "${@:2}" -- synthesise "$@"; }
+effect() { produce "$1" effect "$pipeline" "$effect_lufs" "$effect_peak" "${effect_floor[*]}" "${@:2}" -- synthesise "$@"; }
 loop() {
-  produce "$1" loop "$pipeline" "$loop_lufs" "$loop_peak" "$loop_preroll" "$loop_overlap" "${@:2}" -- render_loop "$@"
+  produce "$1" loop "$pipeline" "$loop_lufs" "$loop_peak" "$loop_preroll" "$loop_overlap" "${effect_floor[*]}" "${@:2}" \
+    -- render_loop "$@"
 }
 music() {
   local score="$here/$2"
@@ -198,8 +205,11 @@ done <"$here/voice-lines.txt"
 
 # ---------------------------------------------------------------- effects
 # Every recipe takes its headroom ("gain -12") straight after the synthesis, before a filter.
-effect "Character window flip.mp3" synth 0.4 pinknoise synth 0.4 sine amod 3-40 gain -12 band 2500 2000 fade q 0.03 0.4 0.25
-effect "Cucumber put.mp3" synth 0.14 sine 420-140 gain -12 fade q 0.005 0.14 0.1
+# A sound of several layers makes each on a channel of its own ("channels N synth ... TYPE
+# FREQ TYPE FREQ ...") and mixes them at their levels with "remix 1vA,2vB,...".
+effect "Character window flip.mp3" synth 0.4 pinknoise synth 0.4 sine amod 3-40 gain -12 band 2500 2000 highpass 200 highpass 200 fade q 0.03 0.4 0.25
+# A soft pat: a falling tone with a little breath of noise.
+effect "Cucumber put.mp3" channels 2 synth 0.14 sine 700:280 pinknoise remix 1v0.8,2v0.3 gain -12 highpass 300 lowpass 4000 fade q 0.003 0.14 0.11
 effect "Other button.mp3" synth 0.09 sine 880-520 gain -12 fade q 0.003 0.09 0.06
 effect "other sound.mp3" synth 0.12 sine 300-900 gain -12 fade h 0.005 0.12 0.08
 effect "Tap sound.mp3" synth 0.05 sine 1600 gain -12 fade q 0.002 0.05 0.04
@@ -208,28 +218,38 @@ effect "particle 1.mp3" synth 0.08 sine 1568 : synth 0.08 sine 2093 : synth 0.25
 effect "dress up sparkle.mp3" synth 0.09 sine 1047 : synth 0.09 sine 1319 : synth 0.09 sine 1568 : synth 0.09 sine 2093 : synth 0.4 sine 2637 gain -12 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
 effect "make up sparkle.mp3" synth 0.09 sine 1175 : synth 0.09 sine 1480 : synth 0.09 sine 1760 : synth 0.4 sine 2349 gain -12 fade q 0.005 0.4 0.35 echo 0.8 0.7 70 0.45 140 0.3
 effect "eyebrow hair pick.mp3" synth 0.12 pluck 1400 gain -12 fade q 0.002 0.12 0.08
-effect "pimple remove.mp3" synth 0.16 sine 320-70 synth 0.16 brownnoise mix gain -12 fade q 0.002 0.16 0.1
-effect "pumpkin pick out.mp3" synth 0.3 brownnoise synth 0.3 sine mix 200-60 gain -12 lowpass 900 fade q 0.01 0.3 0.2
-effect "razer.mp3" synth 2.0 sawtooth 150 gain -12 lowpass 1800 tremolo 60 25 fade h 0.05 2.0 0.05
+# A pop: a quick rising bloop with a click of noise.
+effect "pimple remove.mp3" channels 2 synth 0.12 sine 380:1400 pinknoise remix 1v0.9,2v0.15 gain -12 highpass 250 lowpass 6000 fade q 0.001 0.12 0.09
+# A hollow thock and a squelch: a falling tone and a plucked one over the pumpkin's ring.
+effect "pumpkin pick out.mp3" channels 3 synth 0.3 sine 520:210 pluck 330 pinknoise remix 1v0.5,2v0.5,3v0.25 gain -12 highpass 250 highpass 250 lowpass 3000 equalizer 700 1q 4 fade q 0.004 0.3 0.22
+# A rasping buzz at 150 Hz heard in its overtones: a square wave without its fundamental,
+# driven hard.
+effect "razer.mp3" synth 2.0 square 150 gain -12 lowpass 2500 highpass 350 highpass 350 overdrive 10 gain -12 equalizer 1200 1q 3 tremolo 60 15 fade h 0.05 2.0 0.05
 effect "steam machine.mp3" synth 2.0 brownnoise synth 2.0 whitenoise mix gain -12 highpass 300 lowpass 5000 tremolo 3 20 fade h 0.1 2.0 0.1
 effect "dark circle Remove.mp3" synth 0.8 sine 650-950 gain -12 tremolo 7 40 fade q 0.02 0.8 0.2
 
 # ---------------------------------------------------------------- loops
 # The tools' sounds while the finger moves. Each tone's frequencies and tremolo make whole
 # cycles in the loop's length, so its seam is exact; noise is crossfaded.
-loop "blower.mp3" 2 q synth D brownnoise synth D sine mix 170 gain -12 lowpass 2500 tremolo 30 10
-loop "hair design machine sound.mp3" 2 t synth D sawtooth 110 gain -12 lowpass 1200 tremolo 18 40
+# Rushing air with the motor's whine and hum in it.
+loop "blower.mp3" 2 q channels 3 synth D pinknoise sine 880 sawtooth 220 gain -12 highpass 280 highpass 280 lowpass 4500 lowpass 4500 equalizer 1500 1q 3 remix 1v0.9,2v0.05,3v0.12 tremolo 30 8
+# A motor's hum at 110 Hz, heard in its overtones.
+loop "hair design machine sound.mp3" 2 t synth D square 110 gain -12 lowpass 2400 highpass 330 highpass 330 overdrive 6 gain -12 equalizer 880 1q 3 tremolo 18 30
 loop "hair restoration.mp3" 2 t synth D sine 660 synth D sine mix 990 synth D sine mix 1320 gain -12 tremolo 8 45 echo 0.8 0.8 90 0.4
-loop "hair straightener.mp3" 1.5 q synth D whitenoise gain -12 highpass 3500 tremolo 12 30
-loop "hair trimmer.mp3" 2 t synth D square 210 gain -12 lowpass 2200 tremolo 45 35
-loop "shampoo rub.mp3" 2 q synth D pinknoise gain -12 lowpass 700 tremolo 6 50
-loop "towel.mp3" 2 q synth D pinknoise gain -12 band 1100 700 tremolo 4 50
+# A soft sizzle, bright but not shrill.
+loop "hair straightener.mp3" 1.5 q synth D pinknoise gain -12 highpass 1000 highpass 1000 lowpass 6500 lowpass 6500 tremolo 12 30 tremolo 22 20
+loop "hair trimmer.mp3" 2 t synth D square 210 gain -12 highpass 420 lowpass 2600 tremolo 45 35
+# A lather rubbed in: a squelchy band of noise, six rubs a second.
+loop "shampoo rub.mp3" 2 q synth D pinknoise gain -12 highpass 380 highpass 380 lowpass 2500 lowpass 2500 equalizer 800 0.8q 4 tremolo 6 50 tremolo 2 20
+loop "towel.mp3" 2 q synth D pinknoise gain -12 band 1100 700 highpass 300 highpass 300 tremolo 4 50
 loop "shower.mp3" 2.5 q synth D whitenoise gain -12 lowpass 6000 highpass 400 tremolo 14 15
-loop "spray.mp3" 1 q synth D whitenoise gain -12 highpass 2500 tremolo 8 15
-loop "comb.mp3" 1 q synth D pinknoise gain -12 band 3200 1600 tremolo 28 70 tremolo 3 30
-# Four snips a second: the snips are the sound, and the pause after the last one is the
-# pause between the others.
-loop "scissor cut.mp3" 1 q synth D whitenoise gain -12 highpass 3800 tremolo 4 100 tremolo 4 100 tremolo 4 100
+# The hiss of a can: noise from 2 to 7 kHz.
+loop "spray.mp3" 1 q synth D pinknoise gain -12 highpass 1800 highpass 1800 lowpass 7000 lowpass 7000 equalizer 4000 1q 3 tremolo 8 15
+loop "comb.mp3" 1 q synth D pinknoise gain -12 band 3200 1600 highpass 500 highpass 500 tremolo 28 70 tremolo 3 30
+# Four snips a second, each a short rasp of the blades with their metal ringing in it, in
+# the middle of its quarter second: the snips repeat exactly, so the seam is a pause like
+# the others.
+loop "scissor cut.mp3" 1 t channels 3 synth 0.14 pinknoise sine 3150 sine 4650 remix 1v0.8,2v0.25,3v0.15 gain -12 highpass 1500 highpass 1500 lowpass 7000 lowpass 7000 fade t 0.002 0.14 0.13 pad 0.055 0.055 repeat 11 trim 0 D
 
 # ---------------------------------------------------------------- music
 music "MAIN SCREEN MUSIC.mp3" main-theme.score

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +28,27 @@ std::vector<VoiceLine> voiceLines() {
     VoiceLine line{row.substr(0, bar), row.substr(bar + 1, second - bar - 1), ""};
     line.spoken = second == std::string::npos ? line.text : row.substr(second + 1);
     out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> manifestSounds() {
+  std::ifstream in(GGP_MANIFEST);
+  std::vector<std::string> out;
+  for (std::string name; std::getline(in, name);) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0) out.push_back(name);
+  }
+  return out;
+}
+
+bool isMusic(const std::string& file) { return file.find("MUSIC") != std::string::npos; }
+
+std::vector<std::string> effectSounds() {
+  std::set<std::string> voices;
+  for (const auto& line : voiceLines()) voices.insert(line.file);
+  std::vector<std::string> out;
+  for (const auto& file : manifestSounds()) {
+    if (!voices.count(file) && !isMusic(file)) out.push_back(file);
   }
   return out;
 }
@@ -51,6 +74,18 @@ Decoded decode(const std::string& file) {
   const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
   Decoded out{std::vector<int16_t>(first, first + chunk->alen / 2)};
   Mix_FreeChunk(chunk);
+  return out;
+}
+
+Decoded synthesised(double seconds, const std::function<double(double)>& wave) {
+  Decoded out;
+  const auto frames = static_cast<size_t>(seconds * 44100);
+  for (size_t i = 0; i < frames; ++i) {
+    const auto s =
+        static_cast<int16_t>(std::lround(std::clamp(wave(static_cast<double>(i) / 44100), -1.0, 1.0) * 32767));
+    out.samples.push_back(s);
+    out.samples.push_back(s);
+  }
   return out;
 }
 

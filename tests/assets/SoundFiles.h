@@ -20,6 +20,12 @@ struct VoiceLine {
 };
 std::vector<VoiceLine> voiceLines();
 
+// Every sound the asset manifest names, and those of them that are effects (the tools' loops
+// among them): neither a voice line nor music.
+std::vector<std::string> manifestSounds();
+std::vector<std::string> effectSounds();
+bool isMusic(const std::string& file);
+
 // Interleaved 16-bit stereo at 44.1 kHz, as SDL_mixer holds a loaded effect.
 struct Decoded {
   std::vector<int16_t> samples;
@@ -28,6 +34,8 @@ struct Decoded {
 };
 // Decodes `file` of the built assets through SDL_mixer (opened once, on the dummy driver).
 Decoded decode(const std::string& file);
+// Decoded sound from `seconds` of `wave(t)` (-1 to 1, the same on both channels).
+Decoded synthesised(double seconds, const std::function<double(double)>& wave);
 
 // `file` quoted for the shell.
 std::string quoted(const std::string& file);

@@ -21,20 +21,11 @@ using namespace soundtest;
 
 namespace {
 
-std::vector<std::string> manifestSounds() {
-  std::ifstream in(GGP_MANIFEST);
-  std::vector<std::string> out;
-  for (std::string name; std::getline(in, name);) {
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0) out.push_back(name);
-  }
-  return out;
-}
-
 enum class Group { Voice, Effect, Music };
 
 Group groupOf(const std::string& file, const std::set<std::string>& voices) {
   if (voices.count(file)) return Group::Voice;
-  return file.find("MUSIC") != std::string::npos ? Group::Music : Group::Effect;
+  return isMusic(file) ? Group::Music : Group::Effect;
 }
 
 const char* nameOf(Group g) { return g == Group::Voice ? "voice" : g == Group::Music ? "music" : "effect"; }
@@ -141,6 +132,61 @@ TEST(Sounds, LoopsRunOnWithoutAHole) {
       problems << file << ": a step of " << seamStep << " across the seam, at most " << biggest << " inside\n";
   }
   EXPECT_TRUE(problems.str().empty()) << problems.str();
+}
+
+// Where a loop falls silent: every stretch of at least 50 ms more than 24 dB under the sound's
+// median level, looking across the end into the start as the loop plays on. At: where it
+// begins, in seconds.
+struct Hole {
+  double at, seconds;
+};
+std::vector<Hole> silentHoles(const Decoded& d) {
+  constexpr size_t kWindow = 2205, kStep = 441;  // 50 ms, looked at every 10 ms
+  std::vector<double> levels;
+  for (size_t at = 0; at < d.frames(); at += kStep) levels.push_back(levelDb(d, at, kWindow));
+  const double floor = median(levels) - 24;
+  std::vector<Hole> out;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i] >= floor || (i > 0 && levels[i - 1] < floor)) continue;
+    size_t n = 0;
+    while (n < levels.size() && levels[(i + n) % levels.size()] < floor) ++n;
+    out.push_back({static_cast<double>(i * kStep) / 44100, static_cast<double>((n - 1) * kStep + kWindow) / 44100});
+  }
+  // A hole across the seam was found from its start near the end; its tail at the start is
+  // the same hole.
+  if (out.size() > 1 && levels.front() < floor && levels.back() < floor) out.erase(out.begin());
+  return out;
+}
+
+std::string describe(const std::vector<Hole>& holes) {
+  std::ostringstream out;
+  for (const Hole& h : holes) out << " " << h.seconds << " s at " << h.at << " s;";
+  return out.str();
+}
+
+// Both music loops play on without a silent hole, inside them or where they start over.
+TEST(Sounds, TheMusicLoopsWithoutASilentHole) {
+  const auto tone = [](double t) { return 0.2 * std::sin(2 * M_PI * 440 * t); };
+  EXPECT_TRUE(silentHoles(synthesised(4, tone)).empty()) << "a steady tone";
+  const auto pause = silentHoles(synthesised(4, [&](double t) { return t > 2 && t < 2.3 ? 0 : tone(t); }));
+  ASSERT_EQ(pause.size(), 1u) << "a pause inside:" << describe(pause);
+  EXPECT_NEAR(pause[0].at, 2, 0.06);
+  EXPECT_NEAR(pause[0].seconds, 0.3, 0.06);
+  const auto seam = silentHoles(synthesised(4, [&](double t) { return t < 0.1 || t > 3.8 ? 0 : tone(t); }));
+  ASSERT_EQ(seam.size(), 1u) << "silence at the end and the start is one hole:" << describe(seam);
+  EXPECT_NEAR(seam[0].at, 3.8, 0.06);
+  EXPECT_NEAR(seam[0].seconds, 0.3, 0.06);
+
+  size_t music = 0;
+  for (const auto& file : manifestSounds()) {
+    if (!isMusic(file)) continue;
+    ++music;
+    const Decoded d = decode(file);
+    ASSERT_GT(d.seconds(), 10) << file;
+    const auto holes = silentHoles(d);
+    EXPECT_TRUE(holes.empty()) << file << ":" << describe(holes);
+  }
+  EXPECT_EQ(music, 2u);
 }
 
 // What the mixer plays at the game's settings (every volume full, the music ducked under a
