@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
   $GGP: {
     textCanvas: null,
     audio: null,
+    // The master limiter's shape, as the engine's (engine/audio/Limiter.h) gives it at open:
+    // its ceiling in dBFS, look-ahead and release in seconds.
+    limiterShape: {ceilingDb: -1.5, lookAhead: 64 / 44100, release: 0.08},
+    limiterUrl: null,
     storageWarned: false,
 
     note: function (call, path) {
@@ -67,12 +71,15 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         return null;  // no Web Audio, or the browser gives the page no more contexts
       }
+      // Every sound meets the others in the master limiter, the last node before the speakers.
+      const end = GGP.masterEnd(context, GGP.limiterShape);
       const effects = context.createGain();
-      effects.connect(context.destination);
+      effects.connect(end.input);
       const musicGain = context.createGain();
-      musicGain.connect(context.destination);
+      musicGain.connect(end.input);
       GGP.audio = {
         context: context,
+        end: end,
         effects: effects,
         buffers: {},  // path -> Promise of an AudioBuffer (null when it cannot be decoded)
         channels: [],
@@ -95,6 +102,182 @@ mergeInto(LibraryManager.library, {
         if (context.state === 'running') GGP.audio.unlocked = true;
       };
       return GGP.audio;
+    },
+
+    // The master limiter at the end of a graph, the desktop mixer's own: a look-ahead peak
+    // limiter whose gain has come down before a peak leaves its delay, so that no sample, nor
+    // the waveform between two (by a cubic estimate), passes the ceiling. It runs as an
+    // AudioWorklet; until the worklet has loaded, and where a page may not run one (no secure
+    // context), a compressor set as a limiter stands in, with a hard ceiling after it.
+    // Returns {input, kind ('compressor' or 'worklet'), ready (a promise of the end once it is
+    // the worklet, or sure to stay the stand-in)}; `standIn` asks for the stand-in alone.
+    masterEnd: function (context, shape, standIn) {
+      const input = context.createGain();
+      const end = {input: input, kind: 'compressor', ready: null};
+      const ceiling = Math.pow(10, shape.ceilingDb / 20);
+      const compressor = context.createDynamicsCompressor();
+      compressor.threshold.value = shape.ceilingDb - 3;
+      compressor.knee.value = 0;
+      compressor.ratio.value = 20;
+      compressor.attack.value = 0;
+      compressor.release.value = shape.release;
+      const clip = context.createWaveShaper();
+      const curve = new Float32Array(4097);
+      for (let i = 0; i < curve.length; ++i) curve[i] = Math.max(-ceiling, Math.min(ceiling, 2 * i / (curve.length - 1) - 1));
+      clip.curve = curve;
+      input.connect(compressor);
+      compressor.connect(clip);
+      clip.connect(context.destination);
+      if (standIn || !context.audioWorklet || typeof AudioWorkletNode !== 'function') {
+        end.ready = Promise.resolve(end);
+        return end;
+      }
+      if (!GGP.limiterUrl) {
+        const code = '(' + GGP.limiterProcessor.toString() + ')();';
+        GGP.limiterUrl = URL.createObjectURL(new Blob([code], {type: 'text/javascript'}));
+      }
+      end.ready = context.audioWorklet.addModule(GGP.limiterUrl).then(function () {
+        const limiter = new AudioWorkletNode(context, 'ggp-limiter', {
+          numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [2], channelCount: 2,
+          channelCountMode: 'explicit', channelInterpretation: 'speakers', processorOptions: shape,
+        });
+        limiter.connect(context.destination);
+        input.connect(limiter);
+        input.disconnect(compressor);
+        clip.disconnect();
+        end.kind = 'worklet';
+        return end;
+      }).catch(function (e) {
+        console.warn('sound: no limiter worklet, a compressor limits the sound instead: ' + e);
+        return end;
+      });
+      return end;
+    },
+
+    // The limiter's processor, run in the worklet's own scope (where sampleRate is the
+    // context's): the engine's Limiter, frame by frame.
+    limiterProcessor: function () {
+      const kEstimateAhead = 2;
+      class Limiter extends AudioWorkletProcessor {
+        constructor(options) {
+          super();
+          const shape = options.processorOptions;
+          this.ceiling = Math.pow(10, shape.ceilingDb / 20);
+          this.lookAhead = Math.max(1, Math.round(shape.lookAhead * sampleRate));
+          this.releaseStep = 1 - Math.exp(-1 / (shape.release * sampleRate));
+          this.size = this.lookAhead + kEstimateAhead + 4;
+          this.ring = [new Float32Array(this.size), new Float32Array(this.size)];
+          this.at = 0;  // where the next frame in goes
+          // The gains the peaks ask for within the look-ahead, a queue whose front is the least.
+          this.queueFrame = new Float64Array(this.lookAhead + 2);
+          this.queueGain = new Float32Array(this.lookAhead + 2);
+          this.front = 0;
+          this.queued = 0;
+          this.smoothing = new Float32Array(this.lookAhead + 1).fill(1);
+          this.smoothAt = 0;
+          this.smoothSum = this.lookAhead + 1;
+          this.held = 1;
+          this.count = 0;
+        }
+        history(back, c) {
+          return this.ring[c][(this.at + this.size - 1 - back) % this.size];
+        }
+        // The highest of the judged frame's samples and of the waveform up to the next.
+        peakOfJudgedFrame() {
+          let peak = 0;
+          for (let c = 0; c < 2; ++c) {
+            const p0 = this.history(3, c), p1 = this.history(2, c), p2 = this.history(1, c), p3 = this.history(0, c);
+            peak = Math.max(peak, Math.abs(p1));
+            for (const t of [0.25, 0.5, 0.75]) {
+              const v = 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
+                               (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+              peak = Math.max(peak, Math.abs(v));
+            }
+          }
+          return peak;
+        }
+        process(inputs, outputs) {
+          const input = inputs[0] || [];
+          const output = outputs[0];
+          const slots = this.queueGain.length;
+          for (let i = 0; i < output[0].length; ++i, ++this.count) {
+            for (let c = 0; c < 2; ++c) {
+              const channel = input[Math.min(c, input.length - 1)];
+              this.ring[c][this.at] = channel ? channel[i] : 0;
+            }
+            this.at = (this.at + 1) % this.size;
+
+            const peak = this.peakOfJudgedFrame();
+            const wanted = peak > this.ceiling ? this.ceiling / peak : 1;
+            while (this.queued > 0 && this.queueGain[(this.front + this.queued - 1) % slots] >= wanted) --this.queued;
+            const back = (this.front + this.queued) % slots;
+            this.queueFrame[back] = this.count;
+            this.queueGain[back] = wanted;
+            ++this.queued;
+            while (this.queueFrame[this.front] + this.lookAhead < this.count) {
+              this.front = (this.front + 1) % slots;
+              --this.queued;
+            }
+            const least = this.queueGain[this.front];
+
+            // Back up slowly, down at once; the attack spreads each fall over the look-ahead.
+            this.held = Math.min(least, this.held + (1 - this.held) * this.releaseStep);
+            this.smoothSum += this.held - this.smoothing[this.smoothAt];
+            this.smoothing[this.smoothAt] = this.held;
+            this.smoothAt = (this.smoothAt + 1) % this.smoothing.length;
+            const gain = Math.min(1, this.smoothSum / this.smoothing.length);
+            for (let c = 0; c < output.length; ++c) {
+              output[c][i] = this.history(this.lookAhead + kEstimateAhead, Math.min(c, 1)) * gain;
+            }
+          }
+          return true;
+        }
+      }
+      registerProcessor('ggp-limiter', Limiter);
+    },
+
+    // The test build's look at the end of the graph: what the page's own graph ends in, and
+    // what the same end (and its stand-in) makes, rendered offline, of a quiet tone (0 to
+    // 0.5 s) and then of twelve full-scale tones at once.
+    checkEnd: function () {
+      const own = GGP.audio ? GGP.audio.end.ready : Promise.resolve(null);
+      return Promise.all([own, GGP.renderThroughEnd(false), GGP.renderThroughEnd(true)]).then(function (ends) {
+        return {graph: GGP.audio ? GGP.audio.end.kind : 'none', ceiling: Math.pow(10, GGP.limiterShape.ceilingDb / 20),
+                limiter: ends[1], standIn: ends[2]};
+      });
+    },
+
+    renderThroughEnd: function (standIn) {
+      const rate = 44100;
+      const offline = new OfflineAudioContext(2, rate, rate);
+      const end = GGP.masterEnd(offline, GGP.limiterShape, standIn);
+      return end.ready.then(function () {
+        const quiet = offline.createOscillator();
+        const level = offline.createGain();
+        level.gain.value = 0.25;
+        quiet.connect(level);
+        level.connect(end.input);
+        quiet.start(0);
+        quiet.stop(0.5);
+        for (let k = 0; k < 12; ++k) {
+          const loud = offline.createOscillator();
+          loud.type = 'square';
+          loud.frequency.value = 220 * (1 + k / 7);
+          loud.connect(end.input);
+          loud.start(0.5);
+        }
+        return offline.startRendering();
+      }).then(function (rendered) {
+        const peak = function (from, to) {
+          let p = 0;
+          for (let c = 0; c < rendered.numberOfChannels; ++c) {
+            const data = rendered.getChannelData(c);
+            for (let i = Math.floor(from * rate); i < Math.floor(to * rate); ++i) p = Math.max(p, Math.abs(data[i]));
+          }
+          return p;
+        };
+        return {kind: end.kind, quietPeak: peak(0.05, 0.45), loudPeak: peak(0.5, 1)};
+      });
     },
 
     buffer: function (path) {
@@ -199,7 +382,9 @@ mergeInto(LibraryManager.library, {
   },
 
   ggp_audio_open__deps: ['$GGP'],
-  ggp_audio_open: function () {
+  ggp_audio_open: function (ceilingDb, lookAhead, release) {
+    GGP.limiterShape = {ceilingDb: ceilingDb, lookAhead: lookAhead, release: release};
+    if (Module.ggpTest) window.ggpAudioEnd = GGP.checkEnd;
     return GGP.sound() ? 1 : 0;
   },
 

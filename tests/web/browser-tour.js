@@ -134,6 +134,7 @@ async function runBrowser(o, work, consoleLines) {
       const wrongAsked = gateAnswer((sum) => String(sum + 1));
       const reopened = window.ggpGate.ask(() => {});
       const gate = {offeredBeforeTheGate, gateAsked, wrongAsked, wrongLetThrough, reopened};
+      const limiter = window.ggpAudioEnd ? await window.ggpAudioEnd() : null;
       return {
         status: result.status,
         log: result.log,
@@ -141,6 +142,7 @@ async function runBrowser(o, work, consoleLines) {
         audio: (window.ggpAudioCalls || []).map((c) => ({call: String(c.call), path: String(c.path || '')})),
         download: download ? {name: download.name, bytes: base64(download.bytes)} : null,
         gate,
+        limiter,
       };
     }, script, {size: o.size, lang: 'en', seed: 1, start: '', girl: 1});
     // A page that never answers ends here, with the browser closed, well before ctest's limit.
@@ -206,6 +208,7 @@ async function main() {
   const pictures = compare.pictures(desktop.files, webFiles);
   for (const p of pictures) check(p.ok, p.what);
   for (const line of compare.sounds(web.log, web.audio)) check(line.ok, line.what);
+  for (const line of compare.limiter(web.limiter)) check(line.ok, line.what);
   for (const line of compare.download(download, desktop.shared)) check(line.ok, line.what);
   const gate = web.gate;
   check(!gate.offeredBeforeTheGate && gate.gateAsked, 'the share asked the parental gate before offering anything');

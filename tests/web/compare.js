@@ -120,6 +120,24 @@ function sounds(webLogText, audio) {
   return checks;
 }
 
+// The page's sound ends in the master limiter, and that limiter, rendered offline in the
+// browser, passes a quiet tone as it is and holds twelve full-scale tones at once under its
+// ceiling; its stand-in (where a page may run no worklet) holds them under it too.
+function limiter(end) {
+  if (!end) return [{ok: false, what: 'the page opened no sound, so its limiter could not be looked at'}];
+  const db = (x) => (20 * Math.log10(x)).toFixed(2);
+  const {limiter: worklet, standIn, ceiling} = end;
+  return [
+    {ok: end.graph === 'worklet', what: `the page's sound ends in the limiter worklet (it ends in: ${end.graph})`},
+    {ok: worklet.kind === 'worklet' && worklet.loudPeak <= ceiling * 1.0001 && worklet.loudPeak > ceiling * 0.5,
+     what: `twelve full-scale tones through the limiter peak at ${db(worklet.loudPeak)} dBFS (ceiling ${db(ceiling)})`},
+    {ok: Math.abs(worklet.quietPeak - 0.25) < 0.0025,
+     what: `a tone at a quarter of full scale comes through the limiter at ${worklet.quietPeak.toFixed(4)}`},
+    {ok: standIn.kind === 'compressor' && standIn.loudPeak <= ceiling * 1.0001,
+     what: `through the limiter's stand-in they peak at ${db(standIn.loudPeak)} dBFS`},
+  ];
+}
+
 // The share offered the picture as a real PNG download, the size of the desktop's.
 function download(offered, desktopShared) {
   if (!offered) return [{ok: false, what: 'the share offered no download'}];
@@ -144,4 +162,4 @@ function download(offered, desktopShared) {
   return checks;
 }
 
-module.exports = {logs, pictures, sounds, download, PIXEL_TOLERANCE, MAX_SHARE};
+module.exports = {logs, pictures, sounds, limiter, download, PIXEL_TOLERANCE, MAX_SHARE};

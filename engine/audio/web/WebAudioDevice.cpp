@@ -1,10 +1,11 @@
 #include "engine/audio/web/WebAudioDevice.h"
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/NoSoundDecoder.h"
 
 // The page's sound service (web/ggp-services.js).
 extern "C" {
-int ggp_audio_open();
+int ggp_audio_open(float ceilingDb, double lookAheadSeconds, double releaseSeconds);
 void ggp_audio_close();
 int ggp_audio_load_effect(const char* path);
 int ggp_audio_play_effect(const char* path, int loop);
@@ -27,7 +28,9 @@ std::unique_ptr<SoundDevice> SoundDevice::makeDefault() { return std::make_uniqu
 std::unique_ptr<SoundDecoder> SoundDecoder::makeDefault() { return std::make_unique<NoSoundDecoder>(); }
 
 bool WebAudioDevice::open(std::string& why) {
-  if (ggp_audio_open()) return true;
+  // The page's graph ends in the same master limiter as the desktop's mix.
+  const Limiter::Shape shape;
+  if (ggp_audio_open(shape.ceilingDb, static_cast<double>(shape.lookAhead) / shape.rate, shape.release)) return true;
   why = "no audio: the browser has no Web Audio";
   return false;
 }

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Sound through the browser's Web Audio (web/ggp-services.js): the browser decodes the MP3s,
-// effects play on channels of their own, the music on one looping source. Browsers keep
+// effects play on channels of their own, the music on one looping source, and all of them
+// meet in the engine's master limiter (an AudioWorklet) before the speakers. Browsers keep
 // sound shut until the first touch or key, when the page resumes it.
 class WebAudioDevice : public SoundDevice {
  public:
