@@ -264,8 +264,9 @@ if [ -n "$failed" ]; then
 fi
 
 # The table the game times its lines by and plans its mix with: each sound's length as
-# decoded (the encoder's delay and padding left out, as the game's decoders leave them) and its
-# true peak, measured once a sound is made.
+# decoded (the encoder's delay and padding left out, as the game's decoders leave them), its
+# true peak, measured once a sound is made, and its kind (voice, effect, loop or music: its
+# recipe's first word).
 measure() {  # measure NAME: prints "SECONDS PEAK-DBTP"
   local seconds peak
   seconds=$(ffmpeg -nostdin -v error -f mp3 -i "$out/$1" -f s16le -ac 1 -ar 44100 - | wc -c | awk '{ printf "%.4f", $1 / 2 / 44100 }')
@@ -285,7 +286,8 @@ wait
 for f in "$out"/*.mp3; do
   name=$(basename "$f")
   read -r seconds peak <"$out/.recipes/$name.table"
-  printf '%s|%s|%s\n' "$name" "$seconds" "$peak"
+  read -r kind _ <"$out/.recipes/$name" || true  # the recipe has no newline at its end
+  printf '%s|%s|%s|%s\n' "$name" "$seconds" "$peak" "$kind"
 done >"$out/SoundTable.txt.tmp"
 mv "$out/SoundTable.txt.tmp" "$out/SoundTable.txt"
 echo "sounds: $made made, the rest up to date"

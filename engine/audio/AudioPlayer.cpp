@@ -1,6 +1,8 @@
 #include "engine/audio/AudioPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/EventLog.h"
@@ -10,23 +12,31 @@ namespace engine {
 
 AudioPlayer::~AudioPlayer() { shutdown(); }
 
+SoundDevice& AudioPlayer::device() const { return given_ ? *given_ : SoundDevice::current(); }
+
 bool AudioPlayer::ensureDevice() {
   if (triedDevice_) return device_;
   triedDevice_ = true;
-  SoundDevice& sound = SoundDevice::current();
+  SoundDevice& sound = device();
   std::string why;
   if (!sound.open(why)) {
     logf("%s", why.c_str());
     return false;
   }
-  sound.setEffectsVolume(effectsVolume_);
+  if (!sound.limitsItsOutput()) {
+    table_.load(files_);
+    plan_ = MixPlan::from(table_);
+    logf("no limiter on the sound device: every bus at %.4f, at most %d effects at once, the loudest sum %.2f dBFS",
+         plan_->effectsGain, plan_->effectsAtOnce, 20 * std::log10(plan_->worstPeak()));
+  }
+  sound.setEffectsVolume(effectsVolume_ * effectsGain());
   device_ = true;
   applyMusicVolume();
   return true;
 }
 
 void AudioPlayer::shutdown() {
-  if (device_) SoundDevice::current().close();
+  if (device_) device().close();
   effects_.clear();
   musicLoaded_ = false;
   musicFile_.clear();
@@ -36,6 +46,7 @@ void AudioPlayer::shutdown() {
   lastStart_.clear();
   duckFor_ = 0;
   duck_ = MusicDuck();
+  plan_.reset();
   device_ = false;
   triedDevice_ = false;
 }
@@ -45,7 +56,7 @@ void AudioPlayer::reportMissing(const std::string& file) {
 }
 
 void AudioPlayer::reportFailedLoads() {
-  for (const std::string& path : SoundDevice::current().takeFailedLoads()) {
+  for (const std::string& path : device().takeFailedLoads()) {
     for (auto it = effects_.begin(); it != effects_.end();) {
       if (it->second != path) {
         ++it;
@@ -64,7 +75,7 @@ void AudioPlayer::reportFailedLoads() {
 const std::string* AudioPlayer::effect(const std::string& file) {
   if (auto it = effects_.find(file); it != effects_.end()) return &it->second;
   std::string path = files_.fullPathFor(file);
-  if (path.empty() || !SoundDevice::current().loadEffect(path)) {
+  if (path.empty() || !device().loadEffect(path)) {
     reportMissing(file);
     return nullptr;
   }
@@ -78,7 +89,7 @@ void AudioPlayer::preloadEffect(const std::string& file) {
 void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
   EventLog::emit({"music", {{"file", file}, {"loop", loop}}});
   if (!ensureDevice()) return;
-  SoundDevice& sound = SoundDevice::current();
+  SoundDevice& sound = device();
   sound.stopMusic();
   if (file != musicFile_ || !musicLoaded_) {
     musicFile_ = file;
@@ -94,20 +105,20 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
 
 void AudioPlayer::stopBackgroundMusic() {
   EventLog::emit({"music_stopped", {}});
-  if (device_) SoundDevice::current().stopMusic();
+  if (device_) device().stopMusic();
 }
 
 void AudioPlayer::pauseBackgroundMusic() {
   EventLog::emit({"music_paused", {}});
-  if (device_) SoundDevice::current().pauseMusic();
+  if (device_) device().pauseMusic();
 }
 
 void AudioPlayer::resumeBackgroundMusic() {
   EventLog::emit({"music_resumed", {}});
-  if (device_) SoundDevice::current().resumeMusic();
+  if (device_) device().resumeMusic();
 }
 
-bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && SoundDevice::current().isMusicPlaying(); }
+bool AudioPlayer::isBackgroundMusicPlaying() const { return device_ && device().isMusicPlaying(); }
 
 void AudioPlayer::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -116,7 +127,7 @@ void AudioPlayer::setBackgroundMusicVolume(float volume) {
 }
 
 void AudioPlayer::applyMusicVolume() {
-  if (device_) SoundDevice::current().setMusicVolume(musicVolume_ * duck_.gain());
+  if (device_) device().setMusicVolume(musicVolume_ * duck_.gain() * musicGain());
 }
 
 void AudioPlayer::duckMusicWhile(unsigned id) { duckFor_ = id; }
@@ -136,7 +147,7 @@ void AudioPlayer::advance(double dt) {
 void AudioPlayer::setEffectsVolume(float volume) {
   effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
   EventLog::emit({"volume", {{"kind", std::string("effects")}, {"value", static_cast<double>(effectsVolume_)}}});
-  if (device_) SoundDevice::current().setEffectsVolume(effectsVolume_);
+  if (device_) device().setEffectsVolume(effectsVolume_ * effectsGain());
 }
 
 unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
@@ -154,9 +165,53 @@ unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
   if (!ensureDevice()) return id;
   const std::string* path = effect(file);
   if (!path) return id;
-  const int channel = SoundDevice::current().playEffect(*path, loop);
-  if (channel >= 0) channelEffect_[channel] = {id, loop};
+  if (plan_) makeRoomForAnEffect();
+  const int channel = device().playEffect(*path, loop);
+  if (channel >= 0) take(channel, {id, loop, file, loop ? std::nullopt : endOf(file)});
   return id;
+}
+
+std::optional<double> AudioPlayer::endOf(const std::string& file) {
+  table_.load(files_);
+  const auto seconds = table_.seconds(file);
+  return seconds ? std::optional<double>(clock_ + *seconds) : std::nullopt;
+}
+
+void AudioPlayer::take(int channel, Playing playing, bool restarting) {
+  auto it = channelEffect_.find(channel);
+  const bool cutLoop = it != channelEffect_.end() && it->second.loop && it->second.id != playing.id;
+  const Playing cut = cutLoop ? it->second : Playing{};
+  channelEffect_[channel] = std::move(playing);
+  if (!cutLoop) return;
+  // Only a device that hands out its channels in turn gives away one whose loop still plays.
+  EventLog::emit({"loop_cut_by_device", {{"file", cut.file}}});
+  if (restarting) return;
+  const std::string* path = effect(cut.file);
+  const int again = path ? device().playEffect(*path, true) : -1;
+  if (again >= 0) take(again, cut, true);
+}
+
+void AudioPlayer::makeRoomForAnEffect() {
+  // What has ended is forgotten, so that the map holds what sounds.
+  for (auto it = channelEffect_.begin(); it != channelEffect_.end();) {
+    const Playing& p = it->second;
+    const bool ended =
+        !p.loop && p.id != voiceId_ && (p.endsAt ? clock_ >= *p.endsAt : !device().isChannelPlaying(it->first));
+    it = ended ? channelEffect_.erase(it) : std::next(it);
+  }
+  size_t sounding = 0;
+  auto oldest = channelEffect_.end();
+  for (auto it = channelEffect_.begin(); it != channelEffect_.end(); ++it) {
+    if (it->second.id == voiceId_) continue;
+    ++sounding;
+    // Ids grow with every start: the least is the oldest. A short effect gives way before a loop.
+    const auto older = [](const Playing& a, const Playing& b) { return a.loop != b.loop ? !a.loop : a.id < b.id; };
+    if (oldest == channelEffect_.end() || older(it->second, oldest->second)) oldest = it;
+  }
+  if (sounding < static_cast<size_t>(plan_->effectsAtOnce)) return;
+  EventLog::emit({"effect_gives_way", {{"file", oldest->second.file}}});
+  device().stopChannel(oldest->first);
+  channelEffect_.erase(oldest);
 }
 
 void AudioPlayer::stopEffect(unsigned id) {
@@ -167,7 +222,7 @@ void AudioPlayer::stopEffect(unsigned id) {
   if (id == voiceId_) voiceId_ = 0;
   for (auto it = channelEffect_.begin(); it != channelEffect_.end(); ++it) {
     if (it->second.id != id) continue;
-    if (device_) SoundDevice::current().stopChannel(it->first);
+    if (device_) device().stopChannel(it->first);
     channelEffect_.erase(it);
     return;
   }
@@ -175,7 +230,7 @@ void AudioPlayer::stopEffect(unsigned id) {
 
 void AudioPlayer::stopAllEffects() {
   EventLog::emit({"effects_stopped", {}});
-  if (device_) SoundDevice::current().stopAllChannels();
+  if (device_) device().stopAllChannels();
   channelEffect_.clear();
   voiceId_ = 0;
   waiting_.reset();
@@ -210,8 +265,8 @@ void AudioPlayer::speak(const std::string& file, unsigned id) {
   if (!ensureDevice()) return;
   const std::string* path = effect(file);
   if (!path) return;
-  const int channel = SoundDevice::current().playVoice(*path);
-  if (channel >= 0) channelEffect_[channel] = {id, false};
+  const int channel = device().playVoice(*path);
+  if (channel >= 0) take(channel, {id, false, file, voiceEndsAt_});
 }
 
 void AudioPlayer::moveWaitingLineOn() {
@@ -234,8 +289,8 @@ void AudioPlayer::dropWaitingLine() {
 bool AudioPlayer::isEffectPlaying(unsigned id) const {
   if (!device_) return false;
   if (waiting_ && waiting_->id == id) return true;
-  return std::any_of(channelEffect_.begin(), channelEffect_.end(), [id](const auto& entry) {
-    return entry.second.id == id && SoundDevice::current().isChannelPlaying(entry.first);
+  return std::any_of(channelEffect_.begin(), channelEffect_.end(), [this, id](const auto& entry) {
+    return entry.second.id == id && device().isChannelPlaying(entry.first);
   });
 }
 
@@ -246,7 +301,7 @@ void AudioPlayer::stopEffectsButVoice() {
       ++it;
       continue;
     }
-    if (device_) SoundDevice::current().stopChannel(it->first);
+    if (device_) device().stopChannel(it->first);
     it = channelEffect_.erase(it);
   }
 }
@@ -258,7 +313,7 @@ void AudioPlayer::stopLoopingEffects() {
       ++it;
       continue;
     }
-    if (device_) SoundDevice::current().stopChannel(it->first);
+    if (device_) device().stopChannel(it->first);
     it = channelEffect_.erase(it);
   }
 }

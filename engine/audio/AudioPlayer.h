@@ -5,16 +5,20 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/MixPlan.h"
 #include "engine/audio/MusicDuck.h"
 #include "engine/audio/SoundTable.h"
 
 namespace engine {
 
 class FileUtils;
+class SoundDevice;
 
 // Background music and sound effects over the platform's sound device. Every call is logged
 // as an event, also where no audio device could be opened (the game then runs silent) and
-// for an effect at volume 0, which still counts as played.
+// for an effect at volume 0, which still counts as played. On a device that adds its sounds
+// up without a limiter (Android's) the player keeps to a MixPlan: its buses' gains under the
+// volumes, and no more effects at once than it allows (the oldest gives way to a new one).
 class AudioPlayer {
  public:
   // A line asked for while another is spoken waits at most this long for it to end, then is
@@ -24,8 +28,9 @@ class AudioPlayer {
   // copies would only stack up (three hairs plucked in two frames give one pluck).
   static constexpr double kCopiesApart = 0.05;
 
-  // Sound files are found through `files`.
-  explicit AudioPlayer(const FileUtils& files) : files_(files) {}
+  // Sound files are found through `files`; the sound is played on `device`, or the
+  // platform's installed one.
+  explicit AudioPlayer(const FileUtils& files, SoundDevice* device = nullptr) : files_(files), given_(device) {}
   ~AudioPlayer();
 
   void playBackgroundMusic(const std::string& file, bool loop = true);
@@ -66,11 +71,15 @@ class AudioPlayer {
   void preloadEffect(const std::string& file);
   // Closes the device and forgets every sound.
   void shutdown();
+  // The plan the player keeps to, on a device without a limiter of its own.
+  const std::optional<MixPlan>& mixPlan() const { return plan_; }
 
  private:
   struct Playing {
     unsigned id;
     bool loop;
+    std::string file;
+    std::optional<double> endsAt;  // on the player's clock, when the table knows its length
   };
   struct WaitingLine {
     std::string file;
@@ -78,6 +87,7 @@ class AudioPlayer {
     double askedAt;
   };
 
+  SoundDevice& device() const;
   bool ensureDevice();
   // The loaded effect's full path, or nothing (reported once) if it cannot be loaded.
   const std::string* effect(const std::string& file);
@@ -92,14 +102,26 @@ class AudioPlayer {
   // Starts the waiting line once the line ahead has ended; drops it once it has waited too long.
   void moveWaitingLineOn();
   void dropWaitingLine();
+  // When `file`, started now, ends, if the sound table knows.
+  std::optional<double> endOf(const std::string& file);
+  // Notes that `channel` now plays `playing`. A loop the device has cut to give its channel
+  // to another sound (a device that hands out channels in turn) is started again.
+  void take(int channel, Playing playing, bool restarting = false);
+  // On a planned device: makes the oldest short effect (else the oldest loop) give way when
+  // as many effects sound as the plan allows.
+  void makeRoomForAnEffect();
+  float effectsGain() const { return plan_ ? static_cast<float>(plan_->effectsGain) : 1.0f; }
+  float musicGain() const { return plan_ ? static_cast<float>(plan_->musicGain) : 1.0f; }
 
   const FileUtils& files_;
+  SoundDevice* given_;
   bool triedDevice_ = false;
   bool device_ = false;
   std::map<std::string, std::string> effects_;  // loaded effects: file -> full path
   bool musicLoaded_ = false;
   std::string musicFile_;
   std::map<int, Playing> channelEffect_;  // which effect each channel is playing
+  std::optional<MixPlan> plan_;
   std::set<std::string> missing_;
   unsigned nextId_ = 1;
   unsigned voiceId_ = 0;               // the spoken line playing, or 0

@@ -23,6 +23,7 @@ class MixingSoundDevice : public SoundDevice {
   ~MixingSoundDevice() override;
   bool open(std::string& why) override;
   void close() override;
+  bool limitsItsOutput() const override { return true; }
   bool loadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop) override;
   int playVoice(const std::string& path) override;

@@ -19,6 +19,9 @@ class SoundDevice {
   virtual bool open(std::string& why) = 0;
   // Stops everything and forgets every sound.
   virtual void close() = 0;
+  // Whether the sum of what it plays goes through a limiter of its own, so that no mix can
+  // clip; where not, the audio player keeps to a MixPlan.
+  virtual bool limitsItsOutput() const { return false; }
 
   // Keeps the effect ready to play; false if it cannot be read.
   virtual bool loadEffect(const std::string& path) = 0;

@@ -9,15 +9,31 @@
 
 namespace engine {
 
+namespace {
+
+SoundKind kindNamed(const std::string& name) {
+  if (name == "voice") return SoundKind::Voice;
+  if (name == "effect" || name == "loop") return SoundKind::Effect;
+  if (name == "music") return SoundKind::Music;
+  return SoundKind::Unknown;
+}
+
+}  // namespace
+
 void SoundTable::load(const FileUtils& files) {
   if (loaded_) return;
-  loaded_ = true;
   const auto text = files.read(kFile);
   if (!text) {
+    loaded_ = true;
     logf("%s cannot be read: lines are timed by the sound device", kFile);
     return;
   }
-  std::istringstream in(*text);
+  parse(*text, kFile);
+}
+
+void SoundTable::parse(const std::string& text, const std::string& from) {
+  loaded_ = true;
+  std::istringstream in(text);
   size_t bad = 0;
   for (std::string row; std::getline(in, row);) {
     const size_t a = row.find('|'), b = row.find('|', a == std::string::npos ? a : a + 1);
@@ -27,14 +43,17 @@ void SoundTable::load(const FileUtils& files) {
     }
     char* end = nullptr;
     const double seconds = std::strtod(row.c_str() + a + 1, &end);
-    const double peakDb = std::strtod(row.c_str() + b + 1, nullptr);
-    if (end != row.c_str() + b || !(seconds > 0 && seconds < 3600) || !std::isfinite(peakDb)) {
+    char* peakEnd = nullptr;
+    const double peakDb = std::strtod(row.c_str() + b + 1, &peakEnd);
+    const bool peakRead = peakEnd != row.c_str() + b + 1 && (*peakEnd == '\0' || *peakEnd == '|');
+    if (end != row.c_str() + b || !(seconds > 0 && seconds < 3600) || !peakRead || !std::isfinite(peakDb)) {
       ++bad;
       continue;
     }
-    rows_[row.substr(0, a)] = {seconds, std::pow(10.0, std::min(peakDb, 6.0) / 20)};
+    const SoundKind kind = *peakEnd == '|' ? kindNamed(peakEnd + 1) : SoundKind::Unknown;
+    rows_[row.substr(0, a)] = {seconds, std::pow(10.0, std::min(peakDb, 6.0) / 20), kind};
   }
-  if (bad) logf("%s: %zu rows could not be read", kFile, bad);
+  if (bad) logf("%s: %zu rows could not be read", from.c_str(), bad);
 }
 
 std::optional<double> SoundTable::seconds(const std::string& file) const {

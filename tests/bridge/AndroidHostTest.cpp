@@ -247,6 +247,33 @@ std::string eventsText() {
   return out.str();
 }
 
+// The host's sound adds its sounds up without a limiter: the library plays every bus at its
+// plan's gain, which it logs once with the loudest sum the plan allows.
+struct Plan {
+  double gain = NAN, loudestDb = NAN;
+};
+Plan soundPlan() {
+  const std::string gain = "every bus at ", loudest = "the loudest sum ";
+  for (const auto& e : g_events) {
+    const size_t g = e.find(gain), l = e.find(loudest);
+    if (g != e.npos && l != e.npos) {
+      return {std::atof(e.c_str() + g + gain.size()), std::atof(e.c_str() + l + loudest.size())};
+    }
+  }
+  return {};
+}
+
+// The volume of every "pool.play SOUND volume V loop L" among `calls`.
+std::vector<double> playVolumes(const std::string& calls) {
+  std::vector<double> out;
+  const std::string play = "pool.play ", volume = " volume ";
+  for (size_t at = calls.find(play); at != calls.npos; at = calls.find(play, at + 1)) {
+    const size_t v = calls.find(volume, at);
+    if (v != calls.npos) out.push_back(std::atof(calls.c_str() + v + volume.size()));
+  }
+  return out;
+}
+
 // How many pixels of a row of the surface (from the bottom; its middle by default) are lit.
 // One row of the surface's pixels (rows from the bottom), RGB.
 std::vector<uint8_t> rowPixels(int row) {
@@ -322,7 +349,12 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   EXPECT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch reached the game:\n" << eventsText();
   const std::string played = serviceCalls();
   EXPECT_NE(played.find("pool.load particle 1.mp3"), std::string::npos) << played;
-  EXPECT_NE(played.find("volume 1.0 loop 0"), std::string::npos) << "at full volume, once:\n" << played;
+  const Plan plan = soundPlan();
+  EXPECT_LE(plan.loudestDb, -1.0) << "no sum of the sounds reaches full scale:\n" << eventsText();
+  EXPECT_GT(plan.gain, 0.3) << eventsText();
+  const auto volumes = playVolumes(played);
+  ASSERT_FALSE(volumes.empty()) << played;
+  for (const double v : volumes) EXPECT_NEAR(v, plan.gain, 1e-4) << "at the plan's full volume:\n" << played;
 
   frames(60);
   drive("back", "()V");
@@ -488,9 +520,11 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
   tap(683, 100);  // sound off
   frames(10);
   const std::string off = serviceCalls();
-  EXPECT_NE(linesStartingWith(off, "pool.").find("pool.load other sound.mp3 -> 2\npool.play 2 volume 1.0 loop 0"),
-            std::string::npos)
-      << off;
+  const Plan plan = soundPlan();
+  const std::string pool = linesStartingWith(off, "pool.");
+  const size_t tapped = pool.find("pool.load other sound.mp3 -> 2\npool.play 2 volume ");
+  ASSERT_NE(tapped, std::string::npos) << off;
+  EXPECT_NEAR(playVolumes(pool.substr(tapped)).front(), plan.gain, 1e-4) << "at the plan's full volume:\n" << off;
   EXPECT_NE(off.find("music.volume 0.0"), std::string::npos) << "music off is its volume at 0:\n" << off;
   EXPECT_NE(off.find("pool.volume 1 0.0"), std::string::npos) << "sound off silences what plays:\n" << off;
   tap(568, 100);  // music on again
@@ -501,7 +535,8 @@ TEST(AndroidHost, SoundCallsReachThePlatformWithTheirFilesVolumesLoopsAndStops) 
                                                                            << back;
   const auto at = back.rfind("music.volume ");
   ASSERT_NE(at, std::string::npos) << back;
-  EXPECT_GT(std::atof(back.c_str() + at + 13), 0.2) << back;
+  EXPECT_GT(std::atof(back.c_str() + at + 13), 0.35 * plan.gain) << back;
+  EXPECT_LE(std::atof(back.c_str() + at + 13), plan.gain + 1e-4) << "never over the plan's gain:\n" << back;
 }
 
 TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHostDeclares) {

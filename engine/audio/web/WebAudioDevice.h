@@ -12,6 +12,7 @@ class WebAudioDevice : public SoundDevice {
  public:
   bool open(std::string& why) override;
   void close() override;
+  bool limitsItsOutput() const override { return true; }
   bool loadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop) override;
   bool isChannelPlaying(int channel) override;
