@@ -15,6 +15,8 @@
 #include "Classes/salon/SalonLayout.h"
 #include "SoundFiles.h"
 #include "engine/audio/MusicDuck.h"
+#include "engine/audio/SoundTable.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fs = std::filesystem;
 using namespace soundtest;
@@ -98,6 +100,38 @@ TEST(Sounds, EachGroupKeepsItsLoudness) {
   EXPECT_LE(*high - *low, 1.5) << "the lines are alike in loudness\n" << measured;
   EXPECT_LE(effectMax, mid + 3) << "no effect drowns a line\n" << measured;
   EXPECT_LE(musicMax, mid - 10) << "the music stays under the lines\n" << measured;
+}
+
+// The table the game times its lines by and plans a mix without a limiter by: every sound of
+// the game in it, of the right kind, as long as it decodes, and no true peak over -1 dBTP.
+TEST(Sounds, TheSoundTableListsEverySoundWithItsKindLengthAndPeak) {
+  engine::FileUtils files;
+  files.setSearchPaths({kAssets.string()});
+  engine::SoundTable table;
+  table.load(files);
+  std::set<std::string> voices;
+  for (const auto& line : voiceLines()) voices.insert(line.file);
+  std::ostringstream problems;
+  for (const auto& file : manifestSounds()) {
+    const auto row = table.rows().find(file);
+    if (row == table.rows().end()) {
+      problems << file << ": not in the table\n";
+      continue;
+    }
+    const auto kind = voices.count(file) ? engine::SoundKind::Voice
+                      : isMusic(file)    ? engine::SoundKind::Music
+                                         : engine::SoundKind::Effect;
+    if (row->second.kind != kind) problems << file << ": listed as another kind\n";
+    const double decoded = decode(file).seconds();
+    if (std::abs(row->second.seconds - decoded) > 0.03) {
+      problems << file << ": " << row->second.seconds << " s in the table, " << decoded << " s decoded\n";
+    }
+    if (row->second.peak > std::pow(10.0, -1 / 20.0)) {
+      problems << file << ": true peak " << 20 * std::log10(row->second.peak) << " dBTP\n";
+    }
+  }
+  EXPECT_EQ(table.rows().size(), manifestSounds().size()) << "and nothing else";
+  EXPECT_TRUE(problems.str().empty()) << problems.str();
 }
 
 // Every looping tool sound repeats without a hole: no stretch much quieter than the loop, and
