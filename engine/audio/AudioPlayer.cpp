@@ -192,11 +192,12 @@ void AudioPlayer::take(int channel, Playing playing, bool restarting) {
 }
 
 void AudioPlayer::makeRoomForAnEffect() {
-  // What has ended is forgotten, so that the map holds what sounds.
+  // What has ended is forgotten, so that the map holds what sounds. A sound the device
+  // started late (its load still running) has ended only once the device says so too.
   for (auto it = channelEffect_.begin(); it != channelEffect_.end();) {
     const Playing& p = it->second;
     const bool ended =
-        !p.loop && p.id != voiceId_ && (p.endsAt ? clock_ >= *p.endsAt : !device().isChannelPlaying(it->first));
+        !p.loop && p.id != voiceId_ && (!p.endsAt || clock_ >= *p.endsAt) && !device().isChannelPlaying(it->first);
     it = ended ? channelEffect_.erase(it) : std::next(it);
   }
   size_t sounding = 0;

@@ -979,7 +979,10 @@ TEST(AndroidHost, AnEffectPlayedRightAfterItsLoadIsHeardAndNoSoundCallWaits) {
   const auto loaded = calls.find("pool.load particle 1.mp3 -> ");
   ASSERT_NE(loaded, std::string::npos) << calls;
   const std::string id = calls.substr(loaded + 28, calls.find('\n', loaded) - loaded - 28);
-  EXPECT_NE(calls.find("pool.play " + id + " volume 1.0 loop 0 -> ", loaded), std::string::npos) << calls;
+  const size_t played = calls.find("pool.play " + id + " volume ", loaded);
+  ASSERT_NE(played, std::string::npos) << calls;
+  EXPECT_NEAR(playVolumes(calls.substr(played)).front(), soundPlan().gain, 1e-4) << calls;
+  EXPECT_NE(calls.find(" loop 0 -> ", played), std::string::npos) << calls;
   frames(3.5 * 60);
   tap(384, 600);
   frames(3.5 * 60);
