@@ -158,6 +158,7 @@ mergeInto(LibraryManager.library, {
     // context's): the engine's Limiter, frame by frame.
     limiterProcessor: function () {
       const kEstimateAhead = 2;
+      const kBetween = [0.25, 0.5, 0.75];  // where the waveform is estimated between two frames
       class Limiter extends AudioWorkletProcessor {
         constructor(options) {
           super();
@@ -188,7 +189,7 @@ mergeInto(LibraryManager.library, {
           for (let c = 0; c < 2; ++c) {
             const p0 = this.history(3, c), p1 = this.history(2, c), p2 = this.history(1, c), p3 = this.history(0, c);
             peak = Math.max(peak, Math.abs(p1));
-            for (const t of [0.25, 0.5, 0.75]) {
+            for (const t of kBetween) {
               const v = 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
                                (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
               peak = Math.max(peak, Math.abs(v));
