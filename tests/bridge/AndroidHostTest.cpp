@@ -881,6 +881,24 @@ int loopStream(const std::string& calls) {
 
 constexpr int kCancel = 3;
 
+// The host hands a new sound a channel that sounds nothing: a tool's loop goes on through
+// more short effects than there are channels.
+TEST(AndroidHost, ALoopGoesOnThroughMoreEffectsThanThereAreChannels) {
+  start();
+  frames(4.5 * 60);  // the main screen: its sound is open
+  serviceCalls();
+  jstring loop = env()->NewStringUTF(GGP_ASSET_DIR "/shower.mp3");
+  jstring effect = env()->NewStringUTF(GGP_ASSET_DIR "/particle 1.mp3");
+  drive("loopAmongShortEffects", "(Ljava/lang/String;Ljava/lang/String;I)V", loop, effect, static_cast<jint>(40));
+  env()->DeleteLocalRef(loop);
+  env()->DeleteLocalRef(effect);
+  const std::string calls = serviceCalls();
+  const int stream = loopStream(calls);
+  ASSERT_GT(stream, 0) << calls;
+  EXPECT_EQ(calls.find("pool.stop " + std::to_string(stream) + "\n"), std::string::npos) << "the loop was cut:\n"
+                                                                                         << calls;
+}
+
 // Home pressed with the shower running: every sound pauses with the activity (the pool's own
 // pause, the music), the touch the device cancels meanwhile still ends the tool's loop, and
 // back in front only what was paused plays on.

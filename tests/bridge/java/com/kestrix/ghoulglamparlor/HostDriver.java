@@ -108,6 +108,14 @@ public final class HostDriver {
   }
 
   /** What the stand-ins of the platform's services were asked since the last call. */
+  /** A loop, then `shorts` short effects at once, straight to the host's sound service. */
+  public static void loopAmongShortEffects(String loopPath, String shortPath, int shorts) {
+    final int loop = SoundService.load(loopPath), effect = SoundService.load(shortPath);
+    frames(1);  // the loads done
+    SoundService.play(loop, true);
+    for (int i = 0; i < shorts; ++i) SoundService.play(effect, false);
+  }
+
   public static String serviceCalls() {
     return android.StandIn.take();
   }

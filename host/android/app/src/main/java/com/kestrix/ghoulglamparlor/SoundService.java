@@ -270,8 +270,8 @@ final class SoundService {
   static int play(int sound, boolean loop) {
     takeInbox();
     if (pool == null) return -1;
-    final int channel = nextChannel;
-    nextChannel = (nextChannel + 1) % CHANNELS;
+    final int channel = freeChannel();
+    nextChannel = (channel + 1) % CHANNELS;
     final Channel c = CHANNEL[channel];
     if (c.stream != 0) pool.stop(c.stream);
     clear(c);
@@ -280,6 +280,24 @@ final class SoundService {
     c.waiting = true;
     if (LOADED.contains(sound) && audible()) begin(c);
     return channel;
+  }
+
+  /**
+   * The first channel from the next in turn that sounds nothing; with every one sounding (the
+   * game keeps far fewer at once), the one whose short effect began first: a tool's loop is
+   * never cut for another sound.
+   */
+  private static int freeChannel() {
+    int earliestShort = -1;
+    for (int i = 0; i < CHANNELS; ++i) {
+      final int channel = (nextChannel + i) % CHANNELS;
+      if (!isPlaying(channel)) return channel;
+      final Channel c = CHANNEL[channel];
+      if (!c.loop && !c.waiting && (earliestShort < 0 || c.startedAt < CHANNEL[earliestShort].startedAt)) {
+        earliestShort = channel;
+      }
+    }
+    return earliestShort >= 0 ? earliestShort : nextChannel;
   }
 
   private static void begin(Channel c) {
