@@ -105,16 +105,6 @@ GlRenderer::~GlRenderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
-  dropEdges();
-}
-
-void GlRenderer::dropEdges() {
-  // A name of a lost context is not this context's to delete.
-  if (edges_ && edges_->glName() && edges_->contextGeneration() == g_generation) {
-    const GLuint name = edges_->glName();
-    glDeleteTextures(1, &name);
-  }
-  edges_.reset();
 }
 
 bool GlRenderer::init() {
@@ -167,8 +157,7 @@ void GlRenderer::keepContentsForContextLoss() {
 void GlRenderer::contextRecreated() {
   shader_.abandon();
   vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
-  edges_.reset();    // its name went with the old context
-  partial_.clear();  // so did the names of uploads half done
+  partial_.clear();  // the names of uploads half done went with the old context
   nearest_.clear();
   vertices_.clear();
   batchTexture_ = nullptr;
@@ -176,63 +165,18 @@ void GlRenderer::contextRecreated() {
 }
 
 void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
-  barBelow_ = barAbove_ = 0;
-  targets_.clear();
-  targets_.push_back({0, pixelWidth, pixelHeight, points});
-  applyTarget(targets_.back());
-  clearPending_ = true;
+  beginFrame(pixelWidth, pixelHeight, Rect{0, 0, points.width, points.height});
 }
 
-void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points, Rect viewport) {
-  const int firstRow = std::clamp(static_cast<int>(viewport.origin.y), 0, pixelHeight);
-  const int rows = std::clamp(static_cast<int>(viewport.size.height), 0, pixelHeight - firstRow);
-  if (firstRow == 0 && rows == pixelHeight) {
-    beginFrame(pixelWidth, pixelHeight, points);
-    return;
-  }
-  // The bars need no clear: the scene's edges are drawn out over all of them at the end.
+void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Rect shown) {
   targets_.clear();
-  targets_.push_back({0, pixelWidth, rows, points, nullptr, firstRow});
+  targets_.push_back({0, pixelWidth, pixelHeight, shown.size, nullptr, shown.origin});
   applyTarget(targets_.back());
   clearPending_ = true;
-  barBelow_ = firstRow;
-  barAbove_ = pixelHeight - firstRow - rows;
-}
-
-void GlRenderer::extendEdgesIntoBars() {
-  if ((barBelow_ <= 0 && barAbove_ <= 0) || targets_.empty() || !valid_) return;
-  flush();
-  const Target scene = targets_.back();
-  const int width = scene.pixelWidth;
-  if (width <= 0 || scene.pixelHeight <= 0) return;
-  if (!edges_ || edges_->pixelWidth() != width || edges_->contextGeneration() != g_generation) {
-    dropEdges();
-    // The window's colour buffer may have no alpha: the copy goes into an RGB picture.
-    const uint32_t name = createTexture(width, 2, nullptr, false);
-    edges_ = std::make_unique<Texture>("the scene's edges", width, 2, 1.0f);
-    edges_->setGlName(name);
-    edges_->setContextGeneration(g_generation);
-    edges_->setOpaque(true);
-  }
-  glBindTexture(GL_TEXTURE_2D, edges_->glName());
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, scene.firstRow, width, 1);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 1, 0, scene.firstRow + scene.pixelHeight - 1, width, 1);
-  reportErrors("copying the scene's edges");
-  const int windowHeight = scene.firstRow + scene.pixelHeight + barAbove_;
-  targets_.back() = {0, width, windowHeight, Size{static_cast<float>(width), static_cast<float>(windowHeight)}};
-  applyTarget(targets_.back());
-  auto bar = [&](float from, float to, float v) {
-    const auto w = static_cast<float>(width);
-    drawQuad({{{0, from, 0, v}, {w, from, 1, v}, {0, to, 0, v}, {w, to, 1, v}}}, edges_.get(), kBlendAlpha);
-  };
-  if (barBelow_ > 0) bar(0, static_cast<float>(barBelow_), 0.25f);
-  if (barAbove_ > 0) bar(static_cast<float>(windowHeight - barAbove_), static_cast<float>(windowHeight), 0.75f);
-  flush();
 }
 
 void GlRenderer::endFrame() {
   clearUnlessCovered(nullptr);
-  extendEdgesIntoBars();
   flush();
   finishCounting();
 }
@@ -252,13 +196,13 @@ void GlRenderer::clearUnlessCovered(const Quad* first) {
   const bool upright =
       first && first->corners[0].y == first->corners[1].y && first->corners[0].x == first->corners[2].x;
   const Bounds box = first ? boundsOf(*first) : Bounds{};
-  if (!upright || box.minX > 0 || box.maxX < t.points.width) {
+  if (!upright || box.minX > t.origin.x || box.maxX < t.origin.x + t.points.width) {
     clear(0, 0, 0, 1);
     return;
   }
   const float rows = static_cast<float>(t.pixelHeight) / t.points.height;
-  const int bottom = std::clamp(static_cast<int>(std::ceil(box.minY * rows)), 0, t.pixelHeight);
-  const int top = std::clamp(static_cast<int>(std::floor(box.maxY * rows)), bottom, t.pixelHeight);
+  const int bottom = std::clamp(static_cast<int>(std::ceil((box.minY - t.origin.y) * rows)), 0, t.pixelHeight);
+  const int top = std::clamp(static_cast<int>(std::floor((box.maxY - t.origin.y) * rows)), bottom, t.pixelHeight);
   clearRows(0, 0, 0, 1, 0, bottom);
   clearRows(0, 0, 0, 1, top, t.pixelHeight);
 }
@@ -271,11 +215,11 @@ float GlRenderer::pixelsPerSquarePoint() const {
 
 void GlRenderer::applyTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-  glViewport(0, t.firstRow, t.pixelWidth, t.pixelHeight);
+  glViewport(0, 0, t.pixelWidth, t.pixelHeight);
   shader_.use();
   const float w = t.points.width > 0 ? t.points.width : 1;
   const float h = t.points.height > 0 ? t.points.height : 1;
-  glUniform4f(projectionUniform_, 2 / w, 2 / h, -1, -1);
+  glUniform4f(projectionUniform_, 2 / w, 2 / h, -1 - 2 * t.origin.x / w, -1 - 2 * t.origin.y / h);
 }
 
 void GlRenderer::pushTarget(const Target& target) {
@@ -314,7 +258,8 @@ void GlRenderer::markDrawn(const Quad& quad) {
   const Target& t = targets_.back();
   if (!t.marks || t.points.width <= 0 || t.points.height <= 0) return;
   // Framebuffer rows run bottom-up, as the target's texture rows do.
-  const Bounds box = boundsOf(quad);
+  Bounds box = boundsOf(quad);
+  box = {box.minX - t.origin.x, box.minY - t.origin.y, box.maxX - t.origin.x, box.maxY - t.origin.y};
   const float across = static_cast<float>(t.pixelWidth) / t.points.width;
   const float down = static_cast<float>(t.pixelHeight) / t.points.height;
   t.marks->mark(static_cast<int>(std::floor(box.minX * across)) - 1, static_cast<int>(std::floor(box.minY * down)) - 1,
@@ -325,10 +270,10 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   if (to <= from) return;
   flush();
   const Target& t = targets_.back();
-  const bool whole = from <= 0 && to >= t.pixelHeight && t.firstRow == 0;
+  const bool whole = from <= 0 && to >= t.pixelHeight;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, t.firstRow + from, t.pixelWidth, to - from);
+    glScissor(0, from, t.pixelWidth, to - from);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);
@@ -397,8 +342,9 @@ bool GlRenderer::showsTexelsOneToAPixel(const Quad& quad, const Texture& texture
     if (std::abs(std::abs(pixels) - std::abs(texels)) >= kClose) return false;
     return (pixels > 0) == (texels > 0) ? whole(p0 - t0) : whole(p0 + t0);
   };
-  return oneToOne(bl.x * across, br.x * across, bl.u * w, br.u * w) &&
-         oneToOne(bl.y * down, tl.y * down, bl.v * h, tl.v * h);
+  const float x0 = (bl.x - t.origin.x) * across, x1 = (br.x - t.origin.x) * across;
+  const float y0 = (bl.y - t.origin.y) * down, y1 = (tl.y - t.origin.y) * down;
+  return oneToOne(x0, x1, bl.u * w, br.u * w) && oneToOne(y0, y1, bl.v * h, tl.v * h);
 }
 
 void GlRenderer::sampleNearest(uint32_t name, bool nearest) {
@@ -420,10 +366,10 @@ float GlRenderer::coveredPoints(const Quad& quad) const {
   for (int i = 0; i < 4; ++i) twice += ring[i]->x * ring[(i + 1) % 4]->y - ring[(i + 1) % 4]->x * ring[i]->y;
   const float area = std::abs(twice) / 2;
   const Bounds box = boundsOf(quad);
-  const Size points = targets_.back().points;
+  const Target& t = targets_.back();
   const float boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
-  const float seen = std::max(0.0f, std::min(box.maxX, points.width) - std::max(box.minX, 0.0f)) *
-                     std::max(0.0f, std::min(box.maxY, points.height) - std::max(box.minY, 0.0f));
+  const float seen = std::max(0.0f, std::min(box.maxX, t.origin.x + t.points.width) - std::max(box.minX, t.origin.x)) *
+                     std::max(0.0f, std::min(box.maxY, t.origin.y + t.points.height) - std::max(box.minY, t.origin.y));
   return boxArea > 0 ? area * seen / boxArea : 0;
 }
 

@@ -24,9 +24,9 @@ class GlRenderer : public Renderer {
   bool valid() const { return valid_; }
   // Starts a frame on the window's framebuffer: `pixels` showing the design `points`.
   void beginFrame(int pixelWidth, int pixelHeight, Size points);
-  // The same over `viewport` (window pixels from the bottom-left) only; the rows above and
-  // below it are black.
-  void beginFrame(int pixelWidth, int pixelHeight, Size points, Rect viewport);
+  // The same showing the rectangle `shown` of the scene's points across the whole window
+  // (below and left of the origin too).
+  void beginFrame(int pixelWidth, int pixelHeight, Rect shown);
   void endFrame();
   // Waits until GL has drawn everything asked of it.
   void finish();
@@ -73,9 +73,6 @@ class GlRenderer : public Renderer {
   // Clears pixel rows [from, to) of the current target.
   void clearRows(float r, float g, float b, float a, int from, int to);
   float pixelsPerSquarePoint() const;
-  // Fills the bars with the scene's edge rows, stretched.
-  void extendEdgesIntoBars();
-  void dropEdges();
   // Notes where a quad lands on a target that keeps its coverage.
   void markDrawn(const Quad& quad);
   // Whether the quad shows its picture's pixels one to a pixel of the target, each pixel's
@@ -91,10 +88,6 @@ class GlRenderer : public Renderer {
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
-  // Rows of the window below and above the design area on a taller screen, which show the
-  // scene's own edge rows drawn out to the window's edges (a circle still stays a circle).
-  int barBelow_ = 0, barAbove_ = 0;
-  std::unique_ptr<Texture> edges_;  // the scene's bottom and top rows, copied each frame
   int textureLimit_ = 0;
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;

@@ -87,7 +87,7 @@ RenderTarget::~RenderTarget() {
 bool RenderTarget::usable() const { return framebuffer_ != 0 && generation_ == GlRenderer::contextGeneration(); }
 
 Renderer::Target RenderTarget::target(Size points) const {
-  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage()};
+  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage(), {}};
 }
 
 bool RenderTarget::copyInto(Texture& copy) const {

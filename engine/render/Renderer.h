@@ -96,9 +96,9 @@ class Renderer {
     int pixelHeight = 0;
     Size points;
     Coverage* marks = nullptr;  // where what is drawn is noted, if anywhere
-    // Where in the framebuffer the target starts, in rows from the bottom (a window's design
-    // area between two bars).
-    int firstRow = 0;
+    // The point shown at the framebuffer's bottom-left corner: a window shows the scene from
+    // below and left of the design area's origin.
+    Vec2 origin;
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}

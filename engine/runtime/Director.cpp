@@ -22,21 +22,36 @@ void Director::teardown() {
   running_.reset();
 }
 
-Rect Director::viewportInWindow() const {
-  const float w = windowSize_.width > 0 ? windowSize_.width : 1;
-  const float h = windowSize_.height > 0 ? windowSize_.height : 1;
-  if (designSize_.width <= 0 || designSize_.height <= 0 || h * designSize_.width <= w * designSize_.height) {
-    return {0, 0, w, h};
-  }
-  const float fitted = std::round(w * designSize_.height / designSize_.width);
-  return {0, std::floor((h - fitted) / 2), w, fitted};
+void Director::setWindowSize(Size pixels) {
+  windowSize_ = pixels;
+  fitScreen();
 }
 
-Vec2 Director::windowToDesign(Vec2 pixel) const {
-  const Rect v = viewportInWindow();
-  const float h = windowSize_.height > 0 ? windowSize_.height : 1;
-  return {(pixel.x - v.origin.x) / v.size.width * designSize_.width,
-          (h - pixel.y - v.origin.y) / v.size.height * designSize_.height};
+void Director::setSafeInsets(Insets pixels) {
+  insets_ = pixels;
+  fitScreen();
+}
+
+void Director::setDesignSize(Size points) {
+  designSize_ = points;
+  fitScreen();
+}
+
+void Director::fitScreen() {
+  const ScreenFit fitted(windowSize_, designSize_, insets_);
+  if (fitted == screen_) return;
+  screen_ = fitted;
+  if (!running_) return;
+  const Rect safe = screen_.safe();
+  auto rounded = [](float v) { return std::round(v * 100) / 100.0; };
+  EventLog::emit({"screen",
+                  {{"width", static_cast<int64_t>(windowSize_.width)},
+                   {"height", static_cast<int64_t>(windowSize_.height)},
+                   {"safe_x", rounded(safe.origin.x)},
+                   {"safe_y", rounded(safe.origin.y)},
+                   {"safe_width", rounded(safe.size.width)},
+                   {"safe_height", rounded(safe.size.height)}}});
+  running_->screenChanged();
 }
 
 void Director::setContentScale(float pixelsPerPoint) { contentScale_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ScreenFit.h"
 #include "engine/runtime/ActionManager.h"
 #include "engine/runtime/KeypadDispatcher.h"
 #include "engine/runtime/Scheduler.h"
@@ -23,17 +24,19 @@ class Director {
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
 
-  // The window in pixels, and the design area shown in it: stretched over all of it (exact
-  // fit), unless the window is taller than the design (today's 20:9 phones); then fitted by
-  // width, keeping its proportions (a circle stays a circle), centred between two bars.
-  void setWindowSize(Size pixels) { windowSize_ = pixels; }
+  // The window in pixels, the insets of its system bars and cutout, and the design area
+  // shown in it, fitted into the safe area by the smaller scale (see ScreenFit). A change
+  // while a scene runs is logged and tells the running stage, which lays itself out again.
+  void setWindowSize(Size pixels);
   Size windowSize() const { return windowSize_; }
-  void setDesignSize(Size points) { designSize_ = points; }
+  void setSafeInsets(Insets pixels);
+  void setDesignSize(Size points);
   Size winSize() const { return designSize_; }
+  const ScreenFit& screen() const { return screen_; }
   // Where the design area is drawn, in window pixels from the bottom-left corner.
-  Rect viewportInWindow() const;
+  Rect designInWindow() const { return screen_.designInWindow(); }
   // Window pixels (y down, as platforms report them) to design points (y up).
-  Vec2 windowToDesign(Vec2 pixel) const;
+  Vec2 windowToDesign(Vec2 pixel) const { return screen_.windowToDesign(pixel); }
   // Pixels per design point of what is drawn at run time (labels, render textures).
   float contentScale() const { return contentScale_; }
   void setContentScale(float pixelsPerPoint);
@@ -91,8 +94,12 @@ class Director {
   TouchDispatcher touches_;
   KeypadDispatcher keypad_;
 
+  void fitScreen();
+
   Size windowSize_{640, 1136};
   Size designSize_{320, 568};
+  Insets insets_;
+  ScreenFit screen_{windowSize_, designSize_};
   float contentScale_ = 2;
   std::shared_ptr<Stage> running_;
   std::shared_ptr<Stage> next_;

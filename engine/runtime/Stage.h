@@ -15,6 +15,8 @@ class Stage {
   // Stops its timers and actions for good.
   virtual void leaveStage() = 0;
   virtual void drawStage(Renderer& renderer) = 0;
+  // The window, its safe area or the design area's place in it changed.
+  virtual void screenChanged() {}
   // How logs name it.
   virtual std::string stageName() const = 0;
   virtual bool isTransition() const { return false; }

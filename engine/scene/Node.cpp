@@ -160,6 +160,10 @@ void Node::onExit() {
   }
 }
 
+void Node::onScreenChanged() {
+  for (const auto& child : childrenSnapshot()) child->onScreenChanged();
+}
+
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllSelectors();

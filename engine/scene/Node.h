@@ -111,6 +111,9 @@ class Node : public Target {
   virtual void onExit();
   // Drops this node's timers and actions and those of its subtree.
   virtual void cleanup();
+  // The window or its safe area changed shape (a fold, a split screen resized, a taskbar):
+  // what is placed by the screen's edges moves. Passed on to the children.
+  virtual void onScreenChanged();
   bool isRunning() const { return running_; }
 
   // Actions.

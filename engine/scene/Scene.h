@@ -21,6 +21,7 @@ class Scene : public Node, public Stage {
   void enterStage() override;
   void leaveStage() override;
   void drawStage(Renderer& renderer) override;
+  void screenChanged() override { onScreenChanged(); }
   std::string stageName() const override { return displayName(); }
 };
 

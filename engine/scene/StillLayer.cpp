@@ -92,8 +92,14 @@ bool allUploaded(const Node& node, const Renderer& renderer) {
 
 std::shared_ptr<StillLayer> StillLayer::create() { return makeNode<StillLayer>(); }
 
+// The whole window in world points: the picture is of all the screen shows, beyond the
+// design area too.
+Rect StillLayer::screenShown() { return Services::director().screen().visible(); }
+
 std::vector<uint32_t> StillLayer::lookOf(const AffineTransform& toWorld) const {
   std::vector<uint32_t> look;
+  const Rect screen = screenShown();
+  for (float v : {screen.origin.x, screen.origin.y, screen.size.width, screen.size.height}) add(look, v);
   addLook(look, *this, toWorld);
   return look;
 }
@@ -104,7 +110,7 @@ bool StillLayer::pictureShowsNow() const {
 }
 
 bool StillLayer::coversTheScreenOpaquely(const AffineTransform& toWorld) const {
-  const Size screen = Services::director().winSize();
+  const Rect screen = screenShown();
   for (const auto& child : children()) {
     const auto* sprite = dynamic_cast<const Sprite*>(child.get());
     if (!sprite || !sprite->isVisible() || !sprite->texture() || !sprite->texture()->isOpaque() ||
@@ -115,7 +121,8 @@ bool StillLayer::coversTheScreenOpaquely(const AffineTransform& toWorld) const {
     const Size size = sprite->contentSize();
     const Rect box = t.apply(Rect{0, 0, size.width, size.height});
     const bool upright = t.b == 0 && t.c == 0;
-    if (upright && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height) {
+    if (upright && box.minX() <= screen.minX() && box.minY() <= screen.minY() && box.maxX() >= screen.maxX() &&
+        box.maxY() >= screen.maxY()) {
       return true;
     }
   }
@@ -143,14 +150,16 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
     shown_->visit(renderer, AffineTransform{});
     return;
   }
-  const Size screen = Services::director().winSize();
-  std::vector<Rect> pieces{{0, 0, screen.width, screen.height}};
+  const Rect screen = screenShown();
+  std::vector<Rect> pieces{screen};
   for (const Rect& h : hidden) pieces = without(pieces, h);
   // The pieces and what covers the rest leave nothing of the screen to clear.
   if (picture_->isOpaque()) renderer.targetCoveredOpaquely();
-  // The picture's points are the world's, its rows (flipped) running the world's way.
+  // The picture's points are the world's less the screen's corner, its rows (flipped)
+  // running the world's way.
   const AffineTransform shownToWorld = shown_->nodeToParentTransform();
-  for (const Rect& p : pieces) {
+  for (Rect p : pieces) {
+    p.origin = p.origin - screen.origin;
     const Sprite::Part part{p.minY(), p.maxY(), p.minX(), p.maxX(), p.minX(), p.maxX()};
     renderer.drawQuad(shown_->quad(shownToWorld, part), picture_.get(), shown_->blendFunc());
   }
@@ -159,15 +168,16 @@ void StillLayer::drawPicture(Renderer& renderer, const AffineTransform& toWorld)
 void StillLayer::drawCanvas(const AffineTransform& parentToWorld) {
   Renderer* drawing = Renderer::active();
   if (!drawing || failedOn_ == GlRenderer::contextGeneration() || !allUploaded(*this, *drawing)) return;
-  const Size screen = Services::director().winSize();
-  auto canvas = RenderTexture::create(screen.width, screen.height);
+  const Rect screen = screenShown();
+  auto canvas = RenderTexture::create(screen.size.width, screen.size.height);
   if (!canvas) {  // logged where it failed; not tried again on this context
     failedOn_ = GlRenderer::contextGeneration();
     return;
   }
   canvas->beginWithClear({0, 0, 0, 0});
-  // Into the canvas, with the renderer it draws on, whatever this frame is drawn with.
-  Node::visit(*drawing, parentToWorld);
+  // Into the canvas, with the renderer it draws on, whatever this frame is drawn with; the
+  // screen's corner at the canvas's.
+  Node::visit(*drawing, AffineTransform::translation(Vec2{} - screen.origin) * parentToWorld);
   canvas->end();
   canvas_ = std::move(canvas);
   canvasLook_ = look_;
@@ -186,10 +196,10 @@ void StillLayer::takePicture() {
   }
   picture->setOpaque(canvasOpaque_);
   picture_ = picture;
-  const Size screen = Services::director().winSize();
+  const Rect screen = screenShown();
   shown_ = Sprite::createWithTexture(std::move(picture));
   shown_->setFlipY(true);  // rows bottom-up, as the canvas's own
-  shown_->setPosition({screen.width / 2, screen.height / 2});
+  shown_->setPosition({screen.origin.x + screen.size.width / 2, screen.origin.y + screen.size.height / 2});
   // Drawn over a transparent canvas with alpha blending, the colours came out premultiplied.
   if (!canvasOpaque_) shown_->setBlendFunc(kBlendPremultiplied);
   pictured_ = look_;

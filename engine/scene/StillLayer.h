@@ -32,7 +32,9 @@ class StillLayer : public Node {
   bool showsPicture() const { return showedPicture_; }
 
  private:
-  // What the children look like, as far as their drawn pixels go, with the layer's place.
+  static Rect screenShown();
+  // What the children look like, as far as their drawn pixels go, with the layer's place
+  // and the screen's shape.
   std::vector<uint32_t> lookOf(const AffineTransform& toWorld) const;
   bool pictureShowsNow() const;
   // The children drawn into a canvas, to be taken as the picture next frame.

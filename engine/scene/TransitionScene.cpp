@@ -25,6 +25,12 @@ void TransitionScene::onExit() {
   in_->onEnterTransitionDidFinish();
 }
 
+void TransitionScene::onScreenChanged() {
+  Scene::onScreenChanged();
+  if (out_) out_->onScreenChanged();
+  if (in_) in_->onScreenChanged();
+}
+
 void TransitionScene::cleanup() {
   Scene::cleanup();
   out_->cleanup();

@@ -21,6 +21,7 @@ class TransitionScene : public Scene {
   void onEnter() override;
   void onExit() override;
   void cleanup() override;
+  void onScreenChanged() override;
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
   void hideOutShowIn();

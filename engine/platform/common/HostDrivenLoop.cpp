@@ -43,7 +43,7 @@ void HostDrivenLoop::followSurfaceDensity() {
   // set keep theirs until they are set again.
   Director& director = Services::director();
   const float designWidth = director.winSize().width;
-  if (designWidth > 0) director.setContentScale(director.viewportInWindow().size.width / designWidth);
+  if (designWidth > 0) director.setContentScale(director.designInWindow().size.width / designWidth);
 }
 
 void HostDrivenLoop::drawFrame(double dt) {
@@ -64,7 +64,7 @@ void HostDrivenLoop::draw() {
   if (!started() || !rendererReady_) return;
   Director& director = Services::director();
   Services::textures().decodeWaiting();
-  renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
+  renderer_.beginFrame(width_, height_, director.screen().visible());
   director.drawScene(renderer_);
   renderer_.endFrame();
 }

@@ -49,8 +49,7 @@ Size SdlDisplay::drawableSize() const {
 
 void SdlDisplay::draw(Director& director) {
   const Size px = drawableSize();
-  renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.winSize(),
-                       director.viewportInWindow());
+  renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.screen().visible());
   director.drawScene(renderer_);
   renderer_.endFrame();
 }

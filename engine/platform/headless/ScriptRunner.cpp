@@ -196,7 +196,7 @@ void ScriptRunner::frames(double seconds) {
 
 void ScriptRunner::touch(TouchPhase phase, float canvasX, float canvasY, int finger, bool oneFinger) {
   // The canvas is where the design area is shown: the whole window, or a band of it.
-  const Rect shown = Services::director().viewportInWindow();
+  const Rect shown = Services::director().designInWindow();
   const float rowsAbove = options_.windowSize.height - shown.origin.y - shown.size.height;
   const Vec2 pixel{shown.origin.x + canvasX / kCanvasWidth * shown.size.width,
                    rowsAbove + (kCanvasHeight - canvasY) / kCanvasHeight * shown.size.height};

@@ -19,7 +19,7 @@ std::unique_ptr<WebGlDisplay> WebGlDisplay::open(Size windowPixels) {
 
 void WebGlDisplay::present(Director& director) {
   Services::textures().decodeWaiting();
-  renderer_.beginFrame(width_, height_, director.winSize(), director.viewportInWindow());
+  renderer_.beginFrame(width_, height_, director.screen().visible());
   director.drawScene(renderer_);
   renderer_.endFrame();
 }
