@@ -2,6 +2,7 @@
 
 #include "DressUpLayout.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/CornerWeb.h"
 #include "activity/MakeUpChoices.h"
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
@@ -56,6 +57,7 @@ bool P4_DressUp::init() {
                       .particleZ = 1000}))
     return false;
   addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.4f}}, 0);
   buttons_.build(
       this, settingPanel(), [this] { Menu(); }, [this] { Share(); });
   if (auto sparkle = ParticleSystem::create(kSparkleBackground)) {

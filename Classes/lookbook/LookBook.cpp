@@ -2,6 +2,7 @@
 
 #include "LookBookLayout.h"
 #include "LookKeeper.h"
+#include "activity/CornerWeb.h"
 #include "activity/MenuAnimations.h"
 #include "activity/PictureSharing.h"
 #include "activity/SceneChange.h"
@@ -58,6 +59,8 @@ bool LookBook::init() {
   LookKeeper::Finish();  // a look still being written belongs in the book
 
   addChild(Sprite::create(kBackground), kBackgroundZ)->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.5f}, {CornerWeb::Corner::TopRight, 70, 0.5f}},
+                  kBackgroundZ);
   home_ = addPicture(this, kHome, kHomeAt, kButtonsZ);
   viewer_.build(this);
   grownUp_.build(this);

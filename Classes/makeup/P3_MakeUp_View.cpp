@@ -1,6 +1,8 @@
 #include "P3_MakeUp_View.h"
 
 #include "activity/ActivityRegistry.h"
+#include "activity/Bleed.h"
+#include "activity/CornerWeb.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
@@ -70,8 +72,10 @@ bool P3_MakeUp_View::init() {
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));
 
   addChild(Sprite::create("P3_background-phone.png"))->setPosition(at(kBackgroundAt));
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.5f}}, 0);
   bottomBar_ = addChild(Sprite::create("halloween_panel-i-phone.png"), kBottomBarZ);
   bottomBar_->setPosition(at(kBottomBarAt));
+  Bleed::StandByDesignCentre(bottomBar_, screen_bleed::kBelow);
 
   strip_.build(this, [this](int category) { (this->*kSelect[category])(); });
   face_.build(this);

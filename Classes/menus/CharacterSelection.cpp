@@ -1,6 +1,8 @@
 #include "CharacterSelection.h"
 
+#include "activity/Bleed.h"
 #include "activity/ButtonMenu.h"
+#include "activity/CornerWeb.h"
 #include "activity/MenuAnimations.h"
 #include "activity/SceneChange.h"
 #include "activity/SoundSwitches.h"
@@ -50,10 +52,12 @@ bool CharacterSelection::init() {
   SoundSwitches::ApplyMusicVolume();
 
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
+  CornerWeb::Hang(this, {{CornerWeb::Corner::BottomLeft, 80, 0.3f}, {CornerWeb::Corner::BottomRight, 80, 0.3f}});
   Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
   panel->setPosition({W() / 2, 50 * sy()});
   panel->setScaleX(sx());
   panel->setScaleY(sy());
+  Bleed::StandByDesignCentre(panel, screen_bleed::kAlongBottom);
   MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);
 

@@ -5,6 +5,7 @@
 #include "LanguageSelection.h"
 #include "activity/ActivityRegistry.h"
 #include "activity/ButtonMenu.h"
+#include "activity/CornerWeb.h"
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
@@ -66,6 +67,7 @@ bool LevelSelection::init() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   log("Levelscreen_Tapped_1");
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
+  CornerWeb::Hang(this, {{CornerWeb::Corner::BottomLeft, 80, 0.3f}, {CornerWeb::Corner::BottomRight, 80, 0.3f}});
   log("Levelscreen_Tapped_1");
   MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);

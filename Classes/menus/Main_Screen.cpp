@@ -5,6 +5,8 @@
 
 #include "LanguageSelection.h"
 #include "MainScreenLayout.h"
+#include "activity/Bleed.h"
+#include "activity/CornerWeb.h"
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
@@ -71,8 +73,9 @@ std::shared_ptr<Scene> Main_Screen::scene() { return Scene::wrapping(create()); 
 
 std::vector<std::string> Main_Screen::pictures() {
   std::vector<std::string> files = {"Main_i-phone.png",  "Main_panel.png",    "Main_play.png",     "Main_multi.png",
-                                    "Main_soudnon.png",  "Main_micon.png",    "Main_girl_1_1.png", "Main_girl_1_2.png",
-                                    "Main_girl_2_1.png", "Main_girl_2_2.png", "Main_bat1.png",     "Main_book.png"};
+                                    "Corner_web.png",    "Main_soudnon.png",  "Main_micon.png",    "Main_girl_1_1.png",
+                                    "Main_girl_1_2.png", "Main_girl_2_1.png", "Main_girl_2_2.png", "Main_bat1.png",
+                                    "Main_book.png"};
   const bool still = LanguageID >= 0 && LanguageID <= 9;
   files.push_back(still ? kTitles[LanguageID] : "Main_English.png");
   return files;
@@ -94,10 +97,12 @@ bool Main_Screen::init() {
 
   Sprite* background = addChild(Sprite::create("Main_i-phone.png"), 0);
   background->setPosition({W() / 2, H() / 2});
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 70, 0.3f}});
   Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
   panel->setPosition({W() / 2, 50 * sy() - static_cast<float>(I5_Height)});
   panel->setScaleX(sx());
   panel->setScaleY(sy());
+  Bleed::StandByDesignCentre(panel, screen_bleed::kAlongBottom);
   MenuAnimations::AddLantern(this, 0);
   MenuAnimations::AddBats(this);
 

@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include "activity/CornerWeb.h"
 #include "common/DesignSpace.h"
 #include "common/RoundFadeTransition.h"
 #include "common/SceneDirectory.h"
@@ -27,6 +28,7 @@ bool SplashScreen::init() {
   picture->setPosition(DesignSpace::pos(384, 512));
   picture->setScaleX(DesignSpace::sx());
   picture->setScaleY(DesignSpace::sy());
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 70, 0.3f}});
   // Decoded while the splash shows, so that the main screen and the first transition out of
   // it appear without a wait.
   Services::textures().preload(SceneDirectory::PicturesOf(SceneNames::kMainScreen));

@@ -7,6 +7,7 @@
 #include "SalonLayout.h"
 #include "StrandSprite.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/CornerWeb.h"
 #include "activity/GirlPicture.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
@@ -115,6 +116,8 @@ void HairSalon::buildBackground() {
   backdrop->addCover(panel, {opaque.x * panelSize.width, opaque.y * panelSize.height, opaque.width * panelSize.width,
                              opaque.height * panelSize.height});
   addChild(std::move(panel), salon::z::kPanel);
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopRight, 90, 0.45f}, {CornerWeb::Corner::TopLeft, 60, 0.35f}},
+                  salon::z::kBackground);
   if (phone) {
     setPosition(position().x, salon::kPhoneLayerY);
     setScaleY(salon::kPhoneLayerScaleY);

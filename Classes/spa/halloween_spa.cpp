@@ -6,6 +6,8 @@
 #include "ClippedSprite.h"
 #include "Placement.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/Bleed.h"
+#include "activity/CornerWeb.h"
 #include "activity/GirlPicture.h"
 #include "activity/NodeLooks.h"
 #include "activity/SettingPanel.h"
@@ -138,6 +140,9 @@ void halloween_spa::buildSprites() {
     Node* parent = entry.parent == Parent::Face ? face_ : this;
     sprites_[r] = parent->addChild(std::move(s), entry.z);
   }
+  // The tray's body runs on down past the design area's bottom edge.
+  Bleed::StandByDesignCentre(sprite(Role::PanelStrip), screen_bleed::kBelow);
+  CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 96, 0.35f}}, 0);
   buildMarkersAndDrops();
   buildPimples();
   buildBrowHairs();

@@ -16,6 +16,29 @@ constexpr double kPi = 3.14159265358979323846;
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+Area drawnArea(cairo_t* cr) {
+  Area a{};
+  cairo_clip_extents(cr, &a.x0, &a.y0, &a.x1, &a.y1);
+  return a;
+}
+
+void verticalGradient(cairo_t* cr, const Area& area, std::initializer_list<Stop> stops, double beyondUp,
+                      double beyondDown) {
+  const double y0 = std::min(area.y0, stops.begin()->y), y1 = std::max(area.y1, (stops.end() - 1)->y);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+  const auto shade = [](Rgb c, double k) { return k < 0 ? c.darker(-k) : c.lighter(k); };
+  const auto add = [&](double y, Rgb c) {
+    cairo_pattern_add_color_stop_rgb(g, y1 > y0 ? (y - y0) / (y1 - y0) : 0, c.r, c.g, c.b);
+  };
+  if (y0 < stops.begin()->y) add(y0, shade(stops.begin()->c, beyondUp));
+  for (const Stop& s : stops) add(s.y, s.c);
+  if (y1 > (stops.end() - 1)->y) add(y1, shade((stops.end() - 1)->c, beyondDown));
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 void fillOutlined(cairo_t* cr, Rgb fill, double outline, bool shade) {
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
@@ -249,6 +272,20 @@ void tombstone(cairo_t* cr, double cx, double baseY, double w, double h, double 
   cairo_stroke(cr);
 }
 
+namespace {
+
+void star(cairo_t* cr, Scatter& rnd, double x, double y, double r, bool sparkles) {
+  if (sparkles) {
+    sparkle(cr, x, y, r * 3, pal::moon, 0.8);
+  } else {
+    setColor(cr, pal::moon, rnd.range(0.4, 0.9));
+    cairo_arc(cr, x, y, r * 0.6, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
 void nightSky(cairo_t* cr, double w, double h, uint32_t seed, int stars) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgb(g, 0, pal::nightDeep.r, pal::nightDeep.g, pal::nightDeep.b);
@@ -261,23 +298,45 @@ void nightSky(cairo_t* cr, double w, double h, uint32_t seed, int stars) {
   Scatter rnd(seed);
   for (int i = 0; i < stars; ++i) {
     const double x = rnd.range(0, w), y = rnd.range(0, h * 0.7), r = rnd.range(0.6, 2.2) * w / 320;
-    if (i % 7 == 0) {
-      sparkle(cr, x, y, r * 3, pal::moon, 0.8);
-    } else {
-      setColor(cr, pal::moon, rnd.range(0.4, 0.9));
-      cairo_arc(cr, x, y, r * 0.6, 0, 2 * kPi);
-      cairo_fill(cr);
-    }
+    star(cr, rnd, x, y, r, i % 7 == 0);
+  }
+}
+
+void nightSkyWithBleed(cairo_t* cr, double w, double h, uint32_t seed, int stars) {
+  const Area area = drawnArea(cr);
+  verticalGradient(cr, area, {{0, pal::nightDeep}, {h * 0.6, pal::night}, {h, pal::nightLight}}, -0.45, 0.1);
+  // The design area's stars as they always were, then as many again to the area beyond it.
+  Scatter rnd(seed);
+  for (int i = 0; i < stars; ++i) {
+    const double x = rnd.range(0, w), y = rnd.range(0, h * 0.7), r = rnd.range(0.6, 2.2) * w / 320;
+    star(cr, rnd, x, y, r, i % 7 == 0);
+  }
+  Scatter more(seed + 977);
+  const int beyond = static_cast<int>(stars * (area.width() * (h * 0.7 - area.y0)) / (w * h * 0.7)) - stars;
+  for (int i = 0; i < beyond; ++i) {
+    const double x = more.range(area.x0, area.x1), y = more.range(area.y0, h * 0.7), r = more.range(0.6, 2.2);
+    if (area.beyond(x, y, w, h)) star(cr, more, x, y, r, i % 7 == 0);
   }
 }
 
 void hills(cairo_t* cr, double w, double h, double top, Rgb c) {
+  // Out to the canvas's edges: past the design area on a backdrop drawn with bleed, rolling on.
+  const Area area = drawnArea(cr);
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, h);
-  cairo_line_to(cr, 0, top + h * 0.03);
+  cairo_move_to(cr, std::min(0.0, area.x0), std::max(h, area.y1));
+  if (area.x0 < 0) {
+    cairo_line_to(cr, area.x0, top + h * 0.01);
+    cairo_curve_to(cr, area.x0 * 0.6, top - h * 0.04, area.x0 * 0.3, top + h * 0.05, 0, top + h * 0.03);
+  } else {
+    cairo_line_to(cr, 0, top + h * 0.03);
+  }
   cairo_curve_to(cr, w * 0.25, top - h * 0.05, w * 0.45, top + h * 0.06, w * 0.62, top + h * 0.01);
   cairo_curve_to(cr, w * 0.8, top - h * 0.04, w * 0.92, top + h * 0.02, w, top);
-  cairo_line_to(cr, w, h);
+  if (area.x1 > w) {
+    const double out = area.x1 - w;
+    cairo_curve_to(cr, w + out * 0.3, top - h * 0.02, w + out * 0.6, top + h * 0.05, area.x1, top - h * 0.02);
+  }
+  cairo_line_to(cr, std::max(w, area.x1), std::max(h, area.y1));
   cairo_close_path(cr);
   fillOutlined(cr, c, 0);
 }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "Palette.h"
@@ -12,6 +13,26 @@
 namespace art::draw {
 
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
+
+// What a picture's canvas holds, in the current user space: for a backdrop drawn with bleed
+// (withBleed), its design area (0, 0)-(w, h) and the bleed around it.
+struct Area {
+  double x0, y0, x1, y1;
+  double width() const { return x1 - x0; }
+  double height() const { return y1 - y0; }
+  // Whether (x, y) lies outside the design area (0, 0)-(w, h): in the bleed.
+  bool beyond(double x, double y, double w, double h) const { return x < 0 || y < 0 || x > w || y > h; }
+};
+Area drawnArea(cairo_t* cr);
+// A vertical gradient through `stops` (colour, y in user space) over the whole area, carried
+// on past the first and last stop by `beyond` darker or lighter steps so that no run of rows
+// repeats one colour.
+struct Stop {
+  double y;
+  Rgb c;
+};
+void verticalGradient(cairo_t* cr, const Area& area, std::initializer_list<Stop> stops, double beyondUp = -0.2,
+                      double beyondDown = 0.15);
 // Fills the current path with soft shading and outlines it; the path is consumed.
 void fillOutlined(cairo_t* cr, Rgb fill, double outline, bool shade = true);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
@@ -32,6 +53,10 @@ void cobweb(cairo_t* cr, double cx, double cy, double size, int dx, int dy, doub
 void tombstone(cairo_t* cr, double cx, double baseY, double w, double h, double outline);
 // A night sky from deep to light purple, with stars.
 void nightSky(cairo_t* cr, double w, double h, uint32_t seed, int stars);
+// The same sky over all the canvas holds, past the design area (0, 0)-(w, h) too, its stars
+// inside that area where they always were.
+void nightSkyWithBleed(cairo_t* cr, double w, double h, uint32_t seed, int stars);
+// Rolling hills from `top` down, across the design area's width and on to the canvas's edges.
 void hills(cairo_t* cr, double w, double h, double top, Rgb c);
 void hauntedHouse(cairo_t* cr, double cx, double baseY, double size);
 

@@ -15,12 +15,15 @@ using namespace draw;
 constexpr double kPi = 3.14159265358979323846;
 
 void boutique(cairo_t* cr, double w, double h) {
-  // Wallpaper with a bat pattern, a curtain on each side and a spotlit stage in the middle.
+  // Wallpaper with a bat pattern, a curtain on each side and a spotlit stage in the middle; on a
+  // screen of another shape, more wallpaper, curtain, pelmet and floor.
+  const Area area = drawnArea(cr);
   setColor(cr, pal::night);
   cairo_paint(cr);
-  for (int row = 0; row < 14; ++row) {
-    for (int col = 0; col < 6; ++col) {
-      const double x = (col + (row % 2 ? 0.5 : 0)) * w / 5, y = row * h / 13;
+  const double across = w / 5, down = h / 13;
+  for (int row = static_cast<int>(std::floor(area.y0 / down)); row * down < area.y1 + down; ++row) {
+    for (int col = static_cast<int>(std::floor(area.x0 / across)) - 1; col * across < area.x1 + across; ++col) {
+      const double x = (col + (row % 2 ? 0.5 : 0)) * across, y = row * down;
       cairo_save(cr);
       cairo_push_group(cr);
       bat(cr, x, y, 24, 0.3, 0);
@@ -30,43 +33,65 @@ void boutique(cairo_t* cr, double w, double h) {
     }
   }
   glow(cr, w / 2, h * 0.42, w * 0.75, pal::lavender, 0.3);
-  // Floor.
-  cairo_rectangle(cr, 0, h * 0.74, w, h * 0.26);
+  // Floor, boards running away from the stage.
+  cairo_rectangle(cr, area.x0, h * 0.74, area.width(), area.y1 - h * 0.74);
   setColor(cr, pal::nightDeep);
   cairo_fill(cr);
+  setColor(cr, pal::night, 0.5);
+  cairo_set_line_width(cr, 1.2);
+  for (double y = h * 0.74 + 18; y < area.y1; y += 14 + (y - h * 0.74) * 0.12) {
+    cairo_move_to(cr, area.x0, y);
+    cairo_line_to(cr, area.x1, y);
+  }
+  cairo_stroke(cr);
   ellipse(cr, w / 2, h * 0.79, w * 0.42, h * 0.05);
   fillOutlined(cr, pal::violet, 2);
   ellipse(cr, w / 2, h * 0.785, w * 0.34, h * 0.034);
   setColor(cr, pal::lavender, 0.5);
   cairo_fill(cr);
-  // Curtains.
+  // Curtains, from the canvas's edges in.
   for (int side : {-1, 1}) {
-    const double x = side < 0 ? 0 : w;
+    const double x = side < 0 ? 0 : w, outer = side < 0 ? std::min(0.0, area.x0) : std::max(w, area.x1);
     cairo_new_path(cr);
-    cairo_move_to(cr, x, 0);
+    cairo_move_to(cr, outer, std::min(0.0, area.y0));
+    cairo_line_to(cr, x - side * w * 0.2, std::min(0.0, area.y0));
     cairo_line_to(cr, x - side * w * 0.2, 0);
     cairo_curve_to(cr, x - side * w * 0.12, h * 0.3, x - side * w * 0.2, h * 0.55, x - side * w * 0.07, h * 0.78);
-    cairo_line_to(cr, x, h * 0.78);
+    cairo_line_to(cr, outer, h * 0.78);
     cairo_close_path(cr);
     fillOutlined(cr, pal::red.darker(0.2), 2);
     setColor(cr, pal::outline, 0.25);
     cairo_set_line_width(cr, 2);
-    for (int k = 1; k < 4; ++k) {
-      cairo_move_to(cr, x - side * w * 0.05 * k, 4);
-      cairo_curve_to(cr, x - side * w * 0.04 * k, h * 0.3, x - side * w * 0.05 * k, h * 0.55, x - side * w * 0.02 * k,
-                     h * 0.76);
+    // Three folds inside the design area, as ever, and more on out to the canvas's edge.
+    for (int k = 3; x - side * w * 0.05 * k >= std::min(0.0, area.x0) && x - side * w * 0.05 * k <= area.x1; --k) {
+      if (k == 0) continue;
+      const double fold = x - side * w * 0.05 * k;
+      cairo_move_to(cr, fold, k > 0 ? 4.0 : area.y0);
+      cairo_curve_to(cr, fold + side * w * 0.01, h * 0.3, fold, h * 0.55, fold + side * w * 0.03, h * 0.76);
+    }
+    cairo_stroke(cr);
+  }
+  // The pelmet: its scallops along the design area's top, its cloth on up to the canvas's top.
+  if (area.y0 < 0) {
+    cairo_rectangle(cr, area.x0, area.y0, area.width(), -area.y0);
+    fillOutlined(cr, pal::red.darker(0.1), 0);
+    setColor(cr, pal::outline, 0.2);
+    cairo_set_line_width(cr, 2);
+    for (double x = std::floor(area.x0 / 20) * 20; x < area.x1; x += 20) {
+      cairo_move_to(cr, x, area.y0);
+      cairo_line_to(cr, x + 3, 0);
     }
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = static_cast<int>(std::floor(area.x0 / (w / 8))); i * w / 8 < area.x1; ++i) {
     cairo_arc(cr, w * (i + 0.5) / 8, 0, w / 16, 0, kPi);
   }
   fillOutlined(cr, pal::red.darker(0.1), 2);
-  cobweb(cr, 0, h, w * 0.25, 1, -1, 0.3);
-  cobweb(cr, w, h, w * 0.25, -1, -1, 0.3);
   pumpkin(cr, w * 0.1, h * 0.86, w * 0.12, true, 2);
   pumpkin(cr, w * 0.9, h * 0.87, w * 0.1, true, 2);
+  pumpkin(cr, -w * 0.25, h * 0.85, w * 0.11, false, 2);
+  pumpkin(cr, w * 1.3, h * 0.86, w * 0.12, true, 2);
 }
 
 void characterGirl(cairo_t* cr, double w, double h, int kind) {
@@ -261,7 +286,7 @@ const char* const kLanguageCodes[11] = {"zh-cn", "fr", "de", "es", "ru", "ko", "
 }  // namespace
 
 void addMenuPictures(Pictures& out) {
-  out.push_back(plain("Character_bg_i-phone.png", 320, 568, boutique));
+  out.push_back(withBleed(plain("Character_bg_i-phone.png", 320, 568, boutique)));
   for (int kind = 1; kind <= 3; ++kind) {
     // 428 points tall: her feet reach the stage's middle, 214 points below the sprite's centre.
     out.push_back(uniform("Character_girl" + std::to_string(kind) + ".png", doll_fit::kMenuW, doll_fit::kMenuH,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/ScreenBleed.h"
+
 namespace art {
 
 // One picture the game names: its size in points and how to draw it. Pictures the game
@@ -41,6 +43,14 @@ Picture uniformScaled(std::string name, double k, double screenW, double screenH
 Picture stretched(std::string name, double screenW, double screenH, std::function<void(cairo_t*, double, double)> fn);
 // A picture shown unscaled: its size is its on-screen size.
 Picture plain(std::string name, double w, double h, std::function<void(cairo_t*, double, double)> fn);
+
+// `picture` drawn past the design area by `bleed` screen points on its sides (a scene's backdrop
+// all round, so that a screen of another shape shows more of the room), shown by its scene at
+// (shownX, shownY) times its points: its draw function draws the design area in (0, 0)-(drawW,
+// drawH) as before, and the rest of what its canvas holds (draw::drawnArea) around it. The
+// scene stands it by its design part's centre (screen_bleed::designCentre).
+Picture withBleed(Picture picture, screen_bleed::Sides bleed = screen_bleed::kBackdrop, double shownX = 1,
+                  double shownY = 1);
 
 void addShellPictures(Pictures& out);
 void addMenuPictures(Pictures& out);

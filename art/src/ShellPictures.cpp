@@ -14,8 +14,29 @@ namespace {
 using namespace draw;
 constexpr double kPi = 3.14159265358979323846;
 
+// A bare tree on a hill, its branches reaching away from the middle (`side` -1 or 1).
+void hauntedTree(cairo_t* cr, double x, double baseY, double size, int side) {
+  setColor(cr, pal::nightDeep, 0.9);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, size * 0.07);
+  cairo_move_to(cr, x, baseY);
+  cairo_curve_to(cr, x - side * size * 0.05, baseY - size * 0.3, x + side * size * 0.04, baseY - size * 0.5, x,
+                 baseY - size * 0.75);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, size * 0.035);
+  const double branches[][4] = {{0.45, 0.3, 0.62, 0.12}, {0.6, -0.25, 0.8, 0.1}, {0.72, 0.2, 0.95, 0.05}};
+  for (const auto& b : branches) {
+    const double y0 = baseY - size * b[0];
+    cairo_move_to(cr, x, y0);
+    cairo_curve_to(cr, x + side * size * b[1] * 0.5, y0 - size * b[3], x + side * size * b[1], y0 - size * b[3] * 2,
+                   x + side * size * b[1] * 1.1, baseY - size * b[2]);
+  }
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void graveyard(cairo_t* cr, double w, double h, uint32_t seed) {
-  nightSky(cr, w, h, seed, 60);
+  nightSkyWithBleed(cr, w, h, seed, 60);
   moon(cr, w * 0.78, h * 0.12, w * 0.09);
   hauntedHouse(cr, w * 0.25, h * 0.62, w * 0.42);
   hills(cr, w, h, h * 0.6, pal::night.mix(pal::nightDeep, 0.4));
@@ -27,8 +48,14 @@ void graveyard(cairo_t* cr, double w, double h, uint32_t seed) {
   pumpkin(cr, w * 0.2, h * 0.8, w * 0.13, true, lw);
   pumpkin(cr, w * 0.84, h * 0.79, w * 0.11, true, lw);
   pumpkin(cr, w * 0.52, h * 0.73, w * 0.07, false, lw);
-  cobweb(cr, 0, 0, w * 0.3, 1, 1, 0.35);
-  cobweb(cr, w, 0, w * 0.22, -1, 1, 0.3);
+  // More of the graveyard either side, seen on wider screens.
+  for (int side : {-1, 1}) {
+    const double edge = side < 0 ? 0 : w;
+    tombstone(cr, edge + side * w * 0.16, h * 0.73, w * 0.08, w * 0.12, lw);
+    tombstone(cr, edge + side * w * 0.38, h * 0.715, w * 0.07, w * 0.1, lw);
+    pumpkin(cr, edge + side * w * 0.27, h * 0.8, w * 0.1, side > 0, lw);
+    hauntedTree(cr, edge + side * w * 0.3, h * 0.64, w * 0.3, side);
+  }
   Scatter rnd(seed + 5);
   for (int i = 0; i < 6; ++i) sparkle(cr, rnd.range(0, w), rnd.range(h * 0.2, h * 0.9), w * 0.02, pal::gold, 0.8);
 }
@@ -47,27 +74,44 @@ void splash(cairo_t* cr, double w, double h) {
 void mainBackground(cairo_t* cr, double w, double h) { graveyard(cr, w, h, 23); }
 
 void mainPanel(cairo_t* cr, double w, double h) {
-  // A slime-green ledge under the buttons, dripping at its top edge.
+  // A slime-green ledge under the buttons, dripping at its top edge, on to the canvas's edges
+  // and down past its bottom where the picture is drawn with bleed.
+  const Area area = drawnArea(cr);
+  const double left = std::min(0.0, area.x0), right = std::max(w, area.x1), bottom = std::max(h, area.y1);
   const double lw = 2.2;
-  cairo_new_path(cr);
-  cairo_move_to(cr, -10, h + 10);
-  cairo_line_to(cr, -10, h * 0.3);
   const int drips = 9;
-  for (int i = 0; i < drips; ++i) {
-    const double x0 = w * i / drips, x1 = w * (i + 1) / drips, xm = (x0 + x1) / 2;
-    const double depth = h * (i % 3 == 1 ? 0.42 : 0.22);
+  const double step = w / drips;
+  const int first = static_cast<int>(std::floor(left / step)), last = static_cast<int>(std::ceil(right / step));
+  cairo_new_path(cr);
+  cairo_move_to(cr, first * step - 10, bottom + 10);
+  cairo_line_to(cr, first * step - 10, h * 0.3);
+  for (int i = first; i < last; ++i) {
+    const double x0 = step * i, x1 = step * (i + 1), xm = (x0 + x1) / 2;
+    const int k = ((i % 3) + 3) % 3;
+    const double depth = h * (k == 1 ? 0.42 : 0.22);
     cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, h * 0.3, xm - 4, h * 0.3 + depth, xm, h * 0.3 + depth);
     cairo_curve_to(cr, xm + 4, h * 0.3 + depth, x1 - (x1 - x0) * 0.3, h * 0.3, x1, h * 0.3);
   }
-  cairo_line_to(cr, w + 10, h * 0.3);
-  cairo_line_to(cr, w + 10, h + 10);
+  cairo_line_to(cr, last * step + 10, h * 0.3);
+  cairo_line_to(cr, last * step + 10, bottom + 10);
   cairo_close_path(cr);
   fillOutlined(cr, pal::slime, lw);
-  roundRect(cr, 0, h * 0.05, w, h * 0.28, h * 0.12);
+  const double inset = area.x0 < 0 ? 20 : 0;  // the rounded ends off the widest screen
+  roundRect(cr, left - inset, h * 0.05, right - left + 2 * inset, h * 0.28, h * 0.12);
   fillOutlined(cr, pal::slimeDark.mix(pal::slime, 0.4), lw);
   Scatter rnd(3);
   for (int i = 0; i < 14; ++i) {
     cairo_arc(cr, rnd.range(0, w), rnd.range(h * 0.55, h), rnd.range(1.5, 4), 0, 2 * kPi);
+    setColor(cr, pal::white, 0.25);
+    cairo_fill(cr);
+  }
+  // Bubbles in the slime beyond the design area, as many to the point.
+  Scatter more(4);
+  const int beyond = static_cast<int>(14 * (right - left) * (bottom - h * 0.55) / (w * h * 0.45));
+  for (int i = 0; i < beyond; ++i) {
+    const double x = more.range(left, right), y = more.range(h * 0.55, bottom), r = more.range(1.5, 4);
+    if (!area.beyond(x, y, w, h)) continue;
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
     setColor(cr, pal::white, 0.25);
     cairo_fill(cr);
   }
@@ -137,9 +181,10 @@ void goOnCard(cairo_t* cr, double w, double h) {
 }
 
 void addShellPictures(Pictures& out) {
-  out.push_back(stretched("Splash_ipad_Potrait@Normal.png", 320, 568, splash));
-  out.push_back(plain("Main_i-phone.png", 320, 568, mainBackground));
-  out.push_back(stretched("Main_panel.png", 320, 100, mainPanel));
+  out.push_back(
+      withBleed(stretched("Splash_ipad_Potrait@Normal.png", 320, 568, splash), screen_bleed::kBackdrop, kSx, kSy));
+  out.push_back(withBleed(plain("Main_i-phone.png", 320, 568, mainBackground)));
+  out.push_back(withBleed(stretched("Main_panel.png", 320, 100, mainPanel), screen_bleed::kAlongBottom, kSx, kSy));
   for (int f = 1; f <= 6; ++f) {
     // Six frames of one flap: wings up, down, and back up.
     const double phase = f <= 3 ? (f - 1) / 2.0 : (6 - f) / 2.0 * 0.8 + 0.1;
@@ -180,6 +225,9 @@ void addShellPictures(Pictures& out) {
   }
   out.push_back(plain("RoundFadeMask.png", 420, 660, roundFadeMask));
   out.push_back(uniform(mainscreen::kGoOnPicture, mainscreen::kGoOnW, mainscreen::kGoOnH, goOnCard));
+  // The cobweb every scene hangs in the screen's corners (CornerWeb), its corner top-left.
+  out.push_back(
+      plain("Corner_web.png", 100, 100, [](cairo_t* cr, double w, double) { cobweb(cr, 1, 1, w - 2, 1, 1, 1); }));
 }
 
 }  // namespace art

@@ -203,18 +203,18 @@ void wardrobe(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void addRoom(Pictures& out) {
-  out.push_back(plain(layout::kBackground, 320, 568, [](cairo_t* cr, double w, double h) {
+  out.push_back(withBleed(plain(layout::kBackground, 320, 568, [](cairo_t* cr, double w, double h) {
+    // Past the design area where drawn with bleed: more wall, curtain and floor.
+    const Area area = drawnArea(cr);
+    const double left = std::min(0.0, area.x0), right = std::max(w, area.x1), bottom = std::max(h, area.y1);
     const double floorY = 455;
     // Wall with soft stripes.
-    cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 0, floorY);
-    cairo_pattern_add_color_stop_rgb(wall, 0, 0.17, 0.08, 0.29);
-    cairo_pattern_add_color_stop_rgb(wall, 1, 0.33, 0.17, 0.5);
-    cairo_set_source(cr, wall);
-    cairo_rectangle(cr, 0, 0, w, floorY);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wall);
+    verticalGradient(cr, {left, area.y0, right, floorY}, {{0, Rgb{0.17, 0.08, 0.29}}, {floorY, Rgb{0.33, 0.17, 0.5}}},
+                     -0.35, 0);
     setColor(cr, pal::white, 0.04);
-    for (int i = 0; i * 28 < w; ++i) cairo_rectangle(cr, i * 28, 0, 12, floorY);
+    for (int i = static_cast<int>(std::floor(left / 28)); i * 28 < right; ++i) {
+      cairo_rectangle(cr, i * 28, area.y0, 12, floorY - area.y0);
+    }
     cairo_fill(cr);
     // An arched window with the moon, behind her.
     const double wx = 140, wy = 120, ww = 130, wh = 190;
@@ -238,14 +238,20 @@ void addRoom(Pictures& out) {
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // Floor boards and a round rug where she stands.
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
+    cairo_rectangle(cr, left, floorY, right - left, bottom - floorY);
     setColor(cr, hex(0x4a2c3c));
     cairo_fill(cr);
     setColor(cr, pal::outline, 0.4);
     cairo_set_line_width(cr, 1.5);
-    for (int i = 0; floorY + 14 + i * 16 < h; ++i) {
-      cairo_move_to(cr, 0, floorY + 14 + i * 16);
-      cairo_line_to(cr, w, floorY + 14 + i * 16);
+    for (int i = 0; floorY + 14 + i * 16 < bottom; ++i) {
+      cairo_move_to(cr, left, floorY + 14 + i * 16);
+      cairo_line_to(cr, right, floorY + 14 + i * 16);
+    }
+    for (int i = 0; floorY + 14 + i * 16 < bottom; ++i) {  // the boards' ends, staggered
+      for (double x = left + (i % 3) * 40; x < right; x += 120) {
+        cairo_move_to(cr, x, floorY + 14 + i * 16);
+        cairo_line_to(cr, x, floorY + 30 + i * 16);
+      }
     }
     cairo_stroke(cr);
     glow(cr, 140, 300, 170, pal::lavender, 0.18);
@@ -256,14 +262,27 @@ void addRoom(Pictures& out) {
     cairo_fill(cr);
     // Curtains, a string of pennants and things on the floor.
     for (int side : {-1, 1}) {
-      const double x = side < 0 ? 0 : w;
+      const double x = side < 0 ? 0 : w, outer = side < 0 ? left - 4 : right + 4;
       cairo_new_path(cr);
-      cairo_move_to(cr, x, 0);
+      cairo_move_to(cr, outer, area.y0 - 4);
+      cairo_line_to(cr, x - side * 70, area.y0 - 4);
       cairo_line_to(cr, x - side * 70, 0);
       cairo_curve_to(cr, x - side * 40, 120, x - side * 30, 200, x - side * 8, 260);
-      cairo_line_to(cr, x, 260);
+      cairo_line_to(cr, outer, 260);
       cairo_close_path(cr);
       fillOutlined(cr, hex(0x7a1e4a), 3);
+      setColor(cr, pal::outline, 0.25);
+      cairo_set_line_width(cr, 2);
+      for (double fold = x + side * 18; fold > left && fold < right; fold += side * 22) {
+        cairo_move_to(cr, fold, area.y0);
+        cairo_curve_to(cr, fold + side * 3, 120, fold, 200, fold + side * 6, 256);
+      }
+      cairo_stroke(cr);
+    }
+    // A curtain rail above the design area, seen on taller screens.
+    if (area.y0 < 0) {
+      roundRect(cr, left - 4, -14, right - left + 8, 10, 4);
+      fillOutlined(cr, hex(0x8a5a2b), 2);
     }
     for (int i = 0; i < 9; ++i) {
       const double x0 = 20 + i * 32, y0 = 40 + std::sin(i * 0.7) * 4;
@@ -277,8 +296,20 @@ void addRoom(Pictures& out) {
     wardrobe(cr, 236, 250, 80, 205);
     pumpkin(cr, 28, 470, 36, true, 2);
     pumpkin(cr, 262, 478, 28, true, 2);
-    cobweb(cr, 0, 0, 70, 1, 1, 0.4);
-  }));
+    pumpkin(cr, -70, 480, 30, false, 2);
+    pumpkin(cr, w + 60, 486, 34, true, 2);
+    for (int side : {-1, 1}) {  // a stool with a hat box either side, beyond the design area
+      const double x = side < 0 ? -120 : w + 110;
+      roundRect(cr, x - 26, 430, 52, 10, 4);
+      fillOutlined(cr, hex(0x8a5a2b), 2);
+      roundRect(cr, x - 20, 440, 8, 40, 2);
+      fillOutlined(cr, hex(0x6a3a1b), 1.5);
+      roundRect(cr, x + 12, 440, 8, 40, 2);
+      fillOutlined(cr, hex(0x6a3a1b), 1.5);
+      roundRect(cr, x - 18, 400, 36, 30, 6);
+      fillOutlined(cr, side < 0 ? pal::pink : pal::teal, 2);
+    }
+  })));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ using namespace lookbook;
 constexpr double kPi = 3.14159265358979323846;
 
 void room(cairo_t* cr, double w, double h) {
-  nightSky(cr, w, h, 41, 50);
+  // The night sky and the hills carry on past the design area where drawn with bleed.
+  nightSkyWithBleed(cr, w, h, 41, 50);
   moon(cr, w * 0.82, h * 0.1, w * 0.07);
   hills(cr, w, h, h * 0.86, pal::night);
+  for (double x : {-w * 0.3, w * 1.25}) pumpkin(cr, x, h * 0.93, w * 0.1, true, 2);
   // A soft shelf behind the two rows of cards.
   roundRect(cr, w * 0.03, h * 0.14, w * 0.94, h * 0.72, w * 0.06);
   setColor(cr, pal::lavender, 0.16);
@@ -24,8 +26,6 @@ void room(cairo_t* cr, double w, double h) {
   setColor(cr, pal::lavender, 0.35);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cobweb(cr, 0, 0, w * 0.22, 1, 1);
-  cobweb(cr, w, 0, w * 0.22, -1, 1);
 }
 
 void card(cairo_t* cr, double w, double h) {
@@ -172,7 +172,7 @@ Picture button(const char* name, double size, Rgb body, Icon icon) {
 }  // namespace
 
 void addLookBookPictures(Pictures& out) {
-  out.push_back(plain(kBackground, 320, 568, room));
+  out.push_back(withBleed(plain(kBackground, 320, 568, room)));
   out.push_back(uniform(kCard, kCardW, kCardH, card));
   out.push_back(uniform(kEmpty, kEmptyW, kEmptyH, emptyBook));
   out.push_back(uniform(kFull, kFullW, kFullH, fullBook));

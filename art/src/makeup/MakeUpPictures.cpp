@@ -14,21 +14,22 @@ constexpr double kPi = 3.14159265358979323846;
 
 // A dressing room at night: a window with the moon, a big mirror behind the girl, candles.
 void room(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(wall, 0, pal::night.r, pal::night.g, pal::night.b);
-  cairo_pattern_add_color_stop_rgb(wall, 1, pal::nightDeep.r, pal::nightDeep.g, pal::nightDeep.b);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, wall);
-  cairo_fill(cr);
-  cairo_pattern_destroy(wall);
+  // Past the design area where drawn with bleed: more wall, another window, more table.
+  const draw::Area area = draw::drawnArea(cr);
+  draw::verticalGradient(cr, area, {{0, pal::night}, {h, pal::nightDeep}}, -0.3, -0.2);
   // Wallpaper stripes and little bats.
-  for (int i = 0; i < 9; ++i) {
-    cairo_rectangle(cr, i * w / 9 + 8, 0, 6, h);
+  for (int i = static_cast<int>(std::floor(area.x0 / (w / 9))); i * w / 9 < area.x1; ++i) {
+    cairo_rectangle(cr, i * w / 9 + 8, area.y0, 6, area.height());
     draw::setColor(cr, pal::nightLight, 0.18);
     cairo_fill(cr);
   }
   draw::Scatter sc(5);
   for (int i = 0; i < 8; ++i) draw::bat(cr, sc.range(10, w - 10), sc.range(20, 200), 12, sc.next(), 0.8);
+  draw::Scatter more(6);
+  for (int i = 0; i < 24; ++i) {
+    const double x = more.range(area.x0, area.x1), y = more.range(area.y0, h - 200);
+    if (area.beyond(x, y, w, h)) draw::bat(cr, x, y, 12, more.next(), 0.8);
+  }
   // The mirror: a gold oval frame round where the face is.
   const double cx = 140, cy = 250;
   draw::ellipse(cr, cx, cy, 126, 176);
@@ -50,15 +51,26 @@ void room(cairo_t* cr, double w, double h) {
   }
   draw::starPath(cr, cx, cy - 178, 13, 6, 5);
   draw::fillOutlined(cr, pal::pumpkin, 2);
-  // A window with the moon over the side panel's corner.
+  // A window with the moon over the side panel's corner, and a dark one on the far left.
   draw::roundRect(cr, 248, 26, 62, 80, 30);
   draw::fillOutlined(cr, pal::nightDeep, 3, false);
   draw::moon(cr, 284, 56, 14);
-  draw::cobweb(cr, 0, 0, 70, 1, 1, 0.5);
-  // The table top and two candles.
-  cairo_rectangle(cr, 0, h - 120, w, 120);
+  draw::roundRect(cr, -120, 60, 62, 80, 30);
+  draw::fillOutlined(cr, pal::nightDeep, 3, false);
+  draw::sparkle(cr, -95, 90, 6, pal::moon, 0.8);
+  // The table top and candles, on to the canvas's edges and down to its bottom.
+  const double left = std::min(0.0, area.x0), right = std::max(w, area.x1);
+  cairo_rectangle(cr, left, h - 120, right - left, std::max(h, area.y1) - (h - 120));
   draw::fillOutlined(cr, hex(0x5a2f6e), 0, true);
-  for (double x : {24.0, 262.0}) {
+  draw::setColor(cr, pal::outline, 0.3);
+  cairo_set_line_width(cr, 1.5);
+  for (double y = h + 14; y < area.y1; y += 22) {
+    cairo_move_to(cr, left, y);
+    cairo_line_to(cr, right, y);
+  }
+  cairo_stroke(cr);
+  for (double x : {24.0, 262.0, -60.0, -140.0, 350.0, 430.0}) {
+    if (x < area.x0 - 20 || x > area.x1) continue;
     draw::roundRect(cr, x, h - 170, 16, 50, 4);
     draw::fillOutlined(cr, pal::cream, 2);
     draw::glow(cr, x + 8, h - 180, 22, pal::pumpkinLight, 0.5);
@@ -182,7 +194,7 @@ void categoryButton(cairo_t* cr, double w, double h, Rgb body, void (*icon)(cair
 }  // namespace
 
 void addMakeUpPictures(Pictures& out) {
-  out.push_back(plain("P3_background-phone.png", 320, 568, room));
+  out.push_back(withBleed(plain("P3_background-phone.png", 320, 568, room)));
   out.push_back(stretched("side-panel.png", 66, 372, sidePanel));
   struct Button {
     const char* name;

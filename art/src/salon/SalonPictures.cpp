@@ -19,20 +19,17 @@ namespace {
 // The salon at night: damask wall, a moonlit window, shelves of potions, a checked floor. The
 // wall is a dark slate, well away from every girl's hair (pink-red, green, purple) in tone.
 void room(cairo_t* cr, double w, double h) {
+  // Past the design area where drawn with bleed: more wall above and beside, more floor below.
+  const Area area = drawnArea(cr);
   const Rgb top = hex(0x0e1626), bottom = hex(0x1c2c3c);
-  cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(wall, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(wall, 0.7, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, wall);
-  cairo_paint(cr);
-  cairo_pattern_destroy(wall);
+  verticalGradient(cr, area, {{0, top}, {h * 0.7, bottom}}, -0.3, 0.1);
   // wallpaper stripes with little diamonds
-  for (int col = 0; col * 32 < w; ++col) {
+  for (int col = static_cast<int>(std::floor(area.x0 / 32)); col * 32 < area.x1; ++col) {
     const double x = col * 32;
     setColor(cr, hex(0x2f4a5e), 0.35);
-    cairo_rectangle(cr, x, 0, 12, h * 0.74);
+    cairo_rectangle(cr, x, area.y0, 12, h * 0.74 - area.y0);
     cairo_fill(cr);
-    for (int row = 0; 20 + row * 40 < h * 0.72; ++row) {
+    for (int row = static_cast<int>(std::floor((area.y0 - 20) / 40)); 20 + row * 40 < h * 0.72; ++row) {
       const double y = 20 + row * 40;
       setColor(cr, pal::pumpkinDark, 0.3);
       cairo_move_to(cr, x + 22, y - 6);
@@ -74,22 +71,37 @@ void room(cairo_t* cr, double w, double h) {
     fillOutlined(cr, pal::bone, kLine);
   }
   pumpkin(cr, w - 40, 262, 30, true, kLine);
-  // a hanging jack-o'-lantern on the left
-  setColor(cr, pal::outline);
-  cairo_set_line_width(cr, 1.5);
-  cairo_move_to(cr, 44, 0);
-  cairo_line_to(cr, 44, 200);
-  cairo_stroke(cr);
-  glow(cr, 44, 215, 40, pal::pumpkinLight, 0.35);
-  pumpkin(cr, 44, 215, 32, true, kLine);
-  cobweb(cr, w, 0, 90, -1, 1, 0.45);
-  cobweb(cr, 0, 0, 60, 1, 1, 0.35);
+  // a hanging jack-o'-lantern on the left, and beyond the design area another each side
+  const auto lantern = [&](double x, double y, double size) {
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x, std::min(0.0, area.y0));
+    cairo_line_to(cr, x, y - size * 0.45);
+    cairo_stroke(cr);
+    glow(cr, x, y, size * 1.25, pal::pumpkinLight, 0.35);
+    pumpkin(cr, x, y, size, true, kLine);
+  };
+  lantern(44, 215, 32);
+  lantern(-70, 160, 28);
+  lantern(w + 80, 190, 30);
+  // a mirror and a shelf of towels beyond the design area's sides
+  roundRect(cr, -150, 60, 70, 120, 30);
+  fillOutlined(cr, pal::gold.darker(0.2), kLine);
+  roundRect(cr, -143, 67, 56, 106, 24);
+  setColor(cr, hex(0x3a5a7a));
+  cairo_fill(cr);
+  roundRect(cr, w + 40, 250, 96, 8, 3);
+  fillOutlined(cr, pal::pumpkinDark, kLine);
+  for (int i = 0; i < 3; ++i) {
+    roundRect(cr, w + 48 + i * 28, 226, 24, 24, 5);
+    fillOutlined(cr, i == 1 ? pal::teal : pal::pinkLight, kLine);
+  }
   // skirting and checked floor
   const double floorY = h * 0.74;
-  roundRect(cr, -4, floorY - 10, w + 8, 12, 2);
+  roundRect(cr, area.x0 - 4, floorY - 10, area.width() + 8, 12, 2);
   fillOutlined(cr, pal::pumpkinDark, kLine);
-  for (int row = 0; row < 12; ++row) {
-    for (int col = 0; col < 12; ++col) {
+  for (int row = 0; floorY + row * 14 < area.y1; ++row) {
+    for (int col = static_cast<int>(std::floor(area.x0 / 32)) - 1; col * 32 - 16 < area.x1; ++col) {
       const double y0 = floorY + row * 14, x0 = col * 32 - (row % 2) * 16;
       setColor(cr, (row + col) % 2 ? hex(0x1a0e2e) : hex(0x4a2b7a));
       cairo_rectangle(cr, x0, y0 + 2, 32, 14);
@@ -236,8 +248,9 @@ void pageButton(cairo_t* cr, double w, double h, bool next) { pageArrow(cr, w, h
 void addSalonPictures(Pictures& out) {
   // The phone background stands unscaled in a layer at 84 % that stretches it by 1.26.
   const double roomStretch = salon::kPhoneLayerScaleY * salon::kPhoneBackgroundScaleY;
-  out.push_back({"Playarea_Background-i-phone-5.png", 320, 568, 320, 568 * roomStretch, room});
-  out.push_back(stretched("Background.png", 320, 568, room));
+  out.push_back(withBleed({"Playarea_Background-i-phone-5.png", 320, 568, 320, 568 * roomStretch, room},
+                          screen_bleed::kBackdrop, 1, roomStretch));
+  out.push_back(withBleed(stretched("Background.png", 320, 568, room), screen_bleed::kBackdrop, kSx, kSy));
   out.push_back(onSalon("Playarea_chair.png", 600, 640, chair));
   for (int girl = 1; girl <= 3; ++girl) {
     out.push_back(onSalon("Character" + std::to_string(girl) + "_Body.png", 520, 440,

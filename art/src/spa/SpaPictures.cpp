@@ -121,13 +121,17 @@ void darkCircle(cairo_t* cr, const girls::Oval& eye) {
 }
 
 void roomBackground(cairo_t* cr, double w, double h) {
-  // A candle-lit spa: tiled violet walls, a steaming cauldron bath, towels and candles.
+  // A candle-lit spa: tiled violet walls, a steaming cauldron bath, towels and candles; past the
+  // design area, where drawn with bleed, more wall and a longer shelf.
+  const Area area = drawnArea(cr);
   setColor(cr, pal::night);
   cairo_paint(cr);
-  for (int row = 0; row < 24; ++row) {
-    for (int col = 0; col < 9; ++col) {
-      roundRect(cr, col * w / 8 - (row % 2) * w / 16 + 1, row * h / 22 + 1, w / 8 - 2, h / 22 - 2, 2);
-      setColor(cr, (row + col) % 3 ? pal::nightLight : pal::violet.darker(0.2), 0.5);
+  const double across = w / 8, down = h / 22;
+  for (int row = static_cast<int>(std::floor(area.y0 / down)); row * down < area.y1; ++row) {
+    for (int col = static_cast<int>(std::floor(area.x0 / across)); col * across - across < area.x1; ++col) {
+      const int shade = ((row + col) % 3 + 3) % 3;
+      roundRect(cr, col * across - (row % 2 ? 1 : 0) * across / 2 + 1, row * down + 1, across - 2, down - 2, 2);
+      setColor(cr, shade ? pal::nightLight : pal::violet.darker(0.2), 0.5);
       cairo_fill(cr);
     }
   }
@@ -140,12 +144,26 @@ void roomBackground(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w * 0.88, h * 0.78);
   cairo_close_path(cr);
   fillOutlined(cr, pal::lavender.mix(pal::teal, 0.25), 3);
-  cobweb(cr, 0, 0, w * 0.3, 1, 1, 0.35);
-  cobweb(cr, w, 0, w * 0.3, -1, 1, 0.35);
-  // Shelf with candles and potions.
-  roundRect(cr, 0, h * 0.8, w, h * 0.2, 0);
+  // Hooks with towels beyond the design area's sides.
+  for (int side : {-1, 1}) {
+    const double x = side < 0 ? -w * 0.22 : w * 1.22;
+    roundRect(cr, x - 20, h * 0.28, 40, 8, 3);
+    fillOutlined(cr, pal::stone, 1.5);
+    roundRect(cr, x - 16, h * 0.28 + 6, 32, 70, 8);
+    fillOutlined(cr, side < 0 ? pal::pinkLight : pal::teal.lighter(0.3), 2);
+  }
+  // Shelf with candles and potions, on to the canvas's edges and down to its bottom.
+  roundRect(cr, std::min(0.0, area.x0), h * 0.8, std::max(w, area.x1) - std::min(0.0, area.x0),
+            std::max(h, area.y1) - h * 0.8, 0);
   fillOutlined(cr, pal::nightDeep.mix(pal::night, 0.4), 2, false);
-  for (int i = 0; i < 4; ++i) {
+  setColor(cr, pal::outline, 0.35);
+  cairo_set_line_width(cr, 1.5);
+  for (double y = h * 1.02; y < area.y1; y += h * 0.05) {
+    cairo_move_to(cr, area.x0, y);
+    cairo_line_to(cr, area.x1, y);
+  }
+  cairo_stroke(cr);
+  for (int i = -1; i <= 4; ++i) {
     const double x = w * (0.06 + 0.29 * i), y = h * 0.8;
     roundRect(cr, x, y - 26, 12, 26, 3);
     fillOutlined(cr, pal::cream, 1.5);
@@ -153,19 +171,23 @@ void roomBackground(cairo_t* cr, double w, double h) {
     ellipse(cr, x + 6, y - 32, 3, 6);
     fillOutlined(cr, pal::gold, 1, false);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = -1; i <= 3; ++i) {
     const double x = w * (0.2 + 0.29 * i), y = h * 0.8;
     ellipse(cr, x, y - 12, 11, 12);
-    fillOutlined(cr, i == 0 ? pal::slime : i == 1 ? pal::pink : pal::teal, 1.5);
+    fillOutlined(cr, i == 0 ? pal::slime : i == 1 || i == -1 ? pal::pink : pal::teal, 1.5);
     roundRect(cr, x - 4, y - 32, 8, 10, 2);
     fillOutlined(cr, pal::stone, 1.2);
   }
   pumpkin(cr, w * 0.08, h * 0.95, w * 0.1, true, 2);
   pumpkin(cr, w * 0.92, h * 0.95, w * 0.09, true, 2);
+  pumpkin(cr, -w * 0.3, h * 0.95, w * 0.1, false, 2);
+  pumpkin(cr, w * 1.32, h * 0.95, w * 0.1, true, 2);
 }
 
 void panelStrip(cairo_t* cr, double w, double h) {
-  roundRect(cr, 2, 4, w - 4, h, 16);
+  // Its body runs on down past the design area's bottom where drawn with bleed.
+  const double bottom = std::max(h, drawnArea(cr).y1);
+  roundRect(cr, 2, 4, w - 4, bottom + 16, 16);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgb(g, 0, pal::violet.r, pal::violet.g, pal::violet.b);
   cairo_pattern_add_color_stop_rgb(g, 1, pal::night.r, pal::night.g, pal::night.b);
@@ -178,11 +200,13 @@ void panelStrip(cairo_t* cr, double w, double h) {
   roundRect(cr, 8, 9, w - 16, 6, 3);
   setColor(cr, pal::lavender, 0.5);
   cairo_fill(cr);
-  for (int i = 0; i < 7; ++i) {
-    const double x = w * (0.1 + 0.13 * i);
-    starPath(cr, x, h * 0.85, 3, 1.3, 4);
-    setColor(cr, pal::gold, 0.6);
-    cairo_fill(cr);
+  for (double y = h * 0.85; y < bottom + 20; y += h * 0.45) {
+    for (int i = 0; i < 7; ++i) {
+      const double x = w * (0.1 + 0.13 * i) + (y > h ? w * 0.065 * (static_cast<int>(y / h) % 2) : 0);
+      starPath(cr, x, y, 3, 1.3, 4);
+      setColor(cr, pal::gold, 0.6);
+      cairo_fill(cr);
+    }
   }
 }
 
@@ -470,8 +494,8 @@ void plainEllipse(cairo_t* cr, double w, double h, Rgb c, double alpha) {
 }  // namespace
 
 void addSpaPictures(Pictures& out) {
-  out.push_back(plain("halloween_spa_i-phone.png", 320, 568, roomBackground));
-  out.push_back(plain("halloween_panel-i-phone.png", 320, 90, panelStrip));
+  out.push_back(withBleed(plain("halloween_spa_i-phone.png", 320, 568, roomBackground)));
+  out.push_back(withBleed(plain("halloween_panel-i-phone.png", 320, 90, panelStrip), screen_bleed::kBelow));
   out.push_back(atS("halloween_blue_face_mask.png", {390, 522}, 440, 460,
                     [](cairo_t* cr) { mask(cr, pal::teal.mix(pal::night, 0.15), pal::slime.lighter(0.3), 11); }));
   out.push_back(atS("halloween_pink_face_mask.png", {390, 528}, 440, 470,
