@@ -1,5 +1,7 @@
 #include "RoundFadeTransition.h"
 
+#include <algorithm>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -24,17 +26,25 @@ std::shared_ptr<RoundFadeTransition> RoundFadeTransition::create(double duration
 
 void RoundFadeTransition::onEnter() {
   TransitionScene::onEnter();
-  // Centred on the screen in design points (which is where the window's centre is shown).
+  // Centred on the design area, and closed far enough to cover all the screen shows round it.
   auto mask = Sprite::create(kMaskPicture);
   const Size win = Services::director().winSize();
-  mask->setPosition({win.width / 2, win.height / 2});
-  mask->setScale(17.0f);
+  const Vec2 centre{win.width / 2, win.height / 2};
+  mask->setPosition(centre);
+  const Size size = mask->contentSize();
+  const Rect screen = Services::director().screen().visible();
+  const float across = 2 * std::max(centre.x - screen.minX(), screen.maxX() - centre.x);
+  const float down = 2 * std::max(centre.y - screen.minY(), screen.maxY() - centre.y);
+  const float closed =
+      size.width > 0 && size.height > 0 ? std::max({1.0f, across / size.width, down / size.height}) : 1.0f;
+  const float open = 17.0f * closed;
+  mask->setScale(open);
   inScene()->setVisible(false);
   addChild(std::move(mask), 2, kMaskTag);
   const double half = duration() / 2;
   getChildByTag(kMaskTag)->runAction(
-      Sequence::create(ScaleTo::create(half, 1.0f), CallFunc::create([this] { hideOutShowIn(); }),
-                       ScaleTo::create(half, 17.0f), CallFunc::create([this] { finish(); })));
+      Sequence::create(ScaleTo::create(half, closed), CallFunc::create([this] { hideOutShowIn(); }),
+                       ScaleTo::create(half, open), CallFunc::create([this] { finish(); })));
 }
 
 void RoundFadeTransition::onExit() {

@@ -7,6 +7,7 @@
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
+#include "activity/ScreenFill.h"
 #include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
 #include "common/DesignSpace.h"
@@ -57,6 +58,7 @@ bool P4_DressUp::init() {
                       .particleZ = 1000}))
     return false;
   addChild(Sprite::create(kBackground))->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  ScreenFill::Add(this, kBackground);
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.4f}}, 0);
   buttons_.build(
       this, settingPanel(), [this] { Menu(); }, [this] { Share(); });

@@ -6,6 +6,7 @@
 #include "activity/MenuAnimations.h"
 #include "activity/PictureSharing.h"
 #include "activity/SceneChange.h"
+#include "activity/ScreenFill.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
 #include "common/DesignSpace.h"
@@ -59,6 +60,7 @@ bool LookBook::init() {
   LookKeeper::Finish();  // a look still being written belongs in the book
 
   addChild(Sprite::create(kBackground), kBackgroundZ)->setPosition({DesignSpace::W() / 2, DesignSpace::H() / 2});
+  ScreenFill::Add(this, kBackground);
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.5f}, {CornerWeb::Corner::TopRight, 70, 0.5f}},
                   kBackgroundZ);
   home_ = addPicture(this, kHome, kHomeAt, kButtonsZ);

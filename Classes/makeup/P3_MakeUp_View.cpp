@@ -4,6 +4,7 @@
 #include "activity/Bleed.h"
 #include "activity/CornerWeb.h"
 #include "activity/ParticleSetup.h"
+#include "activity/ScreenFill.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
 #include "common/DesignSpace.h"
@@ -72,6 +73,7 @@ bool P3_MakeUp_View::init() {
       TimerKey::kPrompt, [this](float) { mainSound(); }, static_cast<float>(kPromptDelay));
 
   addChild(Sprite::create("P3_background-phone.png"))->setPosition(at(kBackgroundAt));
+  ScreenFill::Add(this, "P3_background-phone.png");
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.5f}}, 0);
   bottomBar_ = addChild(Sprite::create("halloween_panel-i-phone.png"), kBottomBarZ);
   bottomBar_->setPosition(at(kBottomBarAt));

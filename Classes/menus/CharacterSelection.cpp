@@ -5,6 +5,7 @@
 #include "activity/CornerWeb.h"
 #include "activity/MenuAnimations.h"
 #include "activity/SceneChange.h"
+#include "activity/ScreenFill.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
 #include "common/DesignSpace.h"
@@ -52,6 +53,7 @@ bool CharacterSelection::init() {
   SoundSwitches::ApplyMusicVolume();
 
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
+  ScreenFill::Add(this, "Character_bg_i-phone.png");
   CornerWeb::Hang(this, {{CornerWeb::Corner::BottomLeft, 80, 0.3f}, {CornerWeb::Corner::BottomRight, 80, 0.3f}});
   Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
   panel->setPosition({W() / 2, 50 * sy()});

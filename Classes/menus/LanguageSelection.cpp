@@ -78,13 +78,16 @@ void LanguageSelection::onExit() {
 }
 
 void LanguageSelection::coverWindow() {
-  // The scene under the popup may stand raised or squeezed by the banner; the background
-  // still has to catch every touch on the window.
+  // The scene under the popup may stand raised or squeezed by the banner, and the screen reach
+  // past the design area; the background still has to dim all of it and catch every touch.
   const AffineTransform toWorld = nodeToWorldTransform();
+  const Rect screen = Services::director().screen().visible();
   Node* menu = background_->parent();
-  menu->setPosition(convertToNodeSpace({window_.width / 2, window_.height / 2}));
-  background_->setScaleX(toWorld.a != 0 ? fx_ / toWorld.a : fx_);
-  background_->setScaleY(toWorld.d != 0 ? fy_ / toWorld.d : fy_);
+  menu->setPosition(
+      convertToNodeSpace({screen.origin.x + screen.size.width / 2, screen.origin.y + screen.size.height / 2}));
+  const float across = fx_ * screen.size.width / window_.width, down = fy_ * screen.size.height / window_.height;
+  background_->setScaleX(toWorld.a != 0 ? across / toWorld.a : across);
+  background_->setScaleY(toWorld.d != 0 ? down / toWorld.d : down);
 }
 
 void LanguageSelection::close() {

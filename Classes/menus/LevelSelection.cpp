@@ -9,6 +9,7 @@
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
+#include "activity/ScreenFill.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
 #include "common/DesignSpace.h"
@@ -67,6 +68,7 @@ bool LevelSelection::init() {
   demoClass::ORBPromotion_ShowHomeScreenPopup(false);
   log("Levelscreen_Tapped_1");
   addChild(Sprite::create("Character_bg_i-phone.png"))->setPosition(pos(384, 512));
+  ScreenFill::Add(this, "Character_bg_i-phone.png");
   CornerWeb::Hang(this, {{CornerWeb::Corner::BottomLeft, 80, 0.3f}, {CornerWeb::Corner::BottomRight, 80, 0.3f}});
   log("Levelscreen_Tapped_1");
   MenuAnimations::AddLantern(this, 0);

@@ -10,6 +10,7 @@
 #include "activity/MenuAnimations.h"
 #include "activity/ParticleSetup.h"
 #include "activity/SceneChange.h"
+#include "activity/ScreenFill.h"
 #include "activity/SoundSwitches.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
@@ -97,6 +98,7 @@ bool Main_Screen::init() {
 
   Sprite* background = addChild(Sprite::create("Main_i-phone.png"), 0);
   background->setPosition({W() / 2, H() / 2});
+  ScreenFill::Add(this, "Main_i-phone.png");
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 70, 0.3f}});
   Sprite* panel = addChild(Sprite::create("Main_panel.png"), 10);
   panel->setPosition({W() / 2, 50 * sy() - static_cast<float>(I5_Height)});

@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include "activity/CornerWeb.h"
+#include "activity/ScreenFill.h"
 #include "common/DesignSpace.h"
 #include "common/RoundFadeTransition.h"
 #include "common/SceneDirectory.h"
@@ -28,6 +29,7 @@ bool SplashScreen::init() {
   picture->setPosition(DesignSpace::pos(384, 512));
   picture->setScaleX(DesignSpace::sx());
   picture->setScaleY(DesignSpace::sy());
+  ScreenFill::Add(this, "Splash_ipad_Potrait@Normal.png");
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 70, 0.3f}});
   // Decoded while the splash shows, so that the main screen and the first transition out of
   // it appear without a wait.

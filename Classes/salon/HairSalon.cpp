@@ -9,6 +9,7 @@
 #include "activity/ActivityRegistry.h"
 #include "activity/CornerWeb.h"
 #include "activity/GirlPicture.h"
+#include "activity/ScreenFill.h"
 #include "activity/SettingPanel.h"
 #include "activity/TimerKeys.h"
 #include "common/DesignSpace.h"
@@ -107,6 +108,7 @@ void HairSalon::buildBackground() {
   // The backdrop and the chair never move: drawn once, shown as one picture.
   StillLayer* backdrop = addChild(StillLayer::create(), salon::z::kBackground);
   Sprite* shown = backdrop->addChild(std::move(background));
+  ScreenFill::Add(backdrop, shown->textureName());
   auto panel = Sprite::create("Tool_Panel.png");
   panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
   panel->setScaleX(sx());

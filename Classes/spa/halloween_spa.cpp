@@ -10,6 +10,7 @@
 #include "activity/CornerWeb.h"
 #include "activity/GirlPicture.h"
 #include "activity/NodeLooks.h"
+#include "activity/ScreenFill.h"
 #include "activity/SettingPanel.h"
 #include "activity/Sounds.h"
 #include "activity/TimerKeys.h"
@@ -142,6 +143,7 @@ void halloween_spa::buildSprites() {
   }
   // The tray's body runs on down past the design area's bottom edge.
   Bleed::StandByDesignCentre(sprite(Role::PanelStrip), screen_bleed::kBelow);
+  ScreenFill::Add(this, kSprites[static_cast<int>(Role::Background)].image);
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 96, 0.35f}, {CornerWeb::Corner::TopRight, 96, 0.35f}}, 0);
   buildMarkersAndDrops();
   buildPimples();
