@@ -53,6 +53,6 @@ void ScreenFill::place() {
   const float holderX = std::hypot(toWorld.a, toWorld.b), holderY = std::hypot(toWorld.c, toWorld.d);
   setScaleX(holderX > 0 ? cover / holderX : 0);
   setScaleY(holderY > 0 ? cover / holderY : 0);
-  setPosition(holder->convertToNodeSpace(
-      {screen.origin.x + screen.size.width / 2, screen.origin.y + screen.size.height / 2}));
+  setPosition(
+      holder->convertToNodeSpace({screen.origin.x + screen.size.width / 2, screen.origin.y + screen.size.height / 2}));
 }

@@ -12,6 +12,7 @@ void CategoryThumbnails::build(Node* layer) {
   for (int c = 1; c <= kCategoryCount; ++c) {
     Sprite* thumb = layer->addChild(Sprite::create(pictureName(kThumbPicture, c)), kThumbZ);
     thumb->setScale(DesignSpace::S());
+    thumb->setTouchable(true);
     thumb->setPosition(DesignSpace::pos(kFirstThumb.x + kThumbStep * (c - 1), kFirstThumb.y));
     thumbs_[c] = thumb;
   }
@@ -26,7 +27,7 @@ void CategoryThumbnails::pulse(Sprite* thumb) {
 
 int CategoryThumbnails::at(Vec2 point) const {
   for (int c = 1; c <= kCategoryCount; ++c) {
-    if (thumbs_[c]->boundingBox().contains(point)) return c;
+    if (thumbs_[c]->hitBox().contains(point)) return c;
   }
   return 0;
 }

@@ -34,10 +34,11 @@ void FinishingButtons::build(Node* layer, SettingPanel* panel, std::function<voi
   done_ = layer->addChild(Sprite::create(kDonePicture), kDoneZ);
   done_->setPosition(panel->nextMenu()->position());
   done_->setScale(DesignSpace::S());
+  done_->setTouchable(true);
   panel->nextButton()->setScale(0);
 }
 
-bool FinishingButtons::doneAt(Vec2 point) const { return done_->boundingBox().contains(point); }
+bool FinishingButtons::doneAt(Vec2 point) const { return done_->hitBox().contains(point); }
 
 void FinishingButtons::finish() {
   for (MenuItemImage* b : {share_, menu_}) {

@@ -33,6 +33,7 @@ void OutfitPanel::build(Node* layer) {
       item->setPosition({slot.x, slot.y});
       item->setScaleX(0);
       item->setRotation(180);
+      item->setTouchable(true);
       items_[c][j] = item;
     }
   }
@@ -41,6 +42,8 @@ void OutfitPanel::build(Node* layer) {
   lower_ = panel_->addChild(Sprite::create(kArrowPicture), kArrowZ);
   lower_->setPosition({kArrowDown.x, kArrowDown.y});
   lower_->setFlipY(true);
+  upper_->setTouchable(true);
+  lower_->setTouchable(true);
   setArrows(true);
   flip(1, 1, kItemsPerPage, true);
 }
@@ -55,11 +58,11 @@ void OutfitPanel::setArrows(bool firstPage) {
 }
 
 bool OutfitPanel::upperArrowAt(Vec2 point) const {
-  return upper_->boundingBox().contains(point) && upper_->opacity() == kArrowUsable;
+  return upper_->hitBox().contains(point) && upper_->opacity() == kArrowUsable;
 }
 
 bool OutfitPanel::lowerArrowAt(Vec2 point) const {
-  return lower_->boundingBox().contains(point) && lower_->opacity() == kArrowUsable;
+  return lower_->hitBox().contains(point) && lower_->opacity() == kArrowUsable;
 }
 
 void OutfitPanel::flip(int category, int first, int last, bool in) {
@@ -98,7 +101,7 @@ void OutfitPanel::changeCategory(int from, int to) {
 int OutfitPanel::itemAt(int category, Vec2 point) const {
   for (int j = 1; j <= kCategories[category].items; ++j) {
     const Sprite* item = items_[category][j];
-    if (item->scaleX() != 0 && item->boundingBox().contains(point)) return j;
+    if (item->scaleX() != 0 && item->hitBox().contains(point)) return j;
   }
   return 0;
 }

@@ -40,8 +40,10 @@ void GrownUpCheck::build(Node* layer) {
   panel_ = layer->addChild(Sprite::create(kConfirm), kConfirmZ);
   panel_->setPosition(DesignSpace::pos(kConfirmAt.x, kConfirmAt.y));
   panel_->setScale(DesignSpace::S());
+  panel_->setHitGroup(true);  // over the book: its two answers share the screen only with each other
   auto button = [this](const char* picture, Point at) {
     Sprite* b = panel_->addChild(Sprite::create(picture), 1);
+    b->setTouchable(true);
     b->setPosition({panel_->contentSize().width * at.x, panel_->contentSize().height * at.y});
     return b;
   };
@@ -68,7 +70,7 @@ void GrownUpCheck::ask(std::function<void()> agreed) {
 
 void GrownUpCheck::tap(Vec2 point) {
   const Vec2 inPanel = panel_->convertToNodeSpace(panel_->parent()->convertToWorldSpace(point));
-  if (yes_->boundingBox().contains(inPanel)) {
+  if (yes_->hitBox().contains(inPanel)) {
     auto agreed = std::move(agreed_);
     close();
     Services::audio().playEffect(Sounds::kClick);
@@ -76,7 +78,7 @@ void GrownUpCheck::tap(Vec2 point) {
     return;
   }
   const bool onPanel = panel_->boundingBox().contains(point);
-  if (no_->boundingBox().contains(inPanel) || !onPanel) {
+  if (no_->hitBox().contains(inPanel) || !onPanel) {
     close();
     Services::audio().playEffect(Sounds::kClick);
   }

@@ -64,6 +64,7 @@ bool LookBook::init() {
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopLeft, 70, 0.5f}, {CornerWeb::Corner::TopRight, 70, 0.5f}},
                   kBackgroundZ);
   home_ = addPicture(this, kHome, kHomeAt, kButtonsZ);
+  home_->setTouchable(true);
   viewer_.build(this);
   grownUp_.build(this);
   lines_ = VoiceLinePlayer({std::begin(kLines), std::end(kLines)});
@@ -91,6 +92,7 @@ void LookBook::layOut(int page) {
     empty->runAction(MenuAnimations::Bobbing(0.5));
   }
   removeAll_ = book_.empty() ? nullptr : addPicture(content_, kRemoveAll, kRemoveAllAt, kButtonsZ);
+  if (removeAll_) removeAll_->setTouchable(true);
   full_ = showsFull() ? addPicture(content_, kFull, kFullAt, kButtonsZ) : nullptr;
   if (full_) full_->runAction(MenuAnimations::Bobbing(1.0));
   std::string problem;
@@ -118,10 +120,10 @@ void LookBook::touchesBegan(const std::vector<Touch*>& touches) {
     grownUp_.tap(p);
   } else if (viewer_.isOpen()) {
     viewerTap(viewer_.at(p));
-  } else if (home_->boundingBox().contains(p)) {
+  } else if (home_->hitBox().contains(p)) {
     bounce(home_);
     leave();
-  } else if (removeAll_ && removeAll_->boundingBox().contains(p)) {
+  } else if (removeAll_ && removeAll_->hitBox().contains(p)) {
     bounce(removeAll_);
     audio().playEffect(Sounds::kClick);
     grownUp_.ask([this] { removeAll(); });

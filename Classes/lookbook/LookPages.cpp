@@ -24,6 +24,7 @@ Sprite* addButton(Node* layer, const char* picture, Point at) {
   Sprite* button = layer->addChild(Sprite::create(picture), kButtonsZ);
   button->setPosition(DesignSpace::pos(at.x, at.y));
   button->setScale(DesignSpace::S());
+  button->setTouchable(true);
   return button;
 }
 
@@ -83,6 +84,7 @@ void LookPages::addThumbnail(Page& page, int slot, const LookBookStore::Kept& lo
     thumb->setScaleX(kThumbW / size.width);
     thumb->setScaleY(kThumbH / size.height);
   }
+  thumb->setTouchable(true);
   page.thumbnails.push_back(thumb);
 }
 
@@ -128,7 +130,7 @@ int LookPages::lookAt(Vec2 point) const {
     const Sprite* thumb = page.thumbnails[slot];
     const Vec2 inPage = point - page.node->position();
     // A card without its thumbnail opens its look all the same.
-    const bool hit = thumb ? thumb->boundingBox().contains(inPage)
+    const bool hit = thumb ? thumb->hitBox().contains(inPage)
                            : Rect{slotAt(static_cast<int>(slot)).x - kThumbW / 2,
                                   slotAt(static_cast<int>(slot)).y - kThumbH / 2, kThumbW, kThumbH}
                                  .contains(inPage);
@@ -138,11 +140,11 @@ int LookPages::lookAt(Vec2 point) const {
 }
 
 bool LookPages::turnAt(Vec2 point) {
-  if (previous_->isVisible() && previous_->boundingBox().contains(point)) {
+  if (previous_->isVisible() && previous_->hitBox().contains(point)) {
     tray_.Previous();
     return true;
   }
-  if (next_->isVisible() && next_->boundingBox().contains(point)) {
+  if (next_->isVisible() && next_->hitBox().contains(point)) {
     tray_.Next();
     return true;
   }

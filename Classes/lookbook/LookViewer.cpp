@@ -30,11 +30,13 @@ Sprite* addAt(Node* parent, const char* picture, Point at, int z) {
 
 void LookViewer::build(Node* layer) {
   root_ = layer->addChild(Node::create(), kViewerZ);
+  root_->setHitGroup(true);  // over the pages: its buttons share the screen only among themselves
   addAt(root_, kFrame, kPictureAt, 1);
   close_ = addAt(root_, kClose, kCloseAt, 3);
   wear_ = addAt(root_, kWear, kWearAt, 3);
   share_ = addAt(root_, kShare, kShareAt, 3);
   remove_ = addAt(root_, kRemove, kRemoveAt, 3);
+  for (Sprite* button : {close_, wear_, share_, remove_}) button->setTouchable(true);
   root_->setVisible(false);
 }
 
@@ -93,7 +95,7 @@ Sprite* LookViewer::sprite(Button button) const {
 
 LookViewer::Button LookViewer::at(Vec2 point) const {
   for (Button b : {Button::kClose, Button::kWear, Button::kShare, Button::kRemove}) {
-    if (sprite(b)->boundingBox().contains(point)) return b;
+    if (sprite(b)->hitBox().contains(point)) return b;
   }
   return Button::kNone;
 }

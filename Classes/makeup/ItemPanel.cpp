@@ -42,6 +42,7 @@ void ItemPanel::build(Node* scene, ArrowPressed onArrow) {
   for (int k = 1; k <= kItemCount; ++k) {
     Sprite* s = layer_->addChild(Sprite::create(formed(category_->thumbnails, k)), 0, category_->tagBase + k);
     s->setScale(scale);
+    s->setTouchable(true);
     itemScale_[k - 1] = scale;
     items_[k - 1] = s;
   }
@@ -143,7 +144,7 @@ int ItemPanel::itemAt(Vec2 world) const {
   const Vec2 local = layer_->convertToNodeSpace(world);
   for (int k = 1; k <= kItemCount; ++k) {
     const Sprite* s = items_[k - 1];
-    if (s->boundingBox().contains(local) && !s->isRunningAction()) return k;
+    if (s->hitBox().contains(local) && !s->isRunningAction()) return k;
   }
   return 0;
 }

@@ -159,13 +159,13 @@ struct PanelSlots {
   bool thumbnailsAtSy;  // the hair thumbnails are shown at sy, the others at S
 };
 
-inline constexpr PanelSlots kFourSlots{700, 1200, {746, 622, 492, 362}, -500, {715, 839}, {715, 262}, 0.9f, 2, false};
-inline constexpr PanelSlots kHairSlots{696, 1200, {708, 519, 335, 0}, -500, {715, 839}, {705, 245}, 1.0f, 20, true};
+inline constexpr PanelSlots kFourSlots{700, 2400, {746, 622, 492, 362}, -500, {715, 839}, {715, 262}, 0.9f, 2, false};
+inline constexpr PanelSlots kHairSlots{696, 2400, {708, 519, 335, 0}, -500, {715, 839}, {705, 245}, 1.0f, 20, true};
 constexpr const PanelSlots& slotsOf(const Category& c) { return c.visibleSlots == 3 ? kHairSlots : kFourSlots; }
 
 inline constexpr Point kSidePanelAt{685, 553};
 inline constexpr Point kPanelShown{1, 1};
-inline constexpr Point kPanelHidden{1000, 0};
+inline constexpr Point kPanelHidden{2400, 0};
 inline constexpr double kPanelEaseSeconds = 0.8;
 inline constexpr double kFirstPanelDelay = 1.0;
 

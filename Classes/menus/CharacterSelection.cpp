@@ -71,6 +71,7 @@ bool CharacterSelection::init() {
 
   for (int i = 0; i < 3; ++i) {
     girls_[i] = addChild(Sprite::create("Character_girl" + std::to_string(i + 1) + ".png"), 5);
+    girls_[i]->setTouchable(true);
     girls_[i]->setPosition(pos(384, 600));
     girls_[i]->setScaleX(0);
     girls_[i]->setScaleY(sy());
@@ -124,7 +125,7 @@ void CharacterSelection::home() {
 void CharacterSelection::touchesEnded(const std::vector<Touch*>& touches) {
   const Vec2 p = trackTouch(touches);
   for (int i = 0; i < kGirls; ++i) {
-    const Rect box = girls_[i]->boundingBox();
+    const Rect box = girls_[i]->hitBox();
     if (box.size.width <= 0 || !box.contains(p)) continue;  // edge-on girls cannot be hit
     setKeypadEnabled(false);
     WhichCharacter = i + 1;

@@ -36,6 +36,7 @@ bool LanguageSelection::init() {
   isMultiLanguagePopupOpen = true;
   demoClass::ORBPromotion_HideMoreButton();
   setTouchEnabled(true);
+  setHitGroup(true);  // over the scene: its buttons share the screen only among themselves
   window_ = Services::director().winSize();
   fx_ = window_.width / 768;
   fy_ = window_.height / 1024;
@@ -48,6 +49,7 @@ bool LanguageSelection::init() {
     return button;
   };
   background_ = addButton("Complete_PopupBg.png", kBackgroundTag, {window_.width / 2, window_.height / 2}, fx_, fy_);
+  background_->setTouchable(false);  // it only catches the touches that miss every button
   Sprite* box = addChild(Sprite::create("PopUp_Box.png"));
   box->setPosition({window_.width / 2, window_.height / 2});
   box->setScaleX(fx_);

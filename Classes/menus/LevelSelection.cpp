@@ -82,6 +82,7 @@ bool LevelSelection::init() {
 
   for (int i = 1; i <= 4; ++i) {
     tiles_[i] = addChild(Sprite::create("Level_" + std::to_string(i) + ".png"), 5);
+    tiles_[i]->setTouchable(true);
     tiles_[i]->setPosition(pos(kTiles[i].x, kTiles[i].y));
     tiles_[i]->setScaleX(sx());
     tiles_[i]->setScaleY(sy());
@@ -124,7 +125,7 @@ void LevelSelection::Multilanguage() {
 void LevelSelection::touchesEnded(const std::vector<Touch*>& touches) {
   const Vec2 p = trackTouch(touches);
   for (int i = 1; i <= 4; ++i) {
-    if (tiles_[i]->boundingBox().contains(p)) {
+    if (tiles_[i]->hitBox().contains(p)) {
       openTile(i);
       return;
     }

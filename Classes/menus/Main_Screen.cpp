@@ -132,6 +132,7 @@ void Main_Screen::addTitle() {
                                                  0.1);
     title_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(5), Animate::create(shine))));
   }
+  title_->setTouchable(true);  // it hops and says its name
   title_->setPosition(pos(384, 1500));
   title_->setScaleX(sx());
   title_->setScaleY(sy());
@@ -157,6 +158,7 @@ void Main_Screen::addButtons() {
   const auto lift = static_cast<float>(I5_Height);
   for (const Button& b : buttons) {
     Sprite* button = addChild(Sprite::create(b.picture), 15);
+    button->setTouchable(true);
     *b.slot = button;
     button->setScale(S());
     button->setPosition({b.startX * sx(), -300 * sy() - lift});
@@ -188,6 +190,7 @@ void Main_Screen::addGoOn() {
   waiting_ = WaitingWork::Find();
   if (!waiting_) return;
   goOn_ = addChild(Sprite::create(mainscreen::kGoOnPicture), mainscreen::kGoOnZ);
+  goOn_->setTouchable(true);
   goOn_->setPosition(pos(mainscreen::kGoOnAt.x, mainscreen::kGoOnAt.y) - Vec2{0, static_cast<float>(I5_Height)});
   std::string picture = WaitingWork::Picture();
   if (picture.empty()) {
@@ -228,19 +231,19 @@ void Main_Screen::customPopup() {
 
 void Main_Screen::touchesBegan(const std::vector<Touch*>& touches) {
   const Vec2 p = trackTouch(touches);
-  if (goOn_ && waiting_ && goOn_->boundingBox().contains(p)) {
+  if (goOn_ && waiting_ && goOn_->hitBox().contains(p)) {
     tapGoOn();
-  } else if (play_->boundingBox().contains(p)) {
+  } else if (play_->hitBox().contains(p)) {
     tapPlay();
-  } else if (multi_->boundingBox().contains(p)) {
+  } else if (multi_->hitBox().contains(p)) {
     tapLanguage();
-  } else if (book_->boundingBox().contains(p)) {
+  } else if (book_->hitBox().contains(p)) {
     tapBook();
-  } else if (music_->boundingBox().contains(p)) {
+  } else if (music_->hitBox().contains(p)) {
     tapMusic();
-  } else if (sound_->boundingBox().contains(p)) {
+  } else if (sound_->hitBox().contains(p)) {
     tapSound();
-  } else if (title_->boundingBox().contains(p) && !titleBusy_) {
+  } else if (title_->hitBox().contains(p) && !titleBusy_) {
     tapTitle();
   }
 }

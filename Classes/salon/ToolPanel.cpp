@@ -12,15 +12,14 @@ using DesignSpace::sy;
 
 namespace {
 
-bool pressable(const Sprite* s, Vec2 p) {
-  return s->isVisible() && !s->isRunningAction() && s->boundingBox().contains(p);
-}
+bool pressable(const Sprite* s, Vec2 p) { return s->isVisible() && !s->isRunningAction() && s->hitBox().contains(p); }
 
 Sprite* addScaled(Node* layer, const char* image, Vec2 at, int z, float k = 1) {
   auto sprite = Sprite::create(image);
   sprite->setPosition(at);
   sprite->setScaleX(k * sx());
   sprite->setScaleY(k * sy());
+  sprite->setTouchable(true);  // every one is a tool, a bottle or an arrow a child taps
   return layer->addChild(std::move(sprite), z);
 }
 

@@ -62,6 +62,9 @@ bool GameApp::applicationDidFinishLaunching() {
   My_ScreenSize = {320, 568};
   isIphone5 = true;
   director.setDesignSize(My_ScreenSize);
+  // Small fingers: every touch target's hit area grows to 60 points a side where its
+  // neighbours leave room.
+  director.setMinimumHitSide(kMinimumHitSide);
 
   auto& store = engine::Services::store();
   store.setFloat(kKeyScaleRatio, 1.0f);

@@ -9,6 +9,9 @@
 class GameApp : public engine::Application {
  public:
   static constexpr const char* kTitle = "Ghoul Glam Parlor";
+  // The least side of a touch target's hit area, in design points: what young children's
+  // fingers need (more than the 44 and 48 of the platforms' own guidance).
+  static constexpr float kMinimumHitSide = 60;
 
   explicit GameApp(StartPoint start = {});
   ~GameApp() override;

@@ -32,7 +32,9 @@ ScreenFit::ScreenFit(Size windowPixels, Size designPoints, Insets safeInsetsPixe
 }
 
 Rect ScreenFit::visible() const {
-  return {-design_.origin.x / scale_, -design_.origin.y / scale_, window_.width / scale_, window_.height / scale_};
+  // (+ 0 keeps a corner at the origin from reading -0.)
+  return {-design_.origin.x / scale_ + 0.0f, -design_.origin.y / scale_ + 0.0f, window_.width / scale_,
+          window_.height / scale_};
 }
 
 Rect ScreenFit::safe() const {

@@ -32,6 +32,12 @@ void Director::setSafeInsets(Insets pixels) {
   fitScreen();
 }
 
+void Director::setScreen(Size pixels, Insets insets) {
+  windowSize_ = pixels;
+  insets_ = insets;
+  fitScreen();
+}
+
 void Director::setDesignSize(Size points) {
   designSize_ = points;
   fitScreen();
@@ -97,6 +103,8 @@ void Director::handleTouches(TouchPhase phase, const std::vector<std::pair<int, 
   std::vector<std::pair<int, Vec2>> points;
   points.reserve(pixels.size());
   for (const auto& [id, p] : pixels) points.emplace_back(id, windowToDesign(p));
+  // Hit areas follow the pictures where they stand now.
+  if (phase == TouchPhase::Began && running_ && !isInTransition()) running_->settleHitAreas(minimumHitSide_);
   touches_.dispatch(phase, points);
 }
 

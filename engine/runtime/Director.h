@@ -30,6 +30,8 @@ class Director {
   void setWindowSize(Size pixels);
   Size windowSize() const { return windowSize_; }
   void setSafeInsets(Insets pixels);
+  // Both at once, as a host reports a change: one new screen, not two.
+  void setScreen(Size pixels, Insets insets);
   void setDesignSize(Size points);
   Size winSize() const { return designSize_; }
   const ScreenFit& screen() const { return screen_; }
@@ -71,6 +73,10 @@ class Director {
   double totalTime() const { return totalTime_; }
   uint64_t frames() const { return frames_; }
 
+  // The side, in points, the running scene's touch targets' hit areas grow to before a finger
+  // comes down (where their neighbours leave room); 0 keeps them as drawn.
+  void setMinimumHitSide(float points) { minimumHitSide_ = points; }
+  float minimumHitSide() const { return minimumHitSide_; }
   // Input, in window pixels; dropped (but tracked) during transitions.
   void handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixels);
   // The platform's word that the next finger down is the first of a new gesture: every touch
@@ -101,6 +107,7 @@ class Director {
   Insets insets_;
   ScreenFit screen_{windowSize_, designSize_};
   float contentScale_ = 2;
+  float minimumHitSide_ = 0;
   std::shared_ptr<Stage> running_;
   std::shared_ptr<Stage> next_;
   bool animating_ = true;

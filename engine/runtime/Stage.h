@@ -17,6 +17,9 @@ class Stage {
   virtual void drawStage(Renderer& renderer) = 0;
   // The window, its safe area or the design area's place in it changed.
   virtual void screenChanged() {}
+  // Its touch targets' hit areas grown to at least `minimumSide` points a side where their
+  // neighbours leave room, never overlapping (see HitAreas), before a touch is dispatched.
+  virtual void settleHitAreas(float /*minimumSide*/) {}
   // How logs name it.
   virtual std::string stageName() const = 0;
   virtual bool isTransition() const { return false; }

@@ -38,7 +38,7 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const {
   const auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(it->get());
-    if (item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
+    if (item && item->isVisible() && item->isEnabled() && item->hitBox().contains(local)) return item;
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/scene/Menu.h"
+
 namespace engine {
 
 void MenuItem::activate() {
@@ -7,6 +9,11 @@ void MenuItem::activate() {
   // The call-back may remove this item; keep it alive until it returns.
   const std::shared_ptr<Node> keep = shared_from_this();
   callback_(this);
+}
+
+bool MenuItem::takesTouchesNow() const {
+  const auto* menu = dynamic_cast<const Menu*>(parent());
+  return isTouchable() && enabled_ && (!menu || menu->isEnabled());
 }
 
 }  // namespace engine

@@ -11,7 +11,10 @@ class MenuItem : public Node {
  public:
   using Callback = std::function<void(MenuItem*)>;
 
-  MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+  MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+    setTouchable(true);
+  }
   const char* className() const override { return "MenuItem"; }
 
   void setCallback(Callback cb) { callback_ = std::move(cb); }
@@ -22,6 +25,8 @@ class MenuItem : public Node {
   bool isSelected() const { return selected_; }
   // Runs the call-back when the item is enabled.
   virtual void activate();
+  // Enabled, in an enabled menu.
+  bool takesTouchesNow() const override;
 
  private:
   Callback callback_;

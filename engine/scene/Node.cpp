@@ -132,6 +132,13 @@ Rect Node::boundingBox() const {
   return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
 }
 
+Rect Node::hitBox() const {
+  const Rect box = boundingBox();
+  const Outsets& o = hitOutsets_;
+  return {box.minX() - o.left, box.minY() - o.bottom, box.size.width + o.left + o.right,
+          box.size.height + o.bottom + o.top};
+}
+
 Rect Node::worldBoundingBox() const {
   return nodeToWorldTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
 }

@@ -105,6 +105,24 @@ class Node : public Target {
   // The same in world space.
   Rect worldBoundingBox() const;
 
+  // Touch targets. A touchable node is a piece a child taps (a button, a tool, an arrow); its
+  // hit box is its bounding box grown by the outsets the scene's hit areas gave it (see
+  // HitAreas), in its parent's space: where a tap on it counts.
+  struct Outsets {
+    float left = 0, right = 0, bottom = 0, top = 0;
+  };
+  void setTouchable(bool touchable) { touchable_ = touchable; }
+  bool isTouchable() const { return touchable_; }
+  // Whether it takes a touch now (a menu item of a disabled menu does not).
+  virtual bool takesTouchesNow() const { return touchable_; }
+  void setHitOutsets(Outsets o) { hitOutsets_ = o; }
+  Outsets hitOutsets() const { return hitOutsets_; }
+  Rect hitBox() const;
+  // A node whose touchables share the screen only among themselves (a popup over a scene):
+  // their hit areas are settled apart from those of the rest. A scene is one.
+  void setHitGroup(bool group) { hitGroup_ = group; }
+  virtual bool isHitGroup() const { return hitGroup_; }
+
   // Lifecycle. onEnter starts timers and actions; onExit freezes them.
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();
@@ -172,6 +190,9 @@ class Node : public Target {
   bool ignoreAnchor_ = false;
   bool cascadeOpacity_ = false;
   bool running_ = false;
+  bool touchable_ = false;
+  bool hitGroup_ = false;
+  Outsets hitOutsets_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Services.h"
+#include "engine/scene/HitAreas.h"
 
 namespace engine {
 
@@ -24,6 +25,11 @@ void Scene::leaveStage() {
 }
 
 void Scene::drawStage(Renderer& renderer) { visit(renderer, AffineTransform{}); }
+
+void Scene::settleHitAreas(float minimumSide) {
+  const ScreenFit& screen = Services::director().screen();
+  HitAreas::Settle(*this, minimumSide, screen.visible(), screen.safe());
+}
 
 std::shared_ptr<Scene> Scene::wrapping(std::shared_ptr<Node> layer) {
   auto scene = create();

@@ -15,6 +15,7 @@ class Scene : public Node, public Stage {
   // A new scene holding `layer`; an empty one when the layer could not be made.
   static std::shared_ptr<Scene> wrapping(std::shared_ptr<Node> layer);
   const char* className() const override { return "Scene"; }
+  bool isHitGroup() const override { return true; }
   // How logs name the scene: a plain scene goes by the class of the layer it wraps.
   std::string displayName() const;
 
@@ -22,6 +23,7 @@ class Scene : public Node, public Stage {
   void leaveStage() override;
   void drawStage(Renderer& renderer) override;
   void screenChanged() override { onScreenChanged(); }
+  void settleHitAreas(float minimumSide) override;
   std::string stageName() const override { return displayName(); }
 };
 

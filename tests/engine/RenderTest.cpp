@@ -292,6 +292,46 @@ TEST_F(RenderTest, AStillLayerShowsItsChildrenAsOnePictureAndDrawsThemStraightWh
   expectPixel(frame(), 20, 20, {128, 128, 255, 255}, 3, "the window, from the new picture");
 }
 
+// A window wider than the design: the design area is fitted by its height (2 pixels a point
+// both ways), centred, and the window either side shows the scene beyond it, also through a
+// still layer's picture, rather than bars or a stretch.
+TEST_F(RenderTest, AWindowOfAnotherShapeShowsTheSceneRoundTheDesignAreaUnstretched) {
+  Services::director().setDesignSize({20, 40});  // shown 40 pixels wide, from pixel 20
+  ASSERT_EQ(Services::director().screen().visible(), (Rect{-10, 0, 40, 40}));
+  solid("red", 10, 10, 255, 0, 0);
+  solid("blue", 10, 10, 0, 0, 255);
+  solid("white", 20, 20, 255, 255, 255);
+  auto square = [&](const char* picture, Vec2 at, Node* parent) {
+    Sprite* s = parent->addChild(Sprite::create(SpriteFrame::fromFile(picture)));
+    s->setAnchorPoint({0, 0});
+    s->setPosition(at);
+    return s;
+  };
+  square("red", {0, 0}, scene);                     // the design area's corner
+  square("blue", {-10, 35}, scene);                 // beyond it, at the window's top-left
+  Sprite* white = square("white", {5, 15}, scene);  // 10 points square
+  Image shot = frame();
+  expectPixel(shot, 21, 78, {255, 0, 0, 255}, 2, "the design area's corner, 20 pixels in");
+  expectPixel(shot, 19, 78, {0, 0, 0, 255}, 2, "left of it, nothing drawn there");
+  expectPixel(shot, 1, 1, {0, 0, 255, 255}, 2, "the scene beyond the design area");
+  int across = 0, down = 0;
+  for (int x = 0; x < kPixels; ++x) across += shot.at(x, 40)[0] == 255 && shot.at(x, 40)[2] == 255;
+  for (int y = 0; y < kPixels; ++y) down += shot.at(40, y)[0] == 255 && shot.at(40, y)[2] == 255;
+  EXPECT_EQ(across, 20) << "a square stays square";
+  EXPECT_EQ(down, 20);
+  scene->removeChild(white);
+
+  // Through a still layer's picture: all the window, the design area's sides too.
+  StillLayer* still = scene->addChild(StillLayer::create(), -1);
+  square("blue", {-10, 0}, still);
+  square("red", {25, 0}, still);
+  for (int i = 0; i < 12; ++i) frame();
+  shot = frame();
+  ASSERT_TRUE(still->showsPicture());
+  expectPixel(shot, 1, 78, {0, 0, 255, 255}, 2, "the picture's left, beyond the design area");
+  expectPixel(shot, 78, 78, {255, 0, 0, 255}, 2, "and its right");
+}
+
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
   events.clear();
   EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";

@@ -19,6 +19,9 @@ class Display {
   virtual void present(Director& director) = 0;
   // The last frame presented, upright; nothing where frames are not drawn.
   virtual std::optional<Image> capture() = 0;
+  // The window takes another size, as a window dragged or a screen folded does; its drawable
+  // pixels, or nothing where it cannot.
+  virtual std::optional<Size> resize(Size /*pixels*/) { return std::nullopt; }
 };
 
 // Draws nothing; the renderer only counts.
@@ -27,6 +30,7 @@ class NullDisplay : public Display {
   Renderer& renderer() override { return renderer_; }
   void present(Director& director) override;
   std::optional<Image> capture() override { return std::nullopt; }
+  std::optional<Size> resize(Size pixels) override { return pixels; }
 
  private:
   NullRenderer renderer_;

@@ -34,6 +34,20 @@ bool parseSize(const std::string& text, Size& out) {
   }
 }
 
+// Four whole numbers of pixels, "LEFT,TOP,RIGHT,BOTTOM", leaving some of the window.
+bool parseInsets(const std::string& text, Size window, Insets& out) {
+  long v[4] = {};
+  size_t from = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', from) : text.size();
+    if (comma == std::string::npos || !wholeNumberIn(text.substr(from, comma - from), 0, 8192, v[i])) return false;
+    from = comma + 1;
+  }
+  if (v[0] + v[2] >= window.width || v[1] + v[3] >= window.height) return false;
+  out = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
+  return true;
+}
+
 bool isLanguageCode(const std::string& code) {
   if (code.size() < 2 || code.size() > 8) return false;
   for (char c : code) {
@@ -47,6 +61,7 @@ bool isLanguageCode(const std::string& code) {
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
   LaunchOptions o;
   o.language = environmentLanguage();
+  std::string insets;  // read once the window's size is known
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     if (i + 1 >= args.size()) {
@@ -76,6 +91,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         return std::nullopt;
       }
       o.sizeGiven = true;
+    } else if (flag == "--insets") {
+      insets = value;
     } else if (flag == "--lang") {
       if (!isLanguageCode(value)) {
         error = "--lang wants a lower-case language code such as en or ko";
@@ -117,6 +134,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
       error = "unknown option " + flag;
       return std::nullopt;
     }
+  }
+  if (!insets.empty() && !parseInsets(insets, o.windowSize, o.insets)) {
+    error = "--insets wants LEFT,TOP,RIGHT,BOTTOM in whole pixels, leaving some of the window";
+    return std::nullopt;
   }
   if (o.girl != 0 && o.start.empty()) {
     error = "--girl needs --start: the girl is chosen in the menus otherwise";

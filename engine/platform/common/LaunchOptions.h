@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/ScreenFit.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct LaunchOptions {
   std::string outDir = ".";
   Size windowSize{640, 1136};
   bool sizeGiven = false;  // --size was on the command line
+  // The system bars' and display cutout's insets of the window, in pixels (--insets L,T,R,B).
+  Insets insets;
   std::string language;
   uint64_t seed = 1;
   std::string writableDir;

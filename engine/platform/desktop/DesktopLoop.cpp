@@ -152,7 +152,8 @@ int runDesktop(const LaunchOptions& options, const AppDescription& description,
   }
   Random::shared().reseed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   Device::setLanguageCode(options.language);
-  Services::director().setWindowSize(display->drawableSize());
+  // A desktop window has no system bars over it; --insets tries a device's.
+  Services::director().setScreen(display->drawableSize(), options.insets);
   int status = 0;
   if (auto app = makeApp(options)) {
     app->applicationDidFinishLaunching();

@@ -47,6 +47,11 @@ Size SdlDisplay::drawableSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::optional<Size> SdlDisplay::resize(Size pixels) {
+  SDL_SetWindowSize(window_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  return drawableSize();
+}
+
 void SdlDisplay::draw(Director& director) {
   const Size px = drawableSize();
   renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.screen().visible());

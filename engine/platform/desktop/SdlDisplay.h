@@ -25,6 +25,7 @@ class SdlDisplay : public Display {
   // bound the frames queued offscreen): what a benchmark times as the main thread's part.
   void draw(Director& director);
   std::optional<Image> capture() override;
+  std::optional<Size> resize(Size pixels) override;
   SDL_Window* window() const { return window_; }
   // Pixels of the drawable area, which may differ from the window size on high-density screens.
   Size drawableSize() const;

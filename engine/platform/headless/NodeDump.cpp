@@ -1,12 +1,18 @@
 #include "engine/platform/headless/NodeDump.h"
 
 #include "engine/base/Json.h"
+#include "engine/scene/HitAreas.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-void dump(const Node& node, std::string& out, int depth) {
+std::string rectJson(const Rect& r) {
+  return "[" + json::number(r.origin.x) + "," + json::number(r.origin.y) + "," + json::number(r.size.width) + "," +
+         json::number(r.size.height) + "]";
+}
+
+void dump(const Node& node, std::string& out, int depth, const std::string& extra, const Rect& screen) {
   const std::string pad(static_cast<size_t>(depth) * 2, ' ');
   const Rect box = node.worldBoundingBox();
   out += pad + "{\"class\":" + json::quote(node.className());
@@ -19,14 +25,18 @@ void dump(const Node& node, std::string& out, int depth) {
   out += ",\"rotation\":" + json::number(node.rotation());
   out += ",\"opacity\":" + std::to_string(node.opacity());
   out += std::string(",\"visible\":") + (node.isVisible() ? "true" : "false");
-  out += ",\"box\":[" + json::number(box.origin.x) + "," + json::number(box.origin.y) + "," +
-         json::number(box.size.width) + "," + json::number(box.size.height) + "]";
+  out += ",\"box\":" + rectJson(box);
+  if (node.isVisibleInTree() && HitAreas::TakesPart(node, screen)) {
+    const AffineTransform parentToWorld = node.parent() ? node.parent()->nodeToWorldTransform() : AffineTransform{};
+    out += ",\"hit\":" + rectJson(parentToWorld.apply(node.hitBox()));
+  }
+  if (node.isHitGroup()) out += ",\"hit_group\":true";
   out += ",\"running_actions\":" + std::to_string(node.numberOfRunningActions());
-  out += ",\"children\":[";
+  out += extra + ",\"children\":[";
   const auto& kids = node.children();
   if (!kids.empty()) out += "\n";
   for (size_t i = 0; i < kids.size(); ++i) {
-    dump(*kids[i], out, depth + 1);
+    dump(*kids[i], out, depth + 1, "", screen);
     if (i + 1 < kids.size()) out += ",";
     out += "\n";
   }
@@ -36,9 +46,9 @@ void dump(const Node& node, std::string& out, int depth) {
 
 }  // namespace
 
-std::string dumpNodeTree(const Node& root) {
+std::string dumpNodeTree(const Node& root, const std::string& rootFields, const Rect& screen) {
   std::string out;
-  dump(root, out, 0);
+  dump(root, out, 0, rootFields.empty() ? "" : "," + rootFields, screen);
   return out + "\n";
 }
 

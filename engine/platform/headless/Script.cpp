@@ -31,6 +31,7 @@ const std::map<std::string, Shape>& shapes() {
       {"kill", {K::Kill, 0, false}},
       {"shot", {K::Shot, 0, true}},
       {"dump", {K::Dump, 0, true}},
+      {"screen", {K::Screen, 6, false}},
   };
   return table;
 }
@@ -85,6 +86,15 @@ std::string echoed(const std::string& text) {
 // What is wrong with the numbers of a line, or nothing.
 std::string outOfBounds(const ScriptCommand& cmd) {
   using K = ScriptCommand::Kind;
+  if (cmd.kind == K::Screen) {
+    const auto& n = cmd.numbers;
+    if (n[0] < 16 || n[1] < 16 || n[0] > 8192 || n[1] > 8192) return "a window of 16 to 8192 pixels a side";
+    if (std::any_of(n.begin() + 2, n.end(), [](float v) { return v < 0; }) || n[2] + n[4] >= n[0] ||
+        n[3] + n[5] >= n[1]) {
+      return "insets of no less than nothing, leaving some of the window";
+    }
+    return {};
+  }
   const bool timed = cmd.kind == K::Wait || cmd.kind == K::Drag;
   const size_t points = timed ? cmd.numbers.size() - 1 : cmd.numbers.size();
   for (size_t i = 0; i < points; ++i) {
@@ -148,8 +158,12 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error,
         cmd.text = args[1];
         args.erase(args.begin(), args.begin() + 2);
       }
+      // A screen without insets has none.
+      if (cmd.kind == ScriptCommand::Kind::Screen && args.size() == 2) args.insert(args.end(), 4, "0");
       if (static_cast<int>(args.size()) != it->second.numbers) {
-        return fail("expected " + std::to_string(it->second.numbers) + " numbers");
+        return fail(cmd.kind == ScriptCommand::Kind::Screen
+                        ? std::string("expected: screen WIDTH HEIGHT [LEFT TOP RIGHT BOTTOM], in pixels")
+                        : "expected " + std::to_string(it->second.numbers) + " numbers");
       }
       for (const auto& a : args) {
         float v = 0;

@@ -8,11 +8,13 @@ namespace engine {
 
 // One line of a runner script.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Kill, Shot, Dump };
+  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Kill, Shot, Dump, Screen };
   Kind kind = Kind::Wait;
   int line = 0;
-  std::vector<float> numbers;  // seconds or canvas points, in the order the command takes them
-  std::string text;            // file name, the host method, or a finger's phase (down, move, up)
+  // Seconds or canvas points, in the order the command takes them; for `screen`, the window's
+  // pixels across and down and its four insets (left, top, right, bottom).
+  std::vector<float> numbers;
+  std::string text;  // file name, the host method, or a finger's phase (down, move, up)
   std::string hostArgument;
   int finger = 0;  // the touch id
 

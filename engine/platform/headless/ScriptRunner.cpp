@@ -98,7 +98,7 @@ int ScriptRunner::start(const AppFactory& makeApp) {
   Device::setLanguageCode(options_.language);
 
   Director& director = Services::director();
-  director.setWindowSize(options_.windowSize);
+  director.setScreen(options_.windowSize, options_.insets);
   app_ = makeApp(options_);
   // The factory says on stderr why it refused the options (a start it does not have).
   if (!app_) return 2;
@@ -128,6 +128,18 @@ int ScriptRunner::run(const Script& script, const AppFactory& makeApp) {
 }
 
 namespace {
+
+// The window, its safe area and the design area's place in it, for a dump.
+std::string screenJson(const ScreenFit& screen) {
+  auto rect = [](const Rect& r) {
+    return "[" + json::number(r.origin.x) + "," + json::number(r.origin.y) + "," + json::number(r.size.width) + "," +
+           json::number(r.size.height) + "]";
+  };
+  const Size w = screen.windowPixels();
+  return "\"screen\":{\"window\":[" + json::number(w.width) + "," + json::number(w.height) +
+         "],\"visible\":" + rect(screen.visible()) + ",\"safe\":" + rect(screen.safe()) +
+         ",\"design_in_window\":" + rect(screen.designInWindow()) + "}";
+}
 
 // The name of what the player sees: the running scene's layer, or the scene a transition leads to.
 std::string sceneName(Scene* scene) {
@@ -299,9 +311,27 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       const std::string path = (fs::path(options_.outDir) / cmd.text).string();
       return image->savePng(path);
     }
+    case K::Screen: {
+      // The window changes shape (a fold, a split screen dragged, a taskbar shown), as a
+      // device tells the game between two frames.
+      const auto drawn = display_->resize({n[0], n[1]});
+      if (!drawn) {
+        std::fprintf(stderr, "line %d: this display cannot change its size\n", cmd.line);
+        return false;
+      }
+      options_.windowSize = *drawn;
+      Director& director = Services::director();
+      director.setScreen(*drawn, {n[2], n[3], n[4], n[5]});
+      frame();
+      break;
+    }
     case K::Dump: {
-      Scene* scene = Services::director().runningScene();
-      return writeOutput(cmd.text, scene ? dumpNodeTree(*scene) : std::string("null\n"));
+      Director& director = Services::director();
+      Scene* scene = director.runningScene();
+      if (!scene) return writeOutput(cmd.text, "null\n");
+      // The hit areas as the next finger down would find them, and the screen they are on.
+      if (!director.isInTransition()) scene->settleHitAreas(director.minimumHitSide());
+      return writeOutput(cmd.text, dumpNodeTree(*scene, screenJson(director.screen()), director.screen().visible()));
     }
   }
   return true;
