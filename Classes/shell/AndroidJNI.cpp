@@ -120,6 +120,14 @@ JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSurface
   loop().surfaceChanged(width, height);
 }
 
+// The system bars' and display cutout's insets over the surface, in its pixels.
+JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeSafeInsets(JNIEnv* /*env*/, jclass /*cls*/,
+                                                                                    jint left, jint top, jint right,
+                                                                                    jint bottom) {
+  loop().safeInsets(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                    static_cast<float>(bottom));
+}
+
 JNIEXPORT void JNICALL Java_com_kestrix_ghoulglamparlor_GameNative_nativeDrawFrame(JNIEnv* /*env*/, jclass /*cls*/,
                                                                                    jdouble seconds) {
   loop().drawFrame(seconds);

@@ -11,6 +11,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -52,10 +53,13 @@ JNIEnv* env() {
 // A GL ES 2 context on a pbuffer, current on this thread: the host's drawing thread. A
 // second call loses the first context with everything in it, as Android may in the background.
 int g_surfaceWidth = kWidth, g_surfaceHeight = kHeight;
+// The insets the test gave the window (left, top, right, bottom pixels), bars and cutout met.
+std::array<float, 4> g_insets{};
 
 bool makeHeadlessContext(int width = kWidth, int height = kHeight) {
   g_surfaceWidth = width;
   g_surfaceHeight = height;
+  g_insets = {};
   setenv("EGL_PLATFORM", "surfaceless", 0);
   EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
@@ -89,6 +93,34 @@ bool makeHeadlessContext(int width = kWidth, int height = kHeight) {
   g_surface = surface;
   g_context = context;
   return surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT && eglMakeCurrent(display, surface, surface, context);
+}
+
+// The same context on a new surface of another size, as a window resized keeps its context.
+bool resizeHeadlessSurface(int width, int height) {
+  EGLConfig config;
+  EGLint count = 0;
+  const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES2_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_ALPHA_SIZE,
+                                  8,
+                                  EGL_NONE};
+  if (!eglChooseConfig(g_display, configAttribs, &config, 1, &count) || count < 1) return false;
+  const EGLint surfaceAttribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+  EGLSurface surface = eglCreatePbufferSurface(g_display, config, surfaceAttribs);
+  if (surface == EGL_NO_SURFACE || !eglMakeCurrent(g_display, surface, surface, g_context)) return false;
+  eglDestroySurface(g_display, g_surface);
+  g_surface = surface;
+  g_surfaceWidth = width;
+  g_surfaceHeight = height;
+  return true;
 }
 
 class HostEnvironment : public ::testing::Environment {
@@ -158,25 +190,44 @@ void drive(const char* method, const char* signature, Args... args) {
 
 void frames(int count) { drive("frames", "(I)V", static_cast<jint>(count)); }
 
-// The design area's rows on the surface: all of it, or fitted by width between two bars.
+// Where the design area lies on the surface (pixels from its bottom-left) and its pixels a
+// point: fitted by the smaller scale into what the insets leave, centred there.
+struct Fit {
+  float left, bottom, scale;
+};
+Fit designFit() {
+  const float w = g_surfaceWidth - g_insets[0] - g_insets[2], h = g_surfaceHeight - g_insets[1] - g_insets[3];
+  const float k = std::min(w / 320, h / 568);
+  return {std::floor(g_insets[0] + (w - 320 * k) / 2), std::floor(g_insets[3] + (h - 568 * k) / 2), k};
+}
+
+// The design area's rows on the surface: its first row from the bottom, and how many.
 std::pair<float, float> designRows() {
-  const float fitted = std::min<float>(g_surfaceHeight, std::round(g_surfaceWidth * 568.0f / 320.0f));
-  return {std::floor((g_surfaceHeight - fitted) / 2), fitted};
+  const Fit f = designFit();
+  return {f.bottom, 568 * f.scale};
+}
+
+// A design point in the surface's pixels from its top-left.
+std::pair<float, float> designPoint(float x, float y) {
+  const Fit f = designFit();
+  return {f.left + x * f.scale, g_surfaceHeight - f.bottom - y * f.scale};
 }
 
 // A point of the 768 x 1024 canvas in the surface's pixels from its top-left.
-std::pair<float, float> surfacePoint(float x, float y) {
-  const auto [bottom, rows] = designRows();
-  return {x / 768 * g_surfaceWidth, g_surfaceHeight - bottom - y / 1024 * rows};
+std::pair<float, float> surfacePoint(float x, float y) { return designPoint(x / 768 * 320, y / 1024 * 568); }
+
+// A tap at a surface pixel (from the top-left).
+void tapPixel(float px, float py) {
+  drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(7), px, py);
+  frames(1);
+  drive("touch", "(IIFF)V", static_cast<jint>(1), static_cast<jint>(7), px, py);
+  frames(1);
 }
 
 // A tap at a point of the 768 x 1024 canvas.
 void tap(float x, float y) {
   const auto [px, py] = surfacePoint(x, y);
-  drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(7), px, py);
-  frames(1);
-  drive("touch", "(IIFF)V", static_cast<jint>(1), static_cast<jint>(7), px, py);
-  frames(1);
+  tapPixel(px, py);
 }
 
 // HostDriver.method(signature, arg...) answering a string; "" for null.
@@ -294,6 +345,13 @@ int litPixels(int row = -1) {
 }
 
 void start() { drive("start", "(II)V", static_cast<jint>(g_surfaceWidth), static_cast<jint>(g_surfaceHeight)); }
+
+// A Java int[] of `values` (a local reference, freed with the call's frame).
+jintArray intArray(std::initializer_list<jint> values) {
+  jintArray a = env()->NewIntArray(static_cast<jsize>(values.size()));
+  env()->SetIntArrayRegion(a, 0, static_cast<jsize>(values.size()), values.begin());
+  return a;
+}
 
 // The pixel size the platform's text engine was asked to set `text` at; 0 if it was not.
 int textPixels(const std::string& calls, const std::string& text) {
@@ -440,8 +498,9 @@ TEST(AndroidHost, AGameWithNoSettingsFileStartsFromTheHostsCopy) {
       << "the language the player picked before (Korean), not the device's French";
 }
 
-// A 1080 x 2400 phone: the design fitted by its width (a circle stays a circle) between two
-// bars, touches mapped the same way, and label text set at the surface's 3.375 pixels a point.
+// A 1080 x 2400 phone: the design fitted by its width (a circle stays a circle), the rows above
+// and below it showing more of the scene (not its edge rows drawn out), touches mapped the same
+// way, and label text set at the surface's 3.375 pixels a point.
 TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity) {
   ASSERT_TRUE(makeHeadlessContext(1080, 2400));
   start();
@@ -451,10 +510,11 @@ TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity
   EXPECT_EQ(bottom, 241);
   EXPECT_EQ(rows, 1917);
   EXPECT_GT(litPixels(), 1080 / 2) << "the scene is drawn";
-  // The bars carry on the scene's own edge rows rather than a black band.
-  EXPECT_EQ(rowPixels(5), rowPixels(static_cast<int>(bottom))) << "the bar below it";
-  EXPECT_EQ(rowPixels(2400 - 5), rowPixels(static_cast<int>(bottom + rows) - 1)) << "and the one above";
-  EXPECT_GT(litPixels(5), 0);
+  // Beyond the design area: more of the scene, lit, and not its edge row over and over.
+  EXPECT_GT(litPixels(5), 1080 / 2) << "below it";
+  EXPECT_GT(litPixels(2400 - 5), 1080 / 2) << "above it";
+  EXPECT_NE(rowPixels(5), rowPixels(static_cast<int>(bottom))) << "the row below is not the edge row again";
+  EXPECT_NE(rowPixels(2400 - 5), rowPixels(static_cast<int>(bottom + rows) - 1)) << "nor the one above";
   tap(384, 100);  // play
   frames(3.5 * 60);
   ASSERT_EQ(count(R"("name":"CharacterSelection")"), 1u) << "the touch lands on what is shown:\n" << eventsText();
@@ -463,6 +523,67 @@ TEST(AndroidHost, ATallPhoneKeepsTheDesignsProportionsAndSetsTextAtItsOwnDensity
   const std::string calls = serviceCalls();
   ASSERT_EQ(count(R"("name":"LevelSelection")"), 1u) << eventsText();
   EXPECT_EQ(textPixels(calls, "Salon de coiffure"), 101) << "30 points at 3.375 pixels a point:\n" << calls;
+  EXPECT_EQ(count("missing_asset"), 0u);
+}
+
+// The window's insets as Android 15 gives an app drawn edge to edge: a tablet's 48 dp
+// navigation bar and a cutout at the top. The design shrinks into what they leave, so the
+// salon's tool tray stands clear of the bar and is hit where it is drawn (and not where it
+// would be drawn were the insets ignored); then the window changes size mid-activity (a split
+// screen dragged) with new insets, and the salon goes on as it was, re-laid on the new shape.
+TEST(AndroidHost, TheTrayKeepsClearOfTheBarsAndCutoutAndASizeChangeKeepsTheActivity) {
+  ASSERT_TRUE(makeHeadlessContext(1536, 2048));
+  start();
+  EXPECT_NE(serviceCalls().find("window.decorFitsSystemWindows false"), std::string::npos)
+      << "the host lays its window out edge to edge";
+  const int navigationBar = 96, cutout = 80;  // 48 dp and 40 dp at 2 pixels a dp
+  drive("insets", "([I[I)V", intArray({0, 0, 0, navigationBar}), intArray({0, cutout, 0, 0}));
+  g_insets = {0, static_cast<float>(cutout), 0, static_cast<float>(navigationBar)};
+  frames(4.5 * 60);
+  ASSERT_EQ(count(R"("name":"Main_Screen")"), 1u) << eventsText();
+  EXPECT_EQ(count(R"("event":"screen")"), 0u) << "insets that come with the surface are the first screen's";
+  const auto [bottom, rows] = designRows();
+  EXPECT_GE(bottom, navigationBar) << "the design area stands on the bar";
+  EXPECT_LE(bottom + rows, 2048 - cutout) << "and under the cutout";
+  EXPECT_GT(litPixels(navigationBar / 2), 1536 / 2) << "the scene runs on under the bar";
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  tap(384, 600);  // the first girl
+  frames(3.5 * 60);
+  tap(225, 680);  // the salon
+  frames(4 * 60);
+  ASSERT_EQ(count(R"("name":"HairSalon")"), 1u) << eventsText();
+
+  // The tray's page arrow (its picture at design point 306, 103): its drawn place is above the
+  // bar; where it would be drawn with no insets, a tap finds nothing.
+  const auto [arrowX, arrowY] = designPoint(306, 103);
+  EXPECT_LT(arrowY, 2048 - navigationBar) << "the arrow is clear of the bar";
+  const std::array<float, 4> kept = g_insets;
+  g_insets = {};
+  const auto [unsafeX, unsafeY] = designPoint(306, 103);
+  g_insets = kept;
+  const size_t clicks = count(R"("file":"other sound.mp3")");
+  tapPixel(unsafeX, unsafeY + 40);  // where the arrow would be without the bars, and not is
+  frames(30);
+  EXPECT_EQ(count(R"("file":"other sound.mp3")"), clicks) << "nothing there";
+  tapPixel(arrowX, arrowY);
+  frames(30);
+  EXPECT_EQ(count(R"("file":"other sound.mp3")"), clicks + 1) << "page 2, hit where drawn:\n" << eventsText();
+
+  // The window becomes a split screen's half with its own bars: the same salon, re-laid.
+  ASSERT_TRUE(resizeHeadlessSurface(1080, 1100));
+  g_insets = {0, 0, 0, 63};
+  drive("resize", "(II)V", static_cast<jint>(1080), static_cast<jint>(1100));
+  drive("insets", "([I[I)V", intArray({0, 0, 0, 63}), intArray({0, 0, 0, 0}));
+  frames(30);
+  EXPECT_EQ(count(R"("name":"HairSalon")"), 1u) << "no new scene: the activity goes on";
+  EXPECT_EQ(count(R"("event":"screen","width":1080,"height":1100)"), 2u) << "the new size, then its insets:\n"
+                                                                         << eventsText();
+  EXPECT_GT(litPixels(), 1080 / 2) << "drawn at the new size";
+  const auto [nextX, nextY] = designPoint(306, 103);
+  tapPixel(nextX, nextY);
+  frames(30);
+  EXPECT_EQ(count(R"("file":"other sound.mp3")"), clicks + 2) << "page 3: the page it was on is kept";
   EXPECT_EQ(count("missing_asset"), 0u);
 }
 

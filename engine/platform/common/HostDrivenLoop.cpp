@@ -20,6 +20,8 @@ bool HostDrivenLoop::surfaceCreated(int pixelWidth, int pixelHeight) {
   if (!rendererReady_) {
     rendererReady_ = renderer_.init();  // logs why not
     if (!rendererReady_) return false;
+    // Insets the host learnt before the surface came are the game's from its first frame.
+    Services::director().setSafeInsets(insets_);
     lifecycle_.surfaceCreated(pixelWidth, pixelHeight, nullptr);
     followSurfaceDensity();
     return true;
@@ -34,6 +36,13 @@ void HostDrivenLoop::surfaceChanged(int pixelWidth, int pixelHeight) {
   height_ = pixelHeight;
   if (!started()) return;
   Services::director().setWindowSize({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  followSurfaceDensity();
+}
+
+void HostDrivenLoop::safeInsets(float left, float top, float right, float bottom) {
+  insets_ = {left, top, right, bottom};
+  if (!started()) return;
+  Services::director().setSafeInsets(insets_);
   followSurfaceDensity();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/ScreenFit.h"
 #include "engine/platform/common/SurfaceLifecycle.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/runtime/Touch.h"
@@ -23,6 +24,9 @@ class HostDrivenLoop {
   // its context in the background) rebuilds every GL object. False if nothing can draw.
   bool surfaceCreated(int pixelWidth, int pixelHeight);
   void surfaceChanged(int pixelWidth, int pixelHeight);
+  // The insets of the system bars and display cutout over the surface, in its pixels, as the
+  // host learns them (before the surface, or whenever they change: a fold, the taskbar).
+  void safeInsets(float left, float top, float right, float bottom);
   // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
   // does not fast-forward), then the drawing, which is made whether time passed or not.
   void drawFrame(double dt);
@@ -49,6 +53,7 @@ class HostDrivenLoop {
   bool paused_ = false;
   int width_ = 0;
   int height_ = 0;
+  Insets insets_;
 };
 
 }  // namespace engine

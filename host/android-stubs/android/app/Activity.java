@@ -4,8 +4,15 @@ import android.content.Context;
 import android.os.Bundle;
 import android.view.MotionEvent;
 import android.view.View;
+import android.view.Window;
 
 public class Activity extends Context {
+  private final Window window = new Window();
+
+  public Window getWindow() {
+    return window;
+  }
+
   protected void onCreate(Bundle savedInstanceState) {}
 
   protected void onPause() {}
@@ -20,7 +27,9 @@ public class Activity extends Context {
     return false;
   }
 
-  public void setContentView(View view) {}
+  public void setContentView(View view) {
+    window.setContent(view);
+  }
 
   public void runOnUiThread(Runnable work) {
     work.run();

@@ -37,6 +37,19 @@ public final class HostDriver {
   }
 
   /**
+   * The window reports new insets, in pixels: the system bars' (left, top, right, bottom) and the
+   * display cutout's safe insets.
+   */
+  public static void insets(int[] bars, int[] cutout) {
+    activity
+        .getWindow()
+        .standInInsets(
+            new android.view.WindowInsets(
+                android.graphics.Insets.of(bars[0], bars[1], bars[2], bars[3]),
+                android.graphics.Insets.of(cutout[0], cutout[1], cutout[2], cutout[3])));
+  }
+
+  /**
    * Frames at 1/60 s. Before each, what the platform's thread posted (loads done, the music
    * prepared) is delivered, as a device would have it by then, and the work queued for the
    * drawing thread runs.

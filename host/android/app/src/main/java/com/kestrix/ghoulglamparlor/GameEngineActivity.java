@@ -30,6 +30,7 @@ public class GameEngineActivity extends Activity {
     super.onCreate(savedInstanceState);
     EngineSupport.attach(this);
     SoundService.attach(this);
+    SafeArea.drawEdgeToEdge(this);
     showLoading();
     // The first start copies some megabytes: never on the UI thread.
     new Thread(
@@ -65,6 +66,7 @@ public class GameEngineActivity extends Activity {
       view.setEGLContextClientVersion(2);
       view.setPreserveEGLContextOnPause(true);
       view.setRenderer(new GameRenderer(FrameClock.system(), this::rendererFailed));
+      SafeArea.follow(view);
       setContentView(view);
       if (resumed) onGameResumed();
     } finally {

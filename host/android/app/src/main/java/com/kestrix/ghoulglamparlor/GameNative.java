@@ -16,6 +16,9 @@ final class GameNative {
 
   static native void nativeSurfaceChanged(int width, int height);
 
+  /** The insets of the system bars and the display cutout over the surface, in its pixels. */
+  static native void nativeSafeInsets(int left, int top, int right, int bottom);
+
   /** One frame, {@code seconds} after the last one. */
   static native void nativeDrawFrame(double seconds);
 
