@@ -49,7 +49,9 @@ std::string damaged(const std::string& file, Damage damage) {
     case Damage::Truncated: return good.substr(0, good.size() / 2);
     case Damage::RandomBytes: return randomBytes(5000, 7);
     case Damage::WrongFormat:
-      return slurp(fs::path(GGP_ASSET_DIR) / (picture ? "ToolCompleteParticle.plist" : "Main_panel.png"));
+      // A small picture: SDL_mixer's MP3 reader, which searches a file for frames, opened the
+      // main screen's ledge (a large picture) as music without a word.
+      return slurp(fs::path(GGP_ASSET_DIR) / (picture ? "ToolCompleteParticle.plist" : "PopUp_Close.png"));
     case Damage::Huge: return picture ? hugePngHeader() : randomBytes(5'000'000, 9);
   }
   return {};
