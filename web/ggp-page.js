@@ -4,8 +4,6 @@
 'use strict';
 
 var GGPPage = {
-  kDesignWidth: 768,
-  kDesignHeight: 1024,
   kAssets: '/assets',
   canvas: null,
   started: false,
@@ -55,26 +53,77 @@ var GGPPage = {
     return Promise.all(loads);
   },
 
-  // On a screen taller than the design the canvas takes the whole window and the game draws
-  // its own bars; on a wider one it keeps the design's proportions, centred.
+  // The canvas takes the whole visible viewport at the screen's own pixel density: the game
+  // fits its design area into it by the smaller scale, never stretched, and draws its scene
+  // all round it. What the page knows of the screen, in canvas pixels.
   layout: function () {
     const canvas = GGPPage.canvas;
-    const width = window.innerWidth, height = window.innerHeight;
-    let cssWidth = width, cssHeight = height;
-    if (width * GGPPage.kDesignHeight > height * GGPPage.kDesignWidth) {
-      cssWidth = Math.round(height * GGPPage.kDesignWidth / GGPPage.kDesignHeight);
-    }
-    canvas.style.width = cssWidth + 'px';
-    canvas.style.height = cssHeight + 'px';
-    canvas.style.left = Math.floor((width - cssWidth) / 2) + 'px';
-    canvas.style.top = '0px';
+    const view = GGPPage.viewport();
+    canvas.style.width = view.width + 'px';
+    canvas.style.height = view.height + 'px';
+    canvas.style.left = view.left + 'px';
+    canvas.style.top = view.top + 'px';
     const ratio = window.devicePixelRatio || 1;
-    return {width: Math.max(1, Math.round(cssWidth * ratio)), height: Math.max(1, Math.round(cssHeight * ratio))};
+    const insets = GGPPage.safeInsets();
+    return {
+      width: Math.max(1, Math.round(view.width * ratio)),
+      height: Math.max(1, Math.round(view.height * ratio)),
+      insets: insets.map(function (v) { return Math.round(v * ratio); }),
+    };
+  },
+
+  // The visual viewport (what shows of the page, the on-screen keyboard and browser bars
+  // aside) in CSS pixels, else the window.
+  viewport: function () {
+    const v = window.visualViewport;
+    if (v) {
+      return {width: Math.round(v.width), height: Math.round(v.height), left: Math.round(v.offsetLeft),
+              top: Math.round(v.offsetTop)};
+    }
+    return {width: window.innerWidth, height: window.innerHeight, left: 0, top: 0};
+  },
+
+  // env(safe-area-inset-*) (a notch, a home bar, a rounded corner) in CSS pixels: left, top,
+  // right, bottom, read through an element padded by them.
+  safeInsets: function () {
+    let probe = document.getElementById('ggp-safe-area');
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'ggp-safe-area';
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+          'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) ' +
+          'env(safe-area-inset-left);';
+      document.body.appendChild(probe);
+    }
+    const style = getComputedStyle(probe);
+    return ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'].map(function (side) {
+      const v = parseFloat(style[side]);
+      return isFinite(v) && v > 0 ? v : 0;
+    });
+  },
+
+  // Tells the game the screen's safe area before it starts (its size comes with the start).
+  tellScreen: function (size) {
+    GGPPage.call('ggp_safe_insets', ['number', 'number', 'number', 'number'], size.insets);
+  },
+
+  // Tells the game of every new viewport, its size and safe area together (a rotation, the
+  // browser's bars, a split screen): it lays the scene out again as it stands.
+  followViewport: function () {
+    const changed = function () {
+      if (!GGPPage.running) return;
+      const size = GGPPage.layout();
+      GGPPage.call('ggp_screen', ['number', 'number', 'number', 'number', 'number', 'number'],
+                   [size.width, size.height].concat(size.insets));
+    };
+    window.addEventListener('resize', changed);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
   },
 
   start: function () {
     const size = GGPPage.layout();
     const language = (navigator.language || 'en').slice(0, 2).toLowerCase();
+    GGPPage.tellScreen(size);
     return GGPPage.call('ggp_start', ['number', 'number', 'string'], [size.width, size.height, language])
         .then(function (started) {
           if (!started) {
@@ -180,11 +229,7 @@ var GGPPage = {
       if (!GGPPage.running) return;
       GGPPage.call('ggp_visibility', ['number'], [document.hidden ? 0 : 1]);
     });
-    window.addEventListener('resize', function () {
-      if (!GGPPage.running) return;
-      const size = GGPPage.layout();
-      GGPPage.call('ggp_resize', ['number', 'number'], [size.width, size.height]);
-    });
+    GGPPage.followViewport();
     canvas.addEventListener('webglcontextlost', function (e) {
       // Asking for the context back: the game makes every GL object anew when it returns.
       e.preventDefault();

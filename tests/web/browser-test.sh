@@ -35,7 +35,7 @@ case "$step" in
     ;;
   tour)
     exec node tests/web/browser-tour.js --page build/web-test --desktop "$3" --script tests/web/tour.txt \
-      --out "$4" --modules "$modules" --chromium "$chromium"
+      --tablet tests/web/tablet.txt --out "$4" --modules "$modules" --chromium "$chromium"
     ;;
   gate)
     exec node tests/web/browser-gate.js --page build/web-test --modules "$modules" --chromium "$chromium"

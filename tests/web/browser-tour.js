@@ -1,7 +1,10 @@
 // The web build in a real browser: one scripted tour played by the desktop runner and by the
 // test page in headless Chromium, compared event for event and picture by picture.
 //   node browser-tour.js --page DIR --desktop BINARY --script FILE --out DIR --modules DIR
-//                        [--chromium PATH] [--size WxH] [--keep yes]
+//                        [--chromium PATH] [--size WxH] [--tablet FILE] [--keep yes]
+// The tour plays at a phone's size (--size); the --tablet script at a tablet's, 768 x 1024.
+// Before either, the page's own game is checked to fill a tablet viewport and then a phone's,
+// its safe area (env(safe-area-inset-*), as the browser is told to emulate) reaching the game.
 // Exit status 0 when every check holds, 1 when one fails (the pictures are then kept in
 // --out, as they always are with --keep), 2 when the test could not run at all.
 'use strict';
@@ -65,14 +68,16 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-function runDesktop(o, work) {
-  const writable = path.join(work, 'desktop-writable');
-  const out = path.join(work, 'desktop-out');
+const TABLET = '768x1024';
+
+function runDesktop(o, work, script = o.script, size = o.size, name = 'desktop') {
+  const writable = path.join(work, `${name}-writable`);
+  const out = path.join(work, `${name}-out`);
   fs.mkdirSync(writable, {recursive: true});
   fs.mkdirSync(out, {recursive: true});
-  const log = path.join(work, 'desktop.jsonl');
+  const log = path.join(work, `${name}.jsonl`);
   const run = childProcess.spawnSync(
-      o.desktop, ['run', '--script', o.script, '--out', out, '--log', log, '--size', o.size, '--lang', 'en', '--seed', '1',
+      o.desktop, ['run', '--script', script, '--out', out, '--log', log, '--size', size, '--lang', 'en', '--seed', '1',
        '--writable', writable],
       {env: Object.assign({}, process.env, {SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'}), encoding: 'utf8'});
   if (run.status !== 0) throw new Error(`the desktop run ended with ${run.status}: ${run.stderr}`);
@@ -101,10 +106,7 @@ async function runBrowser(o, work, consoleLines) {
     const page = await browser.newPage();
     page.on('console', (m) => consoleLines.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', (e) => consoleLines.push(`pageerror: ${e.message}`));
-    const {width, height} = sizeOf(o.size);
-    await page.setViewport({width, height});
-    await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
-    await page.waitForFunction('window.ggpReady === true', {timeout: 120000, polling: 200});
+    const viewports = await checkViewports(page, server);
     const script = fs.readFileSync(o.script, 'utf8');
     const tour = page.evaluate(async (scriptText, runOptions) => {
       const base64 = (bytes) => {
@@ -150,16 +152,86 @@ async function runBrowser(o, work, consoleLines) {
     const stalled = new Promise((resolve, reject) => {
       timer = setTimeout(() => reject(new Error(`the page's run did not end within ${TOUR_LIMIT_S} s`)), TOUR_LIMIT_S * 1000);
     });
+    let result;
     try {
-      return await Promise.race([tour, stalled]);
+      result = await Promise.race([tour, stalled]);
     } finally {
       clearTimeout(timer);
     }
+    result.viewports = viewports;
+    if (o.tablet) {
+      result.tablet = await page.evaluate(async (scriptText, runOptions) => {
+        const run = await window.ggpRunScript(scriptText, runOptions);
+        const files = {};
+        for (const [name, bytes] of Object.entries(run.files || {})) {
+          let s = '';
+          for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+          files[name] = btoa(s);
+        }
+        return {status: run.status, log: run.log, files};
+      }, fs.readFileSync(o.tablet, 'utf8'), {size: TABLET, lang: 'en', seed: 1, start: '', girl: 1});
+    }
+    return result;
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(userDataDir, {recursive: true, force: true});
   }
+}
+
+// The page's own game in a tablet's viewport, then a phone's with a notch and a home bar:
+// the canvas fills each (at the screen's density), and the game hears of each change with the
+// safe area the browser reports. What each check found.
+async function checkViewports(page, server) {
+  const found = [];
+  const screenLines = () => page.evaluate(() => window.ggpConsoleScreens || []);
+  await page.evaluateOnNewDocument(() => {
+    // The game's log goes to the console: its screen changes are kept for the test to read.
+    window.ggpConsoleScreens = [];
+    for (const level of ['log', 'warn']) {
+      const write = console[level].bind(console);
+      console[level] = (...args) => {
+        const text = args.join(' ');
+        if (text.includes('"event":"screen"')) window.ggpConsoleScreens.push(text);
+        write(...args);
+      };
+    }
+  });
+  await page.setViewport({width: 768, height: 1024, deviceScaleFactor: 1});
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await page.waitForFunction('window.ggpReady === true', {timeout: 120000, polling: 200});
+  const canvasOf = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return {width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height};
+  });
+  const tablet = await canvasOf();
+  found.push({ok: tablet.width === 768 && tablet.height === 1024 && tablet.cssWidth === 768,
+              what: `the canvas fills a tablet's viewport (${JSON.stringify(tablet)})`});
+  // A phone 390 x 844 at 3 pixels a point, its notch 47 and home bar 34 CSS pixels deep.
+  const client = await page.createCDPSession();
+  let insets = true;
+  try {
+    await client.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 47, bottom: 34, left: 0, right: 0}});
+  } catch (e) {
+    insets = false;  // an older browser: the size is still checked
+  }
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3});
+  await page.waitForFunction(
+      (want) => (window.ggpConsoleScreens || []).some((l) => l.includes(want)), {timeout: 30000, polling: 100},
+      '"width":1170,"height":2532');
+  const phone = await canvasOf();
+  found.push({ok: phone.width === 1170 && phone.height === 2532 && phone.cssWidth === 390,
+              what: `the canvas fills a phone's viewport at its density (${JSON.stringify(phone)})`});
+  const lines = await screenLines();
+  const last = JSON.parse(lines[lines.length - 1].slice(lines[lines.length - 1].indexOf('{')));
+  // 2532 - 3 * (47 + 34) rows are safe: fitted by its width, 1170 / 320 pixels a point, the
+  // design area's 568 points sit inside them, and the safe area runs 2289 / 3.656 points tall.
+  const safeHeight = (2532 - 3 * (47 + 34)) / (1170 / 320);
+  found.push({ok: !insets || Math.abs(last.safe_height - safeHeight) < 0.5,
+              what: insets ? `the game keeps to the safe area the browser reports (${lines[lines.length - 1]})`
+                           : 'this browser cannot emulate a safe area: only the size was checked'});
+  return found;
 }
 
 function sizeOf(text) {
@@ -174,9 +246,10 @@ async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ggp-browser-tour-'));
   const consoleLines = [];
   const started = Date.now();
-  let desktop, web;
+  let desktop, desktopTablet, web;
   try {
     desktop = runDesktop(o, work);
+    if (o.tablet) desktopTablet = runDesktop(o, work, o.tablet, TABLET, 'desktop-tablet');
     const desktopDone = Date.now();
     web = await runBrowser(o, work, consoleLines);
     console.log(`browser-tour: desktop run ${((desktopDone - started) / 1000).toFixed(1)} s, ` +
@@ -201,6 +274,7 @@ async function main() {
     console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
     if (!ok) failures.push(what);
   };
+  for (const v of web.viewports) check(v.ok, v.what);
   check(web.status === 0, `the page's run ended with status ${web.status}`);
   const uncaught = consoleLines.filter((l) => l.startsWith('pageerror:'));
   check(uncaught.length === 0, `the page raised ${uncaught.length} uncaught error(s)${uncaught.length ? ': ' + uncaught[0] : ''}`);
@@ -214,6 +288,18 @@ async function main() {
   check(!gate.offeredBeforeTheGate && gate.gateAsked, 'the share asked the parental gate before offering anything');
   check(gate.wrongAsked && !gate.wrongLetThrough && !gate.reopened,
         'a wrong answer at the gate lets nothing through and no gate opens again at once');
+
+  let tabletPictures = [];
+  if (o.tablet) {
+    const tablet = web.tablet;
+    check(tablet && tablet.status === 0, `the tablet run ended with status ${tablet && tablet.status}`);
+    for (const line of compare.logs(desktopTablet.log, tablet.log, false)) check(line.ok, `tablet: ${line.what}`);
+    const files = {};
+    for (const [name, b64] of Object.entries(tablet.files)) files[name] = Buffer.from(b64, 'base64');
+    tabletPictures = compare.pictures(desktopTablet.files, files);
+    for (const p of tabletPictures) check(p.ok, `tablet: ${p.what}`);
+    pictures.push(...tabletPictures);
+  }
 
   if (failures.length > 0 || o.keep === 'yes') {
     // The pictures beside the test's output, to look at.

@@ -19,13 +19,16 @@ function canonical(event) {
   return JSON.stringify(Object.keys(event).sort().reduce((o, k) => ((o[k] = event[k]), o), {}));
 }
 
-function logs(desktopText, webText) {
+// `whole`: the tour, which must be a long one (a shorter run is held to its events alone).
+function logs(desktopText, webText, whole = true) {
   const desktop = events(desktopText).map(canonical);
   const web = events(webText).map(canonical);
   const checks = [];
   const kinds = new Map();
   for (const e of desktop) kinds.set(JSON.parse(e).event, (kinds.get(JSON.parse(e).event) || 0) + 1);
-  checks.push({ok: desktop.length > 100 && kinds.get('scene') >= 10, what: `the desktop tour logged ${desktop.length} events in ${kinds.get('scene')} scenes`});
+  if (whole) {
+    checks.push({ok: desktop.length > 100 && kinds.get('scene') >= 10, what: `the desktop tour logged ${desktop.length} events in ${kinds.get('scene')} scenes`});
+  }
   const n = Math.min(desktop.length, web.length);
   let first = -1;
   for (let i = 0; i < n && first < 0; i++) if (desktop[i] !== web[i]) first = i;

@@ -39,6 +39,16 @@ void HostDrivenLoop::surfaceChanged(int pixelWidth, int pixelHeight) {
   followSurfaceDensity();
 }
 
+void HostDrivenLoop::screenChanged(int pixelWidth, int pixelHeight, Insets insets) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return;
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  insets_ = insets;
+  if (!started()) return;
+  Services::director().setScreen({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, insets_);
+  followSurfaceDensity();
+}
+
 void HostDrivenLoop::safeInsets(float left, float top, float right, float bottom) {
   insets_ = {left, top, right, bottom};
   if (!started()) return;

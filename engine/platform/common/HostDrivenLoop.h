@@ -27,6 +27,8 @@ class HostDrivenLoop {
   // The insets of the system bars and display cutout over the surface, in its pixels, as the
   // host learns them (before the surface, or whenever they change: a fold, the taskbar).
   void safeInsets(float left, float top, float right, float bottom);
+  // Both at once, where the host learns them together (a browser's viewport): one change.
+  void screenChanged(int pixelWidth, int pixelHeight, Insets insets);
   // One frame: `dt` seconds since the last one (a stall is cut to 0.1 s so that the game
   // does not fast-forward), then the drawing, which is made whether time passed or not.
   void drawFrame(double dt);

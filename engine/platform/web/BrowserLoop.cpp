@@ -63,6 +63,11 @@ void BrowserLoop::resize(int pixelWidth, int pixelHeight) {
   loop_.surfaceChanged(pixelWidth, pixelHeight);
 }
 
+void BrowserLoop::screenChanged(int pixelWidth, int pixelHeight, Insets insets) {
+  CanvasContext::setPixelSize(pixelWidth, pixelHeight);
+  loop_.screenChanged(pixelWidth, pixelHeight, insets);
+}
+
 void BrowserLoop::contextRestored() {
   if (!contextLost_) return;
   contextLost_ = false;
@@ -90,6 +95,16 @@ EMSCRIPTEN_KEEPALIVE void ggp_frame(double seconds) {
 
 EMSCRIPTEN_KEEPALIVE void ggp_resize(int width, int height) {
   if (auto* loop = engine::BrowserLoop::current()) loop->resize(width, height);
+}
+
+// The insets of the page's safe area, in canvas pixels; before ggp_start or at any change.
+EMSCRIPTEN_KEEPALIVE void ggp_safe_insets(float left, float top, float right, float bottom) {
+  if (auto* loop = engine::BrowserLoop::current()) loop->safeInsets(left, top, right, bottom);
+}
+
+// The viewport changed: the canvas's pixels and its safe area's insets, in one call.
+EMSCRIPTEN_KEEPALIVE void ggp_screen(int width, int height, float left, float top, float right, float bottom) {
+  if (auto* loop = engine::BrowserLoop::current()) loop->screenChanged(width, height, {left, top, right, bottom});
 }
 
 // phase: 0 down, 1 move, 2 up, 3 cancel; x, y in canvas pixels from the top-left corner.

@@ -21,6 +21,10 @@ class BrowserLoop {
   bool start(int pixelWidth, int pixelHeight);
   void frame(double seconds);
   void resize(int pixelWidth, int pixelHeight);
+  // The page's safe area: env(safe-area-inset-*) in canvas pixels (a notch, a home bar).
+  void safeInsets(float left, float top, float right, float bottom) { loop_.safeInsets(left, top, right, bottom); }
+  // A new viewport: the canvas's size and its safe area, at once.
+  void screenChanged(int pixelWidth, int pixelHeight, Insets insets);
   void touch(TouchPhase phase, int id, float x, float y, bool newGesture) { loop_.touch(phase, id, x, y, newGesture); }
   void backKey() { loop_.backKey(); }
   void hidden() { loop_.pause(); }

@@ -24,6 +24,13 @@ void WebGlDisplay::present(Director& director) {
   renderer_.endFrame();
 }
 
+std::optional<Size> WebGlDisplay::resize(Size pixels) {
+  width_ = static_cast<int>(pixels.width);
+  height_ = static_cast<int>(pixels.height);
+  CanvasContext::setPixelSize(width_, height_);
+  return pixels;
+}
+
 std::optional<Image> WebGlDisplay::capture() {
   // Drawing has no side effects: the frame is drawn again and read before the browser shows it.
   if (!Services::hasDirector()) return std::nullopt;

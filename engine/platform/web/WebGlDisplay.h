@@ -16,6 +16,7 @@ class WebGlDisplay : public Display {
   Renderer& renderer() override { return renderer_; }
   void present(Director& director) override;
   std::optional<Image> capture() override;
+  std::optional<Size> resize(Size pixels) override;
 
  private:
   WebGlDisplay() = default;
