@@ -170,7 +170,7 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Size points) {
 
 void GlRenderer::beginFrame(int pixelWidth, int pixelHeight, Rect shown) {
   targets_.clear();
-  targets_.push_back({0, pixelWidth, pixelHeight, shown.size, nullptr, shown.origin});
+  targets_.push_back({windowFramebuffer_, pixelWidth, pixelHeight, shown.size, nullptr, shown.origin});
   applyTarget(targets_.back());
   clearPending_ = true;
 }

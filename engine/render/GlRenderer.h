@@ -28,6 +28,9 @@ class GlRenderer : public Renderer {
   // (below and left of the origin too).
   void beginFrame(int pixelWidth, int pixelHeight, Rect shown);
   void endFrame();
+  // Where frames are drawn: the window's own framebuffer (0), or an offscreen one standing in
+  // for a window that has none of the size asked for.
+  void setWindowFramebuffer(uint32_t name) { windowFramebuffer_ = name; }
   // Waits until GL has drawn everything asked of it.
   void finish();
   // Before the drawing context may be lost (the app goes to the background): offscreen
@@ -89,6 +92,7 @@ class GlRenderer : public Renderer {
   uint32_t indexBuffer_ = 0;
   uint32_t whiteTexture_ = 0;
   int textureLimit_ = 0;
+  uint32_t windowFramebuffer_ = 0;
   std::vector<Vertex> vertices_;
   Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;

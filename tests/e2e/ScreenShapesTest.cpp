@@ -142,8 +142,8 @@ Found findRound(const Image& shot, const Image& picture, engine::Vec2 expected, 
   Found best{expected.x, expected.y, 1, 1e9};
   for (float dy = -6; dy <= 6; dy += 1) {
     for (float dx = -6; dx <= 6; dx += 1) {
-      const double e = mismatch(shot, picture, expected.x + dx, expected.y + dy, pixelsPerPicturePixel,
-                                pixelsPerPicturePixel);
+      const double e =
+          mismatch(shot, picture, expected.x + dx, expected.y + dy, pixelsPerPicturePixel, pixelsPerPicturePixel);
       if (e < best.error) best = {expected.x + dx, expected.y + dy, 1, e};
     }
   }
@@ -208,7 +208,8 @@ const fs::path& folderWithALook() {
     const fs::path d = fs::temp_directory_path() / ("ggp-shapes-look-" + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
-    const RunResult run = runScript("wait 3\ntap 713 939\nwait 3\n", startIn("P4_DressUp") + " --writable " + d.string());
+    const RunResult run =
+        runScript("wait 3\ntap 713 939\nwait 3\n", startIn("P4_DressUp") + " --writable " + d.string());
     EXPECT_EQ(run.status, 0) << run.errors;
     return d;
   }();
@@ -285,7 +286,8 @@ TEST_P(ScreenShapes, EverySceneFillsTheScreenUnstretchedWithItsButtonsSafeAndHit
       const char* side;
       int from, to;
       bool rows;
-    } strips[] = {{"above", 0, top, true}, {"below", bottom, h, true}, {"left", 0, left, false}, {"right", right, w, false}};
+    } strips[] = {
+        {"above", 0, top, true}, {"below", bottom, h, true}, {"left", 0, left, false}, {"right", right, w, false}};
     for (const auto& s : strips) {
       const int depth = s.to - s.from;
       if (depth < 8) continue;
@@ -318,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Every, ScreenShapes,
                                            "1080x1100",
                                            // A tablet's 24 dp status bar and 48 dp navigation bar, a
                                            // phone's cutout and gesture bar.
-                                           "1536x2048+0,48,0,96", "1080x2400+0,110,0,63"),
+                                           "1536x2048+0,48,0,96", "1080x2400+0,110,0,63",
+                                           // A desktop window dragged to a landscape shape.
+                                           "1600x900"),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -420,6 +424,72 @@ TEST(TouchTargets, TheRuleFailsAreasLeftSmallWithRoomAndAreasThatOverlap) {
                {"right", {150, 100, 40, 40}, {140, 90, 60, 60}, 1},
                {"corner", {0, 0, 60, 30}, {0, 0, 60, 60}, 1}};
   EXPECT_TRUE(hitAreaFaults(d).empty()) << ::testing::PrintToString(hitAreaFaults(d));
+}
+
+}  // namespace
+
+namespace {
+
+// The dressed girl of a dump: every shown picture of her, her clothes and make-up, with its
+// world box, in tree order.
+std::vector<std::string> girlPictures(const JsonValue& node) {
+  std::vector<std::string> out;
+  if (!node["visible"].boolean()) return out;
+  if (node["texture"].isString() && node["texture"].string().rfind("P4_Char", 0) == 0) {
+    const Box b = boxOf(node["box"]);
+    char where[96];
+    std::snprintf(where, sizeof where, " at %.1f,%.1f %.1fx%.1f", b.x, b.y, b.w, b.h);
+    out.push_back(node["texture"].string() + where);
+  }
+  for (const auto& child : node["children"].array()) {
+    const auto more = girlPictures(child);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
+std::optional<Box> firstOf(const JsonValue& node, const std::string& cls) {
+  if (node["class"].string() == cls) return boxOf(node["box"]);
+  for (const auto& child : node["children"].array()) {
+    if (auto found = firstOf(child, cls)) return found;
+  }
+  return std::nullopt;
+}
+
+// The window folds open, becomes a split screen's half and then a tablet with its bars, while
+// a child dresses her girl: the room is laid out again each time (its webs in the new
+// corners), nothing is started again, and the outfit she chose stays on, to the pixel's place.
+TEST(ScreenChanges, AFoldASplitScreenAndTheBarsMidActivityReLayTheSceneAndKeepWhatTheChildMade) {
+  const std::string dress = "tap 78 65\nwait 1\ntap 690 660\nwait 1.2\ntap 198 65\nwait 1\ntap 690 546\nwait 1.2\n";
+  const RunResult run = runScript("wait 3\n" + dress +
+                                      "dump phone.json\n"
+                                      "screen 1768 2208\nwait 0.5\ndump fold.json\n"
+                                      "screen 1080 1100 0 0 0 63\nwait 0.5\ndump split.json\nshot split.png\n"
+                                      "screen 1536 2048 0 48 0 96\nwait 0.5\ndump tablet.json\n"
+                                      "tap 690 432\nwait 1.2\ndump after.json\n",
+                                  startIn("P4_DressUp", 2, "640x1136"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(linesWith(run.log, {R"("event":"scene")"}).size(), 1u) << "the room is never started again";
+  EXPECT_EQ(linesWith(run.log, {R"("event":"screen")"}).size(), 3u);
+  const auto phone = JsonValue::parse(slurp(run.out / "phone.json"));
+  ASSERT_TRUE(phone);
+  const auto dressed = girlPictures(*phone);
+  ASSERT_GT(dressed.size(), 10u);
+  for (const char* name : {"fold.json", "split.json", "tablet.json"}) {
+    const auto later = JsonValue::parse(slurp(run.out / name));
+    ASSERT_TRUE(later) << name;
+    EXPECT_EQ(girlPictures(*later), dressed) << name << ": the girl as the child dressed her";
+    // The corner web in the visible corner of the new screen.
+    const Box visible = boxOf((*later)["screen"]["visible"]);
+    const auto web = firstOf(*later, "CornerWeb");
+    ASSERT_TRUE(web) << name;
+    EXPECT_NEAR(web->x, visible.x, 0.5) << name;
+    EXPECT_NEAR(web->y + web->h, visible.y + visible.h, 0.5) << name;
+  }
+  // On the tablet with its bars, the next item is still where it is drawn.
+  const auto after = JsonValue::parse(slurp(run.out / "after.json"));
+  ASSERT_TRUE(after);
+  EXPECT_NE(girlPictures(*after), dressed) << "a tap after the changes still dresses her";
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "RenderFixture.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/EventLog.h"
+#include "engine/platform/desktop/WindowEvents.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/runtime/Services.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SpriteBatch.h"
@@ -330,6 +333,70 @@ TEST_F(RenderTest, AWindowOfAnotherShapeShowsTheSceneRoundTheDesignAreaUnstretch
   ASSERT_TRUE(still->showsPicture());
   expectPixel(shot, 1, 78, {0, 0, 255, 255}, 2, "the picture's left, beyond the design area");
   expectPixel(shot, 78, 78, {255, 0, 0, 255}, 2, "and its right");
+}
+
+// A desktop window dragged to another shape: the design area keeps its proportions (fitted by
+// the smaller scale, centred), the scene round it fills the rest, and a click lands where
+// things are drawn.
+TEST_F(RenderTest, ADesktopWindowResizedToAnyShapeKeepsTheDesignsProportionsAndTheSceneFillsTheRest) {
+  struct Quiet : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+  } app;
+  WindowEvents events(*display, app);
+  solid("room", 200, 200, 0, 0, 255);  // 100 points: the design's 40 and more round it
+  solid("white", 20, 20, 255, 255, 255);
+  Sprite* room = scene->addChild(Sprite::create(SpriteFrame::fromFile("room")));
+  room->setPosition({20, 20});
+  Sprite* square = scene->addChild(Sprite::create(SpriteFrame::fromFile("white")));
+  square->setPosition({20, 20});
+  int pressed = 0;
+  auto button = MenuItemImage::create("white", "white");
+  button->setCallback([&](MenuItem*) { ++pressed; });
+  Menu* menu = scene->addChild(Menu::create(std::move(button)));
+  menu->setPosition({35, 35});
+  steps(1);
+  auto resize = [&](int w, int h) {
+    ASSERT_TRUE(display->resize({static_cast<float>(w), static_cast<float>(h)}));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = w;
+    e.window.data2 = h;
+    events.handle(e);
+  };
+  for (const auto& [w, h] : {std::pair{160, 80}, std::pair{80, 200}, std::pair{120, 120}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    resize(w, h);
+    ASSERT_EQ(Services::director().windowSize(), (Size{static_cast<float>(w), static_cast<float>(h)}));
+    const Image shot = frame();
+    ASSERT_EQ(shot.width, w);
+    // The square (10 points) at the centre, as many pixels each way: the smaller scale, both ways.
+    const int side = 10 * std::min(w, h) / 40;
+    int across = 0, down = 0;
+    for (int x = 0; x < w; ++x) across += shot.at(x, h / 2)[0] == 255 && shot.at(x, h / 2)[1] == 255;
+    for (int y = 0; y < h; ++y) down += shot.at(w / 2, y)[0] == 255 && shot.at(w / 2, y)[1] == 255;
+    EXPECT_EQ(across, side);
+    EXPECT_EQ(down, side);
+    expectPixel(shot, 1, 1, {0, 0, 255, 255}, 2, "the room fills the window's corner");
+    expectPixel(shot, w - 2, h - 2, {0, 0, 255, 255}, 2, "and the opposite one");
+    // A click on the button, where it is drawn in this window.
+    const Vec2 at = Services::director().screen().designToWindow({35, 35});
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(display->window(), &ww, &wh);
+    const Size px = display->drawableSize();
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = static_cast<int>(at.x * ww / px.width);
+    click.button.y = static_cast<int>(at.y * wh / px.height);
+    const int before = pressed;
+    events.handle(click);
+    click.type = SDL_MOUSEBUTTONUP;
+    events.handle(click);
+    EXPECT_EQ(pressed, before + 1) << "the click lands on the button as drawn";
+  }
 }
 
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {

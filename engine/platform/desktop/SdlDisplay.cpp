@@ -33,15 +33,25 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(Size windowPixels, bool visible, co
   SDL_GL_SetSwapInterval(visible ? 1 : 0);
   display->visible_ = visible;
   if (!display->renderer_.init()) return nullptr;
+  if (!visible && !display->makeOffscreen(windowPixels)) return nullptr;
   return display;
 }
 
 SdlDisplay::~SdlDisplay() {
+  offscreen_.reset();  // while its context is current
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
+bool SdlDisplay::makeOffscreen(Size pixels) {
+  offscreen_.reset();
+  offscreen_ = RenderTarget::create(renderer_, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 1.0f);
+  offscreenSize_ = pixels;
+  return offscreen_ != nullptr;  // logged where it failed
+}
+
 Size SdlDisplay::drawableSize() const {
+  if (offscreen_) return offscreenSize_;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
@@ -49,10 +59,13 @@ Size SdlDisplay::drawableSize() const {
 
 std::optional<Size> SdlDisplay::resize(Size pixels) {
   SDL_SetWindowSize(window_, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  if (offscreen_ && !makeOffscreen(pixels)) return std::nullopt;
   return drawableSize();
 }
 
 void SdlDisplay::draw(Director& director) {
+  // A lost context makes the offscreen picture again under another name.
+  renderer_.setWindowFramebuffer(offscreen_ ? offscreen_->target({}).framebuffer : 0);
   const Size px = drawableSize();
   renderer_.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), director.screen().visible());
   director.drawScene(renderer_);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/common/Display.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderTarget.h"
 
 namespace engine {
 
@@ -29,9 +30,13 @@ class SdlDisplay : public Display {
   SDL_Window* window() const { return window_; }
   // Pixels of the drawable area, which may differ from the window size on high-density screens.
   Size drawableSize() const;
+  // Whether frames go to an offscreen picture of the window's size (a hidden window: SDL's
+  // offscreen driver cannot give its surface another size).
+  bool drawsOffscreen() const { return offscreen_ != nullptr; }
 
  private:
   SdlDisplay() = default;
+  bool makeOffscreen(Size pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -39,6 +44,8 @@ class SdlDisplay : public Display {
   bool visible_ = false;
   uint64_t presented_ = 0;
   GlRenderer renderer_;
+  std::unique_ptr<RenderTarget> offscreen_;
+  Size offscreenSize_;
 };
 
 }  // namespace engine
