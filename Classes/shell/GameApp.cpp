@@ -58,7 +58,9 @@ void GameApp::ClassifyWindow(engine::Size px) {
 bool GameApp::applicationDidFinishLaunching() {
   GoogleAnalytics::setTrackerWithTrackingId(GGP_ANALYTICS_TRACKING_ID);
   engine::Director& director = engine::Services::director();
-  ClassifyWindow(director.windowSize());
+  // The view shows the design area whole on every window (fitted by the smaller scale), so the
+  // layout is the design's own phone's whatever the window's pixels: one look on every screen.
+  ClassifyWindow(kDesignWindow);
   My_ScreenSize = {320, 568};
   isIphone5 = true;
   director.setDesignSize(My_ScreenSize);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/ScreenPlace.h"
 #include "JsonValue.h"
 #include "RunScript.h"
 #include "engine/base/Geometry.h"
@@ -71,7 +72,9 @@ void collect(const JsonValue& node, int group, int& groups, std::vector<Target>&
   if (node["hit_group"].isBool()) group = ++groups;
   const std::string picture = node["texture"].isString() ? node["texture"].string() : node["class"].string();
   if (node["hit"].isArray()) out.push_back({picture, boxOf(node["box"]), boxOf(node["hit"]), group});
-  if (node["texture"].isString() && !pictures.count(picture)) pictures[picture] = boxOf(node["box"]);
+  if (node["texture"].isString() && !pictures.count(picture) && node["box"][2].number() > 0) {
+    pictures[picture] = boxOf(node["box"]);
+  }
   for (const auto& child : node["children"].array()) collect(child, group, groups, out, pictures);
 }
 
@@ -293,6 +296,26 @@ TEST_P(ScreenShapes, EverySceneFillsTheScreenUnstretchedWithItsButtonsSafeAndHit
       if (depth < 8) continue;
       EXPECT_LT(longestRepeat(*shot, s.from, s.to, s.rows), depth / 2)
           << "the strip " << s.side << " the design area repeats one " << (s.rows ? "row" : "column");
+    }
+
+    // Each piece where the layout data says it stays: in the design area as on the design's own
+    // phone, or in the visible screen's corner.
+    const RunResult reference = runScript(std::string(c.reach) + "dump s.json\n",
+                                          std::string("--size 640x1136 --start ") + c.start + " --girl 1" + writable);
+    const auto designed = readDump(reference.out / "s.json");
+    ASSERT_TRUE(designed);
+    for (const screen_place::Piece& piece : screen_place::kPieces) {
+      if (!dump->pictures.count(piece.picture) || !designed->pictures.count(piece.picture)) continue;
+      const Box now = dump->pictures.at(piece.picture), there = designed->pictures.at(piece.picture);
+      if (piece.place == screen_place::Place::InDesign) {
+        EXPECT_NEAR(now.x, there.x, 0.5) << piece.picture << " keeps its place in the design area";
+        EXPECT_NEAR(now.y, there.y, 0.5) << piece.picture << " keeps its place in the design area";
+      } else {
+        const Box& v = dump->visible;
+        const bool inACorner = (std::abs(now.x - v.x) < 0.5 || std::abs(now.x + now.w - v.x - v.w) < 0.5) &&
+                               (std::abs(now.y - v.y) < 0.5 || std::abs(now.y + now.h - v.y - v.h) < 0.5);
+        EXPECT_TRUE(inACorner) << piece.picture << " hangs in a corner of the screen";
+      }
     }
 
     // Every touch target inside the safe area (its picture's edges may reach a little past it).
