@@ -7,6 +7,7 @@
 #include "SalonLayout.h"
 #include "StrandSprite.h"
 #include "activity/ActivityRegistry.h"
+#include "activity/Bleed.h"
 #include "activity/CornerWeb.h"
 #include "activity/GirlPicture.h"
 #include "activity/ScreenFill.h"
@@ -113,10 +114,16 @@ void HairSalon::buildBackground() {
   panel->setPosition(DesignSpace::W() / 2, salon::kToolPanelY * sy());
   panel->setScaleX(sx());
   panel->setScaleY(sy());
+  // The counter's body runs on down past the design area's bottom edge (drawn with bleed).
+  const float layerScaleY = phone ? salon::kPhoneLayerScaleY : 1.0f;
+  Bleed::StandByDesignCentre(panel.get(), screen_bleed::kBelow, {1, layerScaleY});
   const Size panelSize = panel->contentSize();
+  const float below = screen_bleed::kBelow.bottom / (sy() * layerScaleY);  // its bleed, in its points
+  const float designHeight = panelSize.height - below;
   const salon::Shares opaque = salon::kToolPanelOpaque;
-  backdrop->addCover(panel, {opaque.x * panelSize.width, opaque.y * panelSize.height, opaque.width * panelSize.width,
-                             opaque.height * panelSize.height});
+  // Opaque from inside its frame down to its bottom: the counter's front below is solid.
+  backdrop->addCover(panel, {opaque.x * panelSize.width, 0, opaque.width * panelSize.width,
+                             below + (opaque.y + opaque.height) * designHeight});
   addChild(std::move(panel), salon::z::kPanel);
   CornerWeb::Hang(this, {{CornerWeb::Corner::TopRight, 90, 0.45f}, {CornerWeb::Corner::TopLeft, 60, 0.35f}},
                   salon::z::kBackground);

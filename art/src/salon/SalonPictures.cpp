@@ -228,7 +228,10 @@ void cape(cairo_t* cr, double w, double h) {
 
 // The shelf along the bottom where the tools lie.
 void toolPanel(cairo_t* cr, double w, double h) {
-  roundRect(cr, 3, h * 0.12, w - 6, h * 0.85, 18);
+  // A counter: where drawn with bleed, its body runs on down past the design area's bottom.
+  const double bottom = std::max(h, drawnArea(cr).y1);
+  const bool runsOn = bottom > h;
+  roundRect(cr, 3, h * 0.12, w - 6, (runsOn ? bottom + 30 : h * 0.97) - h * 0.12, 18);
   fillOutlined(cr, hex(0x4a2b7a), kLine * 1.5);
   roundRect(cr, 9, h * 0.18, w - 18, h * 0.73, 13);
   setColor(cr, pal::nightDeep, 0.45);
@@ -238,6 +241,13 @@ void toolPanel(cairo_t* cr, double w, double h) {
   Scatter sc(11);
   for (int i = 0; i < 14; ++i) sparkle(cr, sc.range(15, w - 15), h * sc.range(0.3, 0.9), 2.2, pal::lavender, 0.5);
   for (int side : {0, 1}) pumpkin(cr, side ? w - 12 : 12, h * 0.14, 16, true, 1.2);
+  // The counter's front below: panels with a trim, and more of its sparkle.
+  for (double y = h * 0.97; runsOn && y < bottom; y += h * 0.5) {
+    roundRect(cr, 12, y + 4, w - 24, h * 0.42, 10);
+    setColor(cr, pal::nightDeep, 0.4);
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) sparkle(cr, sc.range(20, w - 20), y + h * sc.range(0.1, 0.4), 2, pal::lavender, 0.45);
+  }
 }
 
 // A flat arrow on the shelf: it turns the shelf's pages, unlike the door that leaves the salon.
@@ -257,7 +267,8 @@ void addSalonPictures(Pictures& out) {
                           [girl](cairo_t* cr, double w, double h) { body(cr, w, h, girl); }));
   }
   out.push_back(onSalon("Playarea_salon_character_cloth.png", 560, 420, cape));
-  out.push_back(onSalon("Tool_Panel.png", 768, 210, toolPanel));
+  out.push_back(withBleed(onSalon("Tool_Panel.png", 768, 210, toolPanel), screen_bleed::kBelow, kSx,
+                          kSy * salon::kPhoneLayerScaleY));
   out.push_back(onSalon("Nxt_Button.png", 64, 76, [](cairo_t* cr, double w, double h) { pageButton(cr, w, h, true); }));
   out.push_back(
       onSalon("Prev_Button.png", 64, 76, [](cairo_t* cr, double w, double h) { pageButton(cr, w, h, false); }));
