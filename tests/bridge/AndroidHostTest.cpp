@@ -573,7 +573,7 @@ TEST(AndroidHost, TheTrayKeepsClearOfTheBarsAndCutoutAndASizeChangeKeepsTheActiv
   // The window becomes a split screen's half with its own bars: the same salon, re-laid.
   ASSERT_TRUE(resizeHeadlessSurface(1080, 1100));
   g_insets = {0, 0, 0, 63};
-  drive("resize", "(II)V", static_cast<jint>(1080), static_cast<jint>(1100));
+  drive("surfaceChanged", "(II)V", static_cast<jint>(1080), static_cast<jint>(1100));
   drive("insets", "([I[I)V", intArray({0, 0, 0, 63}), intArray({0, 0, 0, 0}));
   frames(30);
   EXPECT_EQ(count(R"("name":"HairSalon")"), 1u) << "no new scene: the activity goes on";
@@ -688,7 +688,7 @@ TEST(AndroidHost, TheHostHasEveryMethodTheGameCallsAndTheLibraryEveryNativeTheHo
     EXPECT_TRUE(dlsym(library, symbol.c_str())) << symbol;
     ++checked;
   }
-  EXPECT_EQ(checked, 11) << "the list of natives was read";
+  EXPECT_EQ(checked, 12) << "the list of natives was read";
   dlclose(library);
 }
 
