@@ -406,7 +406,7 @@ TEST(TouchTargets, EveryScenesHitAreasAreSixtyPointsWhereThereIsRoomAndNeverOver
       {"character selection", "CharacterSelection", "wait 3\n", false},
       {"level selection", "LevelSelection", "wait 3\n", false},
       {"hair salon", "HairSalon", "wait 3\n", false},
-      {"salon's settings open", "HairSalon", "wait 3\ntap 55 939\nwait 2\n", false},
+      {"salon's settings open", "HairSalon", "wait 3\ntap 55 880\nwait 2\n", false},
       {"face spa", "halloween_spa", "wait 3\n", false},
       {"make-up table", "P3_MakeUp_View", "wait 3\n", false},
       {"dress-up room", "P4_DressUp", "wait 3\n", false},
