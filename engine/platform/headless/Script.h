@@ -8,7 +8,23 @@ namespace engine {
 
 // One line of a runner script.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Drag, Finger, Back, Host, Background, Foreground, Kill, Shot, Dump, Screen };
+  enum class Kind {
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Finger,
+    Back,
+    Host,
+    Background,
+    Foreground,
+    Kill,
+    Shot,
+    Dump,
+    Screen
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   // Seconds or canvas points, in the order the command takes them; for `screen`, the window's
