@@ -21,26 +21,16 @@ struct Box {
 Box boxOf(const Rect& r) { return {r.minX(), r.minY(), r.maxX(), r.maxY()}; }
 Rect rectOf(const Box& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
 
-// The picture grown about its centre to `side` along each axis it is shorter on, moved back
-// inside `bounds` (the screen a finger can reach) as far as it still holds the picture.
+// The picture grown about its centre to `side` along each axis it is shorter on, no further
+// than `bounds` (the screen a finger can reach) where it reaches past them.
 Box grown(const Box& picture, float side, const Box& bounds) {
   Box b = picture;
   for (int axis = 0; axis < 2; ++axis) {
     const float length = picture.hi(axis) - picture.lo(axis);
     if (length >= side) continue;
     const float c = picture.centre(axis);
-    float lo = c - side / 2, hi = c + side / 2;
-    if (lo < bounds.lo(axis)) {
-      const float shift = std::min(bounds.lo(axis) - lo, picture.lo(axis) - lo);
-      lo += shift;
-      hi += shift;
-    } else if (hi > bounds.hi(axis)) {
-      const float shift = std::min(hi - bounds.hi(axis), hi - picture.hi(axis));
-      lo -= shift;
-      hi -= shift;
-    }
-    b.lo(axis) = lo;
-    b.hi(axis) = hi;
+    b.lo(axis) = std::max(c - side / 2, std::min(bounds.lo(axis), picture.lo(axis)));
+    b.hi(axis) = std::min(c + side / 2, std::max(bounds.hi(axis), picture.hi(axis)));
   }
   return b;
 }
@@ -125,16 +115,24 @@ void HitAreas::Settle(Node& root, float minimumSide, const Rect& screen, const R
   clearAll(root);
   collect(root, &root, screen, groups);
   for (auto& [group, pieces] : groups) {
-    std::vector<Rect> pictures;
-    for (Node* n : pieces) pictures.push_back(parentBox(*n));
-    const std::vector<Rect> hit = Lay(pictures, minimumSide, reach);
+    // A piece that moves (a tool flying back to its place, a button pressed) is laid out where
+    // it last stood still, so that its neighbours do not grow over its place meanwhile.
+    std::vector<Rect> standing;
+    for (Node* n : pieces) {
+      const Rect now = parentBox(*n);
+      const bool still = n->numberOfRunningActions() == 0;
+      if (still) n->setHitRest(now);
+      standing.push_back(!still && n->hitRest() ? *n->hitRest() : now);
+    }
+    const std::vector<Rect> hit = Lay(standing, minimumSide, reach);
     for (size_t i = 0; i < pieces.size(); ++i) {
       // Back into the parent's points (the parents of touch targets are upright).
       const AffineTransform parentToWorld =
           pieces[i]->parent() ? pieces[i]->parent()->nodeToWorldTransform() : AffineTransform{};
       const float kx = std::hypot(parentToWorld.a, parentToWorld.b), ky = std::hypot(parentToWorld.c, parentToWorld.d);
       if (kx <= 0 || ky <= 0) continue;
-      const Rect& p = pictures[i];
+      // The area laid out about where it stands, carried to where it is drawn now.
+      const Rect& p = standing[i];
       const Rect& h = hit[i];
       pieces[i]->setHitOutsets({(p.minX() - h.minX()) / kx, (h.maxX() - p.maxX()) / kx, (p.minY() - h.minY()) / ky,
                                 (h.maxY() - p.maxY()) / ky});

@@ -9,9 +9,9 @@ namespace engine {
 class Node;
 
 // Hit areas for small fingers: every touchable piece of a hit group (a scene, a popup) gets a
-// hit box of at least `minimumSide` points a side, grown round its picture (which keeps its
-// size) and kept within the reach of a finger (the safe area) where the picture allows, as far
-// as its neighbours leave room. No two hit boxes of a group overlap: where two would, the line
+// hit box of at least `minimumSide` points a side, grown about its picture's centre (the
+// picture keeps its size), as far as its neighbours and the reach of a finger (the safe area)
+// leave room. No two hit boxes of a group overlap: where two would, the line
 // between them runs halfway between their centres (the nearer centre wins), kept off either
 // picture where the pictures leave a gap, through the middle of their overlap where not.
 class HitAreas {

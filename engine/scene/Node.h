@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ class Node : public Target {
   virtual bool takesTouchesNow() const { return touchable_; }
   void setHitOutsets(Outsets o) { hitOutsets_ = o; }
   Outsets hitOutsets() const { return hitOutsets_; }
+  // Where it stood (world points) when its hit area was last laid out with it at rest: a piece
+  // on its way back to its place keeps that place from its neighbours meanwhile.
+  void setHitRest(std::optional<Rect> box) { hitRest_ = box; }
+  std::optional<Rect> hitRest() const { return hitRest_; }
   Rect hitBox() const;
   // A node whose touchables share the screen only among themselves (a popup over a scene):
   // their hit areas are settled apart from those of the rest. A scene is one.
@@ -193,6 +198,7 @@ class Node : public Target {
   bool touchable_ = false;
   bool hitGroup_ = false;
   Outsets hitOutsets_;
+  std::optional<Rect> hitRest_;
 };
 
 }  // namespace engine

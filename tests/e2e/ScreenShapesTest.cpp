@@ -353,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(Every, ScreenShapes,
                          });
 
 // Of a dump's touch targets, what breaks the rules: two hit areas of one group that overlap,
-// or one under 60 points a side where growing it to 60 about its picture (kept in the safe
-// area) would overlap no other's hit area.
+// or one that falls short of 60 points about its picture's centre (as far as the safe area
+// reaches) on a side where growing it would overlap no other's hit area.
 std::vector<std::string> hitAreaFaults(const Dump& d) {
   std::vector<std::string> faults;
   auto overlap = [](const Box& a, const Box& b) {
@@ -369,25 +369,27 @@ std::vector<std::string> hitAreaFaults(const Dump& d) {
       }
     }
     for (int axis = 0; axis < 2; ++axis) {
-      const float length = axis == 0 ? t.hit.w : t.hit.h;
-      if (length >= kMinimumHit - 0.01f) continue;
-      // Grown to 60 about its picture, moved inside the safe area as far as the picture allows.
-      Box grown = t.hit;
       const float centre = axis == 0 ? t.box.cx() : t.box.cy();
-      float lo = centre - kMinimumHit / 2;
-      const float safeLo = axis == 0 ? d.safe.x : d.safe.y, safeHi = safeLo + (axis == 0 ? d.safe.w : d.safe.h);
       const float picLo = axis == 0 ? t.box.x : t.box.y, picHi = picLo + (axis == 0 ? t.box.w : t.box.h);
-      if (lo < safeLo) lo += std::min(safeLo - lo, picLo - lo);
-      if (lo + kMinimumHit > safeHi) lo -= std::min(lo + kMinimumHit - safeHi, lo + kMinimumHit - picHi);
-      (axis == 0 ? grown.x : grown.y) = lo;
-      (axis == 0 ? grown.w : grown.h) = kMinimumHit;
-      bool blocked = false;
-      for (size_t j = 0; j < d.targets.size(); ++j) {
-        blocked = blocked || (j != i && d.targets[j].group == t.group && overlap(grown, d.targets[j].hit));
-      }
-      if (!blocked) {
-        faults.push_back(t.picture + " is " + std::to_string(length) + " points " + (axis == 0 ? "wide" : "tall") +
-                         " with room to be 60");
+      const float safeLo = axis == 0 ? d.safe.x : d.safe.y, safeHi = safeLo + (axis == 0 ? d.safe.w : d.safe.h);
+      const float wantLo = std::max(std::min(centre - kMinimumHit / 2, picLo), std::min(safeLo, picLo));
+      const float wantHi = std::min(std::max(centre + kMinimumHit / 2, picHi), std::max(safeHi, picHi));
+      const float hitLo = axis == 0 ? t.hit.x : t.hit.y, hitHi = hitLo + (axis == 0 ? t.hit.w : t.hit.h);
+      // A side short of where it should reach may be so only where a neighbour's area begins.
+      auto roomOn = [&](float lo, float hi) {
+        Box grown = t.hit;
+        (axis == 0 ? grown.x : grown.y) = lo;
+        (axis == 0 ? grown.w : grown.h) = hi - lo;
+        for (size_t j = 0; j < d.targets.size(); ++j) {
+          if (j != i && d.targets[j].group == t.group && overlap(grown, d.targets[j].hit)) return false;
+        }
+        return true;
+      };
+      const bool roomBelow = hitLo > wantLo + 0.01f && roomOn(wantLo, hitHi);
+      const bool roomAbove = hitHi < wantHi - 0.01f && roomOn(hitLo, wantHi);
+      if (roomBelow || roomAbove) {
+        faults.push_back(t.picture + " is " + std::to_string(hitHi - hitLo) + " points " +
+                         (axis == 0 ? "wide" : "tall") + " with room to be " + std::to_string(wantHi - wantLo));
       }
     }
   }

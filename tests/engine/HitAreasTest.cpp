@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "TestPictures.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/scene/HitAreas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -52,9 +53,14 @@ TEST(HitAreas, GrowEachPictureToSixtyPointsWhereItsNeighboursLeaveRoomAndNeverOv
       {"overlapping pictures part in their overlap",
        {{100, 100, 40, 36}, {132, 100, 26, 50}},
        {{90, 88, 46, 60}, {136, 95, 39, 60}}},
-      // At the screen's edge the area grows inward rather than off the screen.
-      {"at the edge it grows inward", {{0, 548, 20, 20}}, {{0, 508, 60, 60}}},
-      {"past the edge it still holds the picture", {{-10, 100, 20, 20}}, {{-10, 80, 60, 60}}},
+      // At the screen's edge it grows no further than a finger reaches, about its own centre.
+      {"at the edge it stops at the edge", {{0, 548, 20, 20}}, {{0, 528, 40, 40}}},
+      {"past the edge it still holds the picture", {{-10, 100, 20, 20}}, {{-10, 80, 40, 60}}},
+      // Beside an arrow at the screen's edge, a tool just below it: the arrow's area does not
+      // reach over the tool's side of the line between them.
+      {"a corner neighbour keeps its side",
+       {{232, 31, 71, 42}, {294, 86, 26, 34}},
+       {{232, 22, 71, 55.5f}, {277, 77.5f, 43, 55.5f}}},
   };
   for (const auto& c : cases) {
     const std::vector<Rect> hit = HitAreas::Lay(c.pictures, kSide, kReach);
@@ -81,8 +87,8 @@ TEST(HitAreas, ARowOfCloseButtonsSharesTheRowWithNoGapAndNoOverlap) {
       EXPECT_FLOAT_EQ(hit[i].maxX(), hit[i + 1].minX()) << "neighbours meet: " << i;
     }
   }
-  EXPECT_FLOAT_EQ(hit.front().minX(), 0) << "the first grows inward from the screen's edge";
-  EXPECT_FLOAT_EQ(hit.front().size.width, 54) << "to where it meets the second, halfway between the two";
+  EXPECT_FLOAT_EQ(hit.front().minX(), 0) << "the first grows to the screen's edge";
+  EXPECT_FLOAT_EQ(hit.front().size.width, 54) << "and to where it meets the second, halfway between the two";
 }
 
 // Touch targets in a scene: menu items (touchable by themselves) and marked sprites, in a
@@ -141,6 +147,25 @@ TEST_F(SceneHitAreas, SettleOnEveryTouchAndCountOnlyWhatTakesTouchesOnScreen) {
   Services::director().setMinimumHitSide(0);
   tap({225, 300});
   EXPECT_EQ(pressed, 1);
+}
+
+// A tool flying back to its place on a tray keeps that place: the arrow beside it does not grow
+// over it meanwhile, and has its area back when the tool is home.
+TEST_F(SceneHitAreas, APieceOnItsWayBackKeepsItsPlaceFromItsNeighbours) {
+  Sprite* tool = dot(scene, {100, 100});
+  Sprite* arrow = dot(scene, {135, 100});
+  Services::director().setMinimumHitSide(kSide);
+  touch(TouchPhase::Began, {10, 10});
+  touch(TouchPhase::Ended, {10, 10});
+  const float meeting = worldHit(*arrow).minX();
+  EXPECT_NEAR(meeting, 117.5f, 1e-3) << "halfway between the two";
+  tool->setPosition({100, 300});                     // in a hand, far from the tray...
+  tool->runAction(MoveTo::create(0.5, {100, 100}));  // ...and flying back
+  steps(3);
+  touch(TouchPhase::Began, {10, 10});
+  touch(TouchPhase::Ended, {10, 10});
+  EXPECT_NEAR(worldHit(*arrow).minX(), meeting, 1e-3) << "the arrow keeps off the tool's place";
+  EXPECT_TRUE(worldHit(*tool).contains(tool->position())) << "the tool is hit where it now is";
 }
 
 }  // namespace
