@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "engine/audio/SoundDecoder.h"
+#include "engine/base/EventLog.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ std::vector<std::string> MixingSoundDevice::takeFailedLoads() {
   std::vector<std::string> out;
   if (!loader_) return out;
   for (const SoundLoader::Failure& f : loader_->takeFailures()) {
+    logf("the sound %s could not be decoded (%s)", f.path.c_str(), f.why.c_str());
     sounds_.erase(f.path);
     out.push_back(f.path);
   }
