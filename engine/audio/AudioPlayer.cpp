@@ -51,23 +51,23 @@ void AudioPlayer::shutdown() {
   triedDevice_ = false;
 }
 
-void AudioPlayer::reportMissing(const std::string& file) {
-  if (missing_.insert(file).second) reportMissingAsset(file);
+void AudioPlayer::reportMissing(const std::string& file, const std::string& why) {
+  if (missing_.insert(file).second) reportMissingAsset(file, why);
 }
 
 void AudioPlayer::reportFailedLoads() {
-  for (const std::string& path : device().takeFailedLoads()) {
+  for (const auto& [path, why] : device().takeFailedLoads()) {
     for (auto it = effects_.begin(); it != effects_.end();) {
       if (it->second != path) {
         ++it;
         continue;
       }
-      reportMissing(it->first);
+      reportMissing(it->first, why);
       it = effects_.erase(it);
     }
     if (musicLoaded_ && files_.fullPathFor(musicFile_) == path) {
       musicLoaded_ = false;
-      reportMissing(musicFile_);
+      reportMissing(musicFile_, why);
     }
   }
 }

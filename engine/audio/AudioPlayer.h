@@ -91,7 +91,8 @@ class AudioPlayer {
   bool ensureDevice();
   // The loaded effect's full path, or nothing (reported once) if it cannot be loaded.
   const std::string* effect(const std::string& file);
-  void reportMissing(const std::string& file);
+  // One missing_asset for `file`, with what the decoder said where it said anything.
+  void reportMissing(const std::string& file, const std::string& why = {});
   // Loads that the device took and then could not decode: missing, as a load refused at once.
   void reportFailedLoads();
   void applyMusicVolume();

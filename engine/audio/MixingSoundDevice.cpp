@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "engine/audio/SoundDecoder.h"
-#include "engine/base/EventLog.h"
 
 namespace engine {
 
@@ -56,13 +55,12 @@ bool MixingSoundDevice::loadMusic(const std::string& path) {
   return music != nullptr;
 }
 
-std::vector<std::string> MixingSoundDevice::takeFailedLoads() {
-  std::vector<std::string> out;
+std::vector<SoundDevice::FailedLoad> MixingSoundDevice::takeFailedLoads() {
+  std::vector<FailedLoad> out;
   if (!loader_) return out;
   for (const SoundLoader::Failure& f : loader_->takeFailures()) {
-    logf("the sound %s could not be decoded (%s)", f.path.c_str(), f.why.c_str());
     sounds_.erase(f.path);
-    out.push_back(f.path);
+    out.push_back({f.path, f.why});
   }
   return out;
 }

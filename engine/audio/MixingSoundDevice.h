@@ -38,7 +38,7 @@ class MixingSoundDevice : public SoundDevice {
   void resumeMusic() override { mixer_.resumeMusic(); }
   bool isMusicPlaying() override { return mixer_.isMusicPlaying(); }
   void setMusicVolume(float volume) override { mixer_.setMusicVolume(volume); }
-  std::vector<std::string> takeFailedLoads() override;
+  std::vector<FailedLoad> takeFailedLoads() override;
 
   // The next `frames` frames of the mix, once every sound it waits for has decoded.
   void render(int16_t* out, size_t frames);

@@ -32,7 +32,11 @@ class SoundDevice {
   virtual int playVoice(const std::string& path) { return playEffect(path, false); }
   // Sounds whose load was taken (loadEffect or loadMusic said yes) and then failed since the
   // last call: a device that decodes in the background learns that only later.
-  virtual std::vector<std::string> takeFailedLoads() { return {}; }
+  struct FailedLoad {
+    std::string path;
+    std::string why;  // what the decoder said
+  };
+  virtual std::vector<FailedLoad> takeFailedLoads() { return {}; }
   // Whether the channel still sounds (a looping effect always does until stopped).
   virtual bool isChannelPlaying(int channel) = 0;
   virtual void stopChannel(int channel) = 0;

@@ -55,6 +55,12 @@ void reportRefusal(std::atomic<bool>& said, const char* file, int line, const ch
   logf("refused at %s:%d: %s", file, line, why);
 }
 
-void reportMissingAsset(const std::string& file) { EventLog::emit({"missing_asset", {{"file", file}}}); }
+void reportMissingAsset(const std::string& file, const std::string& why) {
+  if (why.empty()) {
+    EventLog::emit({"missing_asset", {{"file", file}}});
+  } else {
+    EventLog::emit({"missing_asset", {{"file", file}, {"why", why}}});
+  }
+}
 
 }  // namespace engine

@@ -36,6 +36,7 @@ class EventLog {
 void log(const std::string& text);
 void logf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A picture, sound or font that could not be loaded.
-void reportMissingAsset(const std::string& file);
+// A missing_asset event; `why`, where there is something to say, what the reader said.
+void reportMissingAsset(const std::string& file, const std::string& why = {});
 
 }  // namespace engine
