@@ -100,6 +100,12 @@ engine::RenderTexture* StrandTiles::canvasAt(size_t i) {
   return canvas->isLost() ? nullptr : canvas;
 }
 
+bool StrandTiles::tilesLost() const {
+  if (!canvases_.empty() && canvases_.front()->isLost()) return true;
+  return std::any_of(tiles_.begin(), tiles_.end(),
+                     [](const auto& tile) { return tile.second.picture && tile.second.picture->lostItsGpuPixels(); });
+}
+
 void StrandTiles::drawAllAgain() {
   lost_ = true;
   building_ = false;
@@ -191,7 +197,11 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     layerToWorld_ = unbreathed;
     drawAllAgain();
   }
-  if (!canvases_.empty() && canvases_.front()->isLost()) drawAllAgain();  // the tiles went with the drawing context
+  if (tilesLost()) {
+    // Their pictures went with the drawing context: drawn again from the strands, into new ones.
+    tiles_.clear();
+    drawAllAgain();
+  }
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
   const std::optional<size_t> changed = changedSinceLastFrame(looks);

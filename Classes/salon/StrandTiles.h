@@ -74,6 +74,9 @@ class StrandTiles {
   void makeTile(const Key& key, const engine::RenderTexture& canvas);
   // Every tile to be drawn again, a few a frame, from what the strands then look like.
   void drawAllAgain();
+  // Whether the tiles' pictures went with a lost drawing context (the tiles' canvases come
+  // back with it, but the pictures copied out of them do not).
+  bool tilesLost() const;
   // How many strands look otherwise than last frame; none is known when their number changed.
   std::optional<size_t> changedSinceLastFrame(const std::vector<Look>& looks) const;
   // Most of the strands changed since the last frame, or, once they did, any of them.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
@@ -161,6 +162,10 @@ void GlRenderer::contextRecreated() {
   nearest_.clear();
   vertices_.clear();
   batchTexture_ = nullptr;
+  targets_.clear();
+  clearPending_ = false;
+  alphaOnly_ = false;
+  blending_ = true;
   if (init()) RenderTarget::recreateAll(*this);
 }
 
@@ -246,6 +251,13 @@ void GlRenderer::clear(float r, float g, float b, float a) {
   const bool toNothing = r == 0 && g == 0 && b == 0 && a == 0;
   const auto [from, to] = t.marks && toNothing ? t.marks->markedRows() : std::pair{0, t.pixelHeight};
   clearRows(r, g, b, a, from, to);
+  if (t.record) {
+    if (toNothing) {
+      t.record->restart();
+    } else {
+      t.record->clear(r, g, b, a);
+    }
+  }
   if (!t.marks) return;
   if (toNothing) {
     t.marks->clearAll();
@@ -495,7 +507,19 @@ void GlRenderer::flush() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   reportErrors("drawing");
   ++counting_.drawCalls;
+  DrawRecord* record = targets_.empty() ? nullptr : targets_.back().record;
+  if (record)
+    record->quads(vertices_.data(), vertices_.size(), batchTexture_, batchBlend_, alphaOnly_, targets_.back().points);
   vertices_.clear();
+  if (record && record->wantsRebase()) rebase(*record);
+}
+
+void GlRenderer::rebase(DrawRecord& record) {
+  // Read back while the context lives: the pixels stand for all that was drawn before.
+  const Target& t = targets_.back();
+  Image pixels{t.pixelWidth, t.pixelHeight,
+               std::vector<uint8_t>(static_cast<size_t>(t.pixelWidth) * t.pixelHeight * 4)};
+  if (readPixels(pixels.width, pixels.height, pixels.pixels.data())) record.rebase(std::move(pixels));
 }
 
 void GlRenderer::deleteTexture(Texture& texture) {

@@ -83,6 +83,8 @@ class GlRenderer : public Renderer {
   bool showsTexelsOneToAPixel(const Quad& quad, const Texture& texture) const;
   // The bound texture sampled nearest or filtered.
   void sampleNearest(uint32_t name, bool nearest);
+  // Cuts a long record of the current target short by a copy of its pixels.
+  void rebase(DrawRecord& record);
   // Points of the current target a quad covers (an estimate for the fill counter).
   float coveredPoints(const Quad& quad) const;
 

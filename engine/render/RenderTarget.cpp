@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/EventLog.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ Image flipped(const Image& image) {
 }  // namespace
 
 RenderTarget::RenderTarget(Made, GlRenderer& renderer, std::shared_ptr<Texture> texture)
-    : renderer_(renderer), texture_(std::move(texture)) {}
+    : renderer_(renderer), texture_(std::move(texture)), record_(std::make_unique<DrawRecord>()) {}
 
 std::unique_ptr<RenderTarget> RenderTarget::create(GlRenderer& renderer, int pixelWidth, int pixelHeight,
                                                    float pixelsPerPoint) {
@@ -87,7 +88,8 @@ RenderTarget::~RenderTarget() {
 bool RenderTarget::usable() const { return framebuffer_ != 0 && generation_ == GlRenderer::contextGeneration(); }
 
 Renderer::Target RenderTarget::target(Size points) const {
-  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage(), {}};
+  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage(), {},
+          record_.get()};
 }
 
 bool RenderTarget::copyInto(Texture& copy) const {
@@ -103,6 +105,7 @@ bool RenderTarget::copyInto(Texture& copy) const {
   glBindTexture(GL_TEXTURE_2D, copy.glName());
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy.pixelWidth(), copy.pixelHeight());
   renderer_.popTarget();
+  copy.pixelsChanged();
   if (const Coverage* marks = texture_->coverage()) copy.setCoverage(*marks);
   return true;
 }
@@ -136,12 +139,24 @@ void RenderTarget::keepAllContents() {
 
 void RenderTarget::recreateAll(GlRenderer& renderer) {
   for (RenderTarget* t : live()) {
-    if (&t->renderer_ != &renderer || t->generation_ == GlRenderer::contextGeneration()) continue;
-    if (!t->kept_) logf("render texture: its pixels were lost with the drawing context");
-    t->lostPixels_ = !t->kept_;
-    if (!t->build(t->kept_ ? &*t->kept_ : nullptr)) t->framebuffer_ = 0;  // stays unusable
-    t->kept_.reset();
+    if (&t->renderer_ == &renderer && t->generation_ != GlRenderer::contextGeneration()) t->recreate();
   }
+}
+
+void RenderTarget::recreate() {
+  const bool replays = !kept_ && record_->replayable();
+  lostPixels_ = !kept_ && !replays;
+  if (lostPixels_) {
+    logf("render texture: its pixels were lost with the drawing context");
+    texture_->pixelsChanged();
+  }
+  const Image* contents = kept_ ? &*kept_ : replays ? record_->base() : nullptr;
+  if (!build(contents)) {
+    framebuffer_ = 0;  // stays unusable
+  } else if (replays) {
+    record_->replay(renderer_, target(texture_->contentSize()));
+  }
+  kept_.reset();
 }
 
 }  // namespace engine

@@ -12,10 +12,14 @@ namespace engine {
 
 class GlRenderer;
 
+class DrawRecord;
+
 // An offscreen picture: a framebuffer that draws into a texture. Its pixels outlive a lost
 // drawing context: a copy is taken before the context may go (the app going to the
-// background, when the context still works) and uploaded into the new one. A copy rather
-// than a redraw, because what was painted into it (a child's strokes) has no other record.
+// background, when the context still works) and uploaded into the new one. A context lost
+// without warning (a browser's) leaves nothing to read: then what was drawn into it since it
+// was last cleared is drawn again (see DrawRecord), for what was painted into it (a child's
+// strokes) has no other record.
 class RenderTarget {
   struct Made {
     explicit Made() = default;
@@ -34,7 +38,8 @@ class RenderTarget {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // Whether it can be drawn into on the current context.
   bool usable() const;
-  // Whether it was made again on a new context without its pixels since last asked.
+  // Whether it was made again on a new context without its pixels since last asked (they
+  // could neither be kept nor drawn again).
   bool takeLostPixels() { return std::exchange(lostPixels_, false); }
   // Where the renderer draws: these pixels showing `points`.
   Renderer::Target target(Size points) const;
@@ -56,12 +61,15 @@ class RenderTarget {
  private:
   bool build(const Image* contents);
   void keepContents();
+  // Made again on a new context, with its pixels if they can be had.
+  void recreate();
 
   GlRenderer& renderer_;
   std::shared_ptr<Texture> texture_;
   uint32_t framebuffer_ = 0;
   uint32_t generation_ = 0;
   std::optional<Image> kept_;  // pixels waiting for a new context, upright
+  std::unique_ptr<DrawRecord> record_;
   bool lostPixels_ = false;
 };
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Coverage;
+class DrawRecord;
 class Texture;
 
 // The blend factors by name, with the numbers GL gives them (which particle descriptions
@@ -99,6 +100,7 @@ class Renderer {
     // The point shown at the framebuffer's bottom-left corner: a window shows the scene from
     // below and left of the design area's origin.
     Vec2 origin;
+    DrawRecord* record = nullptr;  // where what is drawn is kept to be drawn again, if anywhere
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -53,6 +54,16 @@ std::optional<Image> Texture::reread() const {
   // A file changed under a running game must not change the picture's size in points.
   if (image && (image->width != width_ || image->height != height_)) return std::nullopt;
   return image;
+}
+
+uint64_t Texture::nextPictureGeneration() {
+  // Textures are made on the decoding threads too.
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+bool Texture::lostItsGpuPixels() const {
+  return gpuOnly_ && glName_ != 0 && generation_ != GlRenderer::contextGeneration();
 }
 
 void Texture::uploaded(uint32_t name, uint32_t generation) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace engine {
 // A picture ready to draw: its size, how many of its pixels make a point, and its GL name.
 // It holds its decoded pixels only until the renderer uploads them; a lost drawing context
 // gets them again from its source (the file). Pixels without a source are kept.
-class Texture {
+// Shared (made with std::make_shared), so that what was drawn with it can be drawn again.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   using Source = std::function<std::optional<Image>()>;
 
@@ -56,11 +58,20 @@ class Texture {
   // give again are let go.
   void uploaded(uint32_t name, uint32_t generation);
 
+  // A number no other texture has had, and this one had only since its pixels last changed
+  // (a copy taken into it, drawing into a render target's): the same number, the same
+  // pixels. Unlike the texture's address, which a new texture may take once it is freed.
+  uint64_t pictureGeneration() const { return pictureGeneration_; }
+  void pixelsChanged() { pictureGeneration_ = nextPictureGeneration(); }
+
   // GL name, 0 until the renderer uploads it; stale once the context is lost.
   uint32_t glName() const { return glName_; }
   void setGlName(uint32_t name) { glName_ = name; }
   uint32_t contextGeneration() const { return generation_; }
   void setContextGeneration(uint32_t g) { generation_ = g; }
+  // A GPU-only picture given pixels on a drawing context that has since gone: nothing can
+  // upload them again, so whoever made them must.
+  bool lostItsGpuPixels() const;
 
   // Where its pixels may be visible, once known (from the pixels at their first upload, or
   // from what was drawn into a render target); null means anywhere.
@@ -73,6 +84,7 @@ class Texture {
 
  private:
   void hold(std::optional<Image> image);
+  static uint64_t nextPictureGeneration();
 
   std::string name_;
   std::optional<Image> held_;
@@ -87,6 +99,7 @@ class Texture {
   std::optional<Coverage> coverage_;
   uint32_t glName_ = 0;
   uint32_t generation_ = 0;
+  uint64_t pictureGeneration_ = nextPictureGeneration();
   static inline std::atomic<size_t> resident_{0};
 };
 

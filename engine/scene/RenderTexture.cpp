@@ -82,6 +82,7 @@ void RenderTexture::begin() {
   Renderer* renderer = liveRenderer();
   if (!renderer || drawing_) return;
   drawing_ = true;
+  target_->texture()->pixelsChanged();
   renderer->pushTarget(target_->target(contentSize()));
   renderer->setAlphaOnly(alphaOnly_);
 }

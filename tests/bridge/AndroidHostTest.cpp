@@ -450,6 +450,77 @@ TEST(AndroidHost, StartsDrawsTakesTouchesAndFollowsTheLifecycle) {
   EXPECT_EQ(count("89 View Scale"), 1u);
 }
 
+// The whole surface, bottom row first, RGBA.
+std::vector<uint8_t> surfacePixels() {
+  std::vector<uint8_t> rgba(static_cast<size_t>(g_surfaceWidth) * g_surfaceHeight * 4);
+  glReadPixels(0, 0, g_surfaceWidth, g_surfaceHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// The share of pixels of which a channel is off by more than 32, as the browser test counts them.
+double shareDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t off = 0;
+  for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+    int most = 0;
+    for (size_t k = 0; k < 3; ++k) most = std::max(most, std::abs(a[i + k] - b[i + k]));
+    off += most > 32;
+  }
+  return static_cast<double>(off) / static_cast<double>(a.size() / 4);
+}
+
+// To the background and back on a new drawing context, as GLSurfaceView loses its own, then
+// one frame.
+void loseTheContextInTheBackground() {
+  drive("pause", "()V");
+  ASSERT_TRUE(makeHeadlessContext());
+  glClearColor(1, 1, 1, 1);  // what a picture lost with the context would show
+  glClear(GL_COLOR_BUFFER_BIT);
+  drive("resume", "()V");
+  drive("surface", "(II)V", static_cast<jint>(kWidth), static_cast<jint>(kHeight));
+  frames(1);
+}
+
+// What a child made is on the GPU only: the salon's hair, kept in offscreen tiles, and the
+// spa's mask painted with the finger still down. Both come back on the new context.
+TEST(AndroidHost, ALostContextGivesBackTheSalonsHairAndTheSpasPaintMidStroke) {
+  start();
+  frames(4.5 * 60);
+  tap(384, 100);  // play
+  frames(3.5 * 60);
+  tap(384, 600);  // the first girl
+  frames(3.5 * 60);
+  tap(225, 680);  // the salon
+  frames(4 * 60);
+  ASSERT_EQ(count(R"("name":"HairSalon")"), 1u) << eventsText();
+  const auto salon = surfacePixels();
+  loseTheContextInTheBackground();
+  EXPECT_LT(shareDiffering(salon, surfacePixels()), 0.0025) << "her hair, as it was";
+
+  drive("back", "()V");
+  frames(3 * 60);
+  tap(565, 680);  // the spa
+  frames(5 * 60);
+  ASSERT_EQ(count(R"("name":"halloween_spa")"), 1u) << eventsText();
+  const auto [bx, by] = surfacePoint(210, 90);  // the first brush
+  drive("touch", "(IIFF)V", static_cast<jint>(0), static_cast<jint>(3), bx, by);
+  frames(1);
+  const std::pair<float, float> stroke[] = {{300, 500}, {380, 560}, {450, 600}, {420, 520}, {330, 480}};
+  for (const auto& [x, y] : stroke) {
+    const auto [px, py] = surfacePoint(x, y);
+    drive("touch", "(IIFF)V", static_cast<jint>(2), static_cast<jint>(3), px, py);
+    frames(1);
+  }
+  const auto painting = surfacePixels();
+  loseTheContextInTheBackground();
+  EXPECT_LT(shareDiffering(painting, surfacePixels()), 0.0025) << "the paint, as it was";
+  const auto [ux, uy] = surfacePoint(350, 650);
+  drive("touch", "(IIFF)V", static_cast<jint>(2), static_cast<jint>(3), ux, uy);
+  frames(1);
+  drive("touch", "(IIFF)V", static_cast<jint>(1), static_cast<jint>(3), ux, uy);
+  frames(1);
+  EXPECT_EQ(count("pixels were lost"), 0u) << eventsText();
+}
+
 // Every scene, with the device's French: pictures and label text from the Java services.
 TEST(AndroidHost, DrawsEverySceneWithThePlatformsPicturesAndText) {
   start();

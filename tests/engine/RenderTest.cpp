@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "RenderFixture.h"
 #include "engine/audio/AudioPlayer.h"
@@ -165,13 +167,97 @@ TEST_F(RenderTest, RenderTexturesKeepTheirPixelsThroughALostDrawingContext) {
   expectPixel(shown, 14, 64, {0, 0, 0, 255}, 6, "never painted");
 }
 
-TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) {
-  auto rt = RenderTexture::create(10, 10);
+// A context lost without warning (a browser's) leaves nothing to read back: what was drawn into
+// the picture since it was last cleared is drawn again on the new one.
+TEST_F(RenderTest, ARenderTextureLostWithoutWarningIsDrawnAgainFromWhatWentIntoIt) {
+  auto rt = RenderTexture::create(20, 20);
   ASSERT_TRUE(rt);
   int restored = 0;
   rt->setOnRestored([&] { ++restored; });
-  rt->beginWithClear({1, 0, 0, 1});
+  solid("green", 40, 40, 0, 200, 0);
+  solid("stamp", 8, 8, 255, 255, 255, 255);
+  auto fill = Sprite::create(SpriteFrame::fromFile("green"));
+  fill->setPosition({10, 10});
+  fill->setScale(0.5f);
+  fill->setRotation(30);
+  auto stamp = Sprite::create(SpriteFrame::fromFile("stamp"));
+  stamp->setPosition({5, 15});
+  stamp->setBlendFunc(kBlendErase);
+  auto square = orangeSquare({12, 2});
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  const auto lose = [&] {
+    gl.contextRecreated();
+    scene->addChild(rt);
+    frame();
+    scene->removeChild(rt.get());
+    const auto back = rt->readImage();
+    return back ? back->pixels : std::vector<uint8_t>{};
+  };
+
+  // A clear to a colour, a turned picture, an alpha-only erase, then more drawing.
+  rt->beginWithClear({0, 0, 0.5f, 1});
+  rt->drawNode(*fill);
   rt->end();
+  rt->setAlphaOnly(true);
+  rt->begin();
+  rt->drawNode(*stamp);
+  rt->end();
+  rt->setAlphaOnly(false);
+  rt->begin();
+  rt->drawNode(*square);
+  rt->end();
+  const auto painted = rt->readImage();
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(lose(), painted->pixels) << "every step drawn again, in order";
+  EXPECT_EQ(lose(), painted->pixels) << "and again on the next context";
+  EXPECT_EQ(restored, 0) << "nothing for the owner to repaint";
+
+  // Drawn on after the loss: both what came before it and after it come back.
+  stamp->setPosition({15, 5});
+  rt->setAlphaOnly(true);
+  rt->begin();
+  rt->drawNode(*stamp);
+  rt->end();
+  rt->setAlphaOnly(false);
+  const auto more = rt->readImage();
+  ASSERT_TRUE(more);
+  EXPECT_NE(more->pixels, painted->pixels);
+  EXPECT_EQ(lose(), more->pixels);
+
+  // A long record is cut short by a copy read back while the context lived; what follows the
+  // copy is drawn over it.
+  stamp->setScale(0.25f);
+  rt->setAlphaOnly(true);
+  rt->begin();
+  for (int i = 0; i < 60000; ++i) {
+    stamp->setPosition({static_cast<float>(i % 20), static_cast<float>(i / 20 % 20)});
+    rt->drawNode(*stamp);
+  }
+  rt->end();
+  rt->setAlphaOnly(false);
+  square->setPosition({2, 2});
+  rt->begin();
+  rt->drawNode(*square);
+  rt->end();
+  const auto stamped = rt->readImage();
+  ASSERT_TRUE(stamped);
+  EXPECT_EQ(lose(), stamped->pixels);
+  EXPECT_EQ(restored, 0);
+}
+
+TEST_F(RenderTest, ARenderTextureThatDrewAPictureOnlyTheGpuHeldComesBackEmptyAndSaysSoOnce) {
+  auto source = RenderTexture::create(10, 10);
+  auto rt = RenderTexture::create(10, 10);
+  ASSERT_TRUE(source && rt);
+  int restored = 0;
+  rt->setOnRestored([&] { ++restored; });
+  source->beginWithClear({1, 0, 0, 1});
+  source->end();
+  source->setPosition({5, 5});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*source);  // pixels no file can give again
+  rt->end();
+  EXPECT_EQ(rt->readImage()->pixels[0], 255);
   auto& gl = static_cast<GlRenderer&>(display->renderer());
 
   gl.keepContentsForContextLoss();  // announced: the pixels come back, nothing to repaint
@@ -181,6 +267,7 @@ TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) 
   EXPECT_EQ(restored, 0);
   EXPECT_EQ(rt->readImage()->pixels[0], 255);
 
+  events.clear();
   gl.contextRecreated();  // unannounced: empty, and the owner is told when it is next drawn
   frame();
   frame();
@@ -188,6 +275,19 @@ TEST_F(RenderTest, ARenderTextureLostWithoutWarningComesBackEmptyAndSaysSoOnce) 
   const auto empty = rt->readImage();
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->pixels[3], 0) << "transparent";
+  int said = 0;
+  for (const auto& e : events) said += e.find("pixels were lost") != std::string::npos;
+  EXPECT_EQ(said, 1) << "said once";
+
+  // Cleared to nothing, it has nothing it cannot draw again.
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(*orangeSquare({0, 0}));
+  rt->end();
+  const auto painted = rt->readImage();
+  gl.contextRecreated();
+  frame();
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(rt->readImage()->pixels, painted->pixels);
 }
 
 TEST_F(RenderTest, ACopyOfARenderTextureShowsItsPixelsAndTakesThemAgainOnANewContext) {

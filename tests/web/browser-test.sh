@@ -3,6 +3,7 @@
 #   browser-test.sh page SOURCE_DIR ASSET_DIR           build the test page into build/web-test
 #   browser-test.sh tour SOURCE_DIR DESKTOP_BINARY OUT  play the tour there and on the desktop
 #   browser-test.sh gate SOURCE_DIR                     the page's parental gate
+#   browser-test.sh lost-context SOURCE_DIR OUT         lose the page's context mid-play, twice over
 # Exit status 77 (ctest's skipped) where emscripten, node, Chromium or the test's node modules
 # (which ./game test installs) are missing.
 set -euo pipefail
@@ -40,8 +41,12 @@ case "$step" in
   gate)
     exec node tests/web/browser-gate.js --page build/web-test --modules "$modules" --chromium "$chromium"
     ;;
+  lost-context)
+    exec node tests/web/lost-context.js --page build/web-test --script tests/web/lost-context.txt --out "$3" \
+      --modules "$modules" --chromium "$chromium"
+    ;;
   *)
-    echo "browser-test.sh page|tour|gate ..." >&2
+    echo "browser-test.sh page|tour|gate|lost-context ..." >&2
     exit 2
     ;;
 esac

@@ -22,6 +22,9 @@ class Display {
   // The window takes another size, as a window dragged or a screen folded does; its drawable
   // pixels, or nothing where it cannot.
   virtual std::optional<Size> resize(Size /*pixels*/) { return std::nullopt; }
+  // The drawing context lost without warning, as a browser may lose it, and a new one made
+  // and handed to the renderer; false where there is none to lose.
+  virtual bool loseContext() { return false; }
 };
 
 // Draws nothing; the renderer only counts.

@@ -81,6 +81,20 @@ void SdlDisplay::present(Director& director) {
   swap();
 }
 
+bool SdlDisplay::loseContext() {
+  // Everything of the old context goes with it, unread.
+  SDL_GL_MakeCurrent(window_, nullptr);
+  SDL_GL_DeleteContext(context_);
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    logf("no new OpenGL ES 2 context: %s", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(visible_ ? 1 : 0);
+  renderer_.contextRecreated();
+  return true;
+}
+
 void SdlDisplay::swap() { SDL_GL_SwapWindow(window_); }
 
 std::optional<Image> SdlDisplay::capture() {

@@ -27,6 +27,7 @@ class SdlDisplay : public Display {
   void draw(Director& director);
   std::optional<Image> capture() override;
   std::optional<Size> resize(Size pixels) override;
+  bool loseContext() override;
   SDL_Window* window() const { return window_; }
   // Pixels of the drawable area, which may differ from the window size on high-density screens.
   Size drawableSize() const;

@@ -29,6 +29,7 @@ const std::map<std::string, Shape>& shapes() {
       {"background", {K::Background, 0, false}},
       {"foreground", {K::Foreground, 0, false}},
       {"kill", {K::Kill, 0, false}},
+      {"lose-context", {K::LoseContext, 0, false}},
       {"shot", {K::Shot, 0, true}},
       {"dump", {K::Dump, 0, true}},
       {"screen", {K::Screen, 6, false}},

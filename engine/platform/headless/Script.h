@@ -21,6 +21,7 @@ struct ScriptCommand {
     Background,
     Foreground,
     Kill,
+    LoseContext,
     Shot,
     Dump,
     Screen

@@ -302,6 +302,13 @@ bool ScriptRunner::execute(const ScriptCommand& cmd) {
       ::raise(SIGKILL);
 #endif
       break;
+    case K::LoseContext:
+      if (!display_->loseContext()) {
+        std::fprintf(stderr, "line %d: no drawing context to lose\n", cmd.line);
+        return false;
+      }
+      frame();
+      break;
     case K::Shot: {
       const auto image = display_->capture();
       if (!image) {

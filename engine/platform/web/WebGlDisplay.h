@@ -17,6 +17,7 @@ class WebGlDisplay : public Display {
   void present(Director& director) override;
   std::optional<Image> capture() override;
   std::optional<Size> resize(Size pixels) override;
+  bool loseContext() override;
 
  private:
   WebGlDisplay() = default;
