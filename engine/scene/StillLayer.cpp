@@ -27,10 +27,12 @@ void add(std::vector<uint32_t>& look, const AffineTransform& t) {
   for (float v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) add(look, v);
 }
 
-void add(std::vector<uint32_t>& look, const void* p) {
-  const auto bits = reinterpret_cast<uintptr_t>(p);
-  look.push_back(static_cast<uint32_t>(bits));
-  look.push_back(static_cast<uint32_t>(static_cast<uint64_t>(bits) >> 32));
+// A picture by its generation, not its address: a texture freed and another made at the same
+// address, or the same texture given other pixels, must not look unchanged.
+void add(std::vector<uint32_t>& look, const Texture* texture) {
+  const uint64_t generation = texture ? texture->pictureGeneration() : 0;
+  look.push_back(static_cast<uint32_t>(generation));
+  look.push_back(static_cast<uint32_t>(generation >> 32));
 }
 
 // Everything of `node` and its subtree that its pixels follow.

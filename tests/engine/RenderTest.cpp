@@ -497,6 +497,69 @@ TEST_F(RenderTest, ADesktopWindowResizedToAnyShapeKeepsTheDesignsProportionsAndT
     events.handle(click);
     EXPECT_EQ(pressed, before + 1) << "the click lands on the button as drawn";
   }
+
+// Hands out one block of memory, again and again: what it made is freed before it makes the next.
+template <typename T>
+struct OneBlock {
+  using value_type = T;
+  OneBlock() = default;
+  template <typename U>
+  OneBlock(const OneBlock<U>&) {}  // NOLINT(google-explicit-constructor): allocators convert
+  T* allocate(size_t n) {
+    alignas(std::max_align_t) static unsigned char block[4096];
+    if (n * sizeof(T) > sizeof block) throw std::bad_alloc();
+    return reinterpret_cast<T*>(block);
+  }
+  void deallocate(T*, size_t) {}
+  template <typename U>
+  bool operator==(const OneBlock<U>&) const {
+    return true;
+  }
+};
+
+// What a still layer's picture shows is told apart by each picture's generation: a texture
+// freed and another made at its address, or the same texture given other pixels, is a change.
+TEST_F(RenderTest, AStillLayerSeesANewPictureAtAnOldAddressAndNewPixelsInAnOldPicture) {
+  const auto image = [](uint8_t r, uint8_t g, uint8_t b) {
+    Image out{20, 20, std::vector<uint8_t>(20 * 20 * 4, 255)};
+    for (size_t i = 0; i < out.pixels.size(); i += 4) out.pixels[i] = r, out.pixels[i + 1] = g, out.pixels[i + 2] = b;
+    return out;
+  };
+  StillLayer* still = scene->addChild(StillLayer::create());
+  auto first = std::allocate_shared<Texture>(OneBlock<Texture>(), "first", image(255, 0, 0), 2.0f);
+  Sprite* shown = still->addChild(Sprite::createWithTexture(first));
+  shown->setPosition({10, 10});
+  for (int i = 0; i < 12; ++i) frame();
+  ASSERT_TRUE(still->showsPicture());
+  expectPixel(frame(), 20, 60, {255, 0, 0, 255}, 2, "the first picture");
+
+  const void* address = first.get();
+  shown->setTexture(nullptr);
+  first.reset();
+  auto second = std::allocate_shared<Texture>(OneBlock<Texture>(), "second", image(0, 0, 255), 2.0f);
+  ASSERT_EQ(second.get(), address);
+  shown->setTexture(second);
+  expectPixel(frame(), 20, 60, {0, 0, 255, 255}, 2, "a new picture at the old one's address");
+  EXPECT_FALSE(still->showsPicture());
+  still->removeChild(shown);
+  second.reset();  // while the block is the test's
+
+  // A render texture's picture, drawn into again while the layer shows it.
+  auto canvas = RenderTexture::create(10, 10);
+  ASSERT_TRUE(canvas);
+  canvas->beginWithClear({0, 1, 0, 1});
+  canvas->end();
+  Sprite* painted = still->addChild(Sprite::createWithTexture(canvas->sprite()->sharedTexture()));
+  painted->setPosition({30, 30});
+  for (int i = 0; i < 12; ++i) frame();
+  ASSERT_TRUE(still->showsPicture());
+  expectPixel(frame(), 60, 20, {0, 255, 0, 255}, 2, "the canvas as first drawn");
+  canvas->beginWithClear({1, 1, 0, 1});
+  canvas->end();
+  expectPixel(frame(), 60, 20, {255, 255, 0, 255}, 2, "the canvas drawn again");
+  for (int i = 0; i < 12; ++i) frame();
+  EXPECT_TRUE(still->showsPicture());
+  expectPixel(frame(), 60, 20, {255, 255, 0, 255}, 2, "pictured again as it now is");
 }
 
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
