@@ -1,11 +1,13 @@
 #include "HairPicture.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "HairPictureNode.h"
 #include "SalonLayout.h"
 #include "StrandSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Services.h"
 
@@ -49,12 +51,23 @@ void HairPicture::refresh(const AffineTransform& layerToWorld, bool unseen) {
   if (layer_->scaleX() != 0 && layer_->scaleY() != 0) {
     const AffineTransform world = unbreathed(layerToWorld);
     const float pixelsPerPoint = Services::director().contentScale();
-    backShown_ = back_.update(behind, world, pixelsPerPoint, unseen);
-    frontShown_ = front_.update(over, world, pixelsPerPoint, unseen);
+    const double share = tilesShare(pixelsPerPoint) / 2;
+    backShown_ = back_.update(behind, world, pixelsPerPoint, unseen, share);
+    frontShown_ = front_.update(over, world, pixelsPerPoint, unseen, share);
   }
   for (StrandSprite* s : behind) s->setHeldByPicture(backShown_);
   for (StrandSprite* s : over) s->setHeldByPicture(frontShown_);
   for (StrandSprite* s : among) s->setHeldByPicture(false);
+}
+
+double HairPicture::tilesShare(float pixelsPerPoint) const {
+  // What the last frame filled besides the tiles, from what the frame should fill at most.
+  const Renderer* renderer = Renderer::active();
+  const Size screen = Services::director().winSize();
+  const double window = static_cast<double>(screen.width) * screen.height * pixelsPerPoint * pixelsPerPoint;
+  const double others =
+      renderer ? renderer->lastFrame().pixelsFilled - back_.filledLastUpdate() - front_.filledLastUpdate() : 0;
+  return std::clamp(kFrameScreens * window - others, kFewestScreens * window, kMostScreens * window);
 }
 
 void HairPicture::draw(bool front, Renderer& renderer, const AffineTransform& layerToWorld) {

@@ -16,6 +16,10 @@ class Renderer;
 // that her breathing only stretches them a little rather than drawing them again.
 class HairPicture {
  public:
+  // The tiles drawn again in a frame fill what the frame leaves of this many screens (as the
+  // frame before filled them), between the other two.
+  static constexpr double kFrameScreens = 2.8, kFewestScreens = 0.1, kMostScreens = 0.6;
+
   // Adds its two drawing nodes to `layer`, which holds the strands, and the one that brings
   // the tiles up to date to the layer's parent.
   static std::shared_ptr<HairPicture> attach(engine::Node* layer);
@@ -28,6 +32,8 @@ class HairPicture {
  private:
   void refresh(const engine::AffineTransform& layerToWorld, bool unseen);
   engine::AffineTransform unbreathed(const engine::AffineTransform& layerToWorld) const;
+  // The pixels both layers' tiles may fill drawing again this frame.
+  double tilesShare(float pixelsPerPoint) const;
 
   engine::Node* layer_ = nullptr;
   StrandTiles back_, front_;

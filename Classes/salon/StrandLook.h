@@ -20,7 +20,9 @@ struct StrandLook {
   bool flipX = false;
   const engine::Texture* texture = nullptr;
   engine::Rect rect;
-  engine::Rect box;  // world points
+  uint64_t textureGeneration = 0;  // the picture's pixels, as far as its generation tells
+  engine::Rect box;                // world points
+  engine::Vec2 corners[4];         // world points: where the quad stands, turned as it is
 
   bool shows() const { return visible && opacity > 0; }
 };

@@ -100,6 +100,14 @@ bool StrandSketch::savesFill() const {
   return !shownFill_ || *shownFill_ + strandsFill_ < strandsFill_ * kShrink * kShrink;
 }
 
+void StrandSketch::holdLatest() {
+  Canvas* latest = nullptr;
+  for (Canvas& c : canvases_) {
+    if (c.drawn && (!latest || c.drawnInFrame > latest->drawnInFrame)) latest = &c;
+  }
+  if (latest) shown_ = latest;
+}
+
 void StrandSketch::stop() {
   for (Canvas& canvas : canvases_) canvas.drawn = false;
   shown_ = nullptr;

@@ -37,6 +37,9 @@ class StrandSketch {
   // Whether sketching fills fewer pixels than the strands drawn straight would, as far as
   // the last sketch drawn and shown tells (a layer of few strands spread wide may not).
   bool savesFill() const;
+  // The hair stands still: from now on the canvas drawn last is shown, as long as nothing is
+  // drawn again (it shows the hair as it stands).
+  void holdLatest();
   // The hair stands still again: what the canvases hold is not shown again.
   void stop();
 

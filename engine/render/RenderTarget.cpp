@@ -93,9 +93,15 @@ Renderer::Target RenderTarget::target(Size points) const {
 }
 
 bool RenderTarget::copyInto(Texture& copy) const {
-  if (!usable() || copy.pixelWidth() != texture_->pixelWidth() || copy.pixelHeight() != texture_->pixelHeight()) {
-    return false;
-  }
+  if (copy.pixelWidth() != texture_->pixelWidth() || copy.pixelHeight() != texture_->pixelHeight()) return false;
+  if (!copyInto(copy, 0, 0)) return false;
+  if (const Coverage* marks = texture_->coverage()) copy.setCoverage(*marks);
+  return true;
+}
+
+bool RenderTarget::copyInto(Texture& copy, int x, int y) const {
+  const int w = texture_->pixelWidth(), h = texture_->pixelHeight();
+  if (!usable() || x < 0 || y < 0 || x + w > copy.pixelWidth() || y + h > copy.pixelHeight()) return false;
   if (copy.contextGeneration() != generation_ || copy.glName() == 0) {
     copy.setGlName(GlRenderer::createTexture(copy.pixelWidth(), copy.pixelHeight(), nullptr));
     copy.setContextGeneration(generation_);
@@ -103,10 +109,9 @@ bool RenderTarget::copyInto(Texture& copy) const {
   }
   renderer_.pushTarget(target(texture_->contentSize()));
   glBindTexture(GL_TEXTURE_2D, copy.glName());
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy.pixelWidth(), copy.pixelHeight());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, 0, 0, w, h);
   renderer_.popTarget();
   copy.pixelsChanged();
-  if (const Coverage* marks = texture_->coverage()) copy.setCoverage(*marks);
   return true;
 }
 

@@ -49,6 +49,9 @@ class RenderTarget {
   // drivers make every draw that samples a picture wait for the last drawing into it, long
   // after it ended: a copy that is never drawn into shows the same pixels without the wait.
   bool copyInto(Texture& copy) const;
+  // The same into the pixels of a larger GPU-only texture from (x, y), rows from its first:
+  // many small pictures in one texture (an atlas) are drawn in one draw call.
+  bool copyInto(Texture& copy, int x, int y) const;
 
   // Its pixels replaced by `upright` (rows top first, straight alpha, its pixel size); false
   // when it cannot (another size, no usable context).

@@ -123,6 +123,11 @@ bool RenderTexture::copyInto(Texture& copy) {
   return liveRenderer() && !drawing_ && target_->copyInto(copy);
 }
 
+bool RenderTexture::copyInto(Texture& copy, int x, int y) {
+  restoreIfLost();
+  return liveRenderer() && !drawing_ && target_->copyInto(copy, x, y);
+}
+
 std::optional<Image> RenderTexture::readImage() const {
   Image image{pixelWidth_, pixelHeight_, std::vector<uint8_t>(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4)};
   Renderer* renderer = liveRenderer();

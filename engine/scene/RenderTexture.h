@@ -43,6 +43,8 @@ class RenderTexture : public Node {
   // RenderTarget::copyInto), its rows bottom-up as this picture's own (a sprite shows it
   // flipped); false when it cannot (no drawing context, a lost one).
   bool copyInto(Texture& copy);
+  // Into a larger GPU-only texture from pixel (x, y) (see RenderTarget::copyInto).
+  bool copyInto(Texture& copy, int x, int y);
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
 

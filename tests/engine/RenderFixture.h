@@ -12,7 +12,8 @@
 
 namespace enginetest {
 
-// A small offscreen window on Mesa's software rasterizer: 40 x 40 points at 2 pixels a point.
+// A small offscreen window on Mesa's software rasterizer: 40 x 40 points at 2 pixels a point
+// (or as many points as a fixture sets `windowPoints` to before its SetUp).
 class RenderFixture : public EngineFixture {
  protected:
   static constexpr int kPixels = 80;
@@ -21,14 +22,17 @@ class RenderFixture : public EngineFixture {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineFixture::SetUp();
-    display = engine::SdlDisplay::open({kPixels, kPixels}, false, "test");
+    const float points = windowPoints, pixels = 2 * windowPoints;
+    display = engine::SdlDisplay::open({pixels, pixels}, false, "test");
     ASSERT_TRUE(display) << "an offscreen OpenGL ES 2 context is needed";
     auto& d = engine::Services::director();
-    d.setWindowSize({kPixels, kPixels});
-    d.setDesignSize({40, 40});
+    d.setWindowSize({pixels, pixels});
+    d.setDesignSize({points, points});
     d.setContentScale(2);
-    scene->setContentSize({40, 40});
+    scene->setContentSize({points, points});
   }
+
+  int windowPoints = kPixels / 2;
 
   void TearDown() override {
     EngineFixture::TearDown();

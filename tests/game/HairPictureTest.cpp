@@ -1,5 +1,6 @@
 // The salon girl's hair as the frame shows it: from its tiles, or sketched at half resolution
-// while most of it changes every frame, against the same strands drawn straight.
+// while most of it changes every frame, against the same strands drawn straight; and what a
+// frame draws of it again.
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,22 @@
 #include "salon/SalonLayout.h"
 #include "salon/StrandImages.h"
 #include "salon/StrandSprite.h"
+#include "salon/StrandTiles.h"
 
 using namespace engine;
 
 namespace {
 
-// 6 pixels wide: a lock that darkens towards its tip, with soft sides.
-void addStrandPicture(const std::string& name, int height) {
-  Image image{6, height, std::vector<uint8_t>(size_t{6} * height * 4, 0)};
+// 6 pixels wide (or `width`): a lock that darkens towards its tip, with soft sides.
+void addStrandPicture(const std::string& name, int height, int width = 6) {
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < 6; ++x) {
+    for (int x = 0; x < width; ++x) {
       uint8_t* p = image.at(x, y);
-      p[0] = static_cast<uint8_t>(250 - 4 * y);
+      p[0] = static_cast<uint8_t>(250 - 200 * y / height);
       p[1] = 60;
-      p[2] = static_cast<uint8_t>(40 + 30 * x);
-      p[3] = x == 0 || x == 5 ? 90 : 255;
+      p[2] = static_cast<uint8_t>(40 + 150 * x / width);
+      p[3] = x == 0 || x == width - 1 ? 90 : 255;
     }
   }
   Services::textures().add(name, std::move(image));
@@ -86,7 +88,7 @@ class HairPictureTest : public enginetest::RenderFixture {
   }
 };
 
-TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndStandingStillIsExact) {
+TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndIsExactOnceStill) {
   struct Case {
     const char* name;
     int count;
@@ -127,42 +129,152 @@ TEST_F(HairPictureTest, HairChangingEveryFrameIsSketchedWhereThatDrawsLessAndSta
       }
     }
 
-    // Standing still, it is drawn as sharp as it is again at once, straight and then from its
-    // tiles.
+    // Standing still, the frame that draws its tiles again shows the last sketch, which is
+    // the hair as it stands, softened; from the next it is as sharp as it is, from its tiles.
     for (int i = 0; i < 4; ++i) {
-      EXPECT_LT(meanDifference(next(), straight[0]), 0.2) << c.name << ": still frame " << i;
+      const Image image = next();
+      if (i == 0 && c.sketched) {
+        EXPECT_LT(meanDifference(image, straight[0]) * 4, meanDifference(image, straight[1])) << c.name;
+        EXPECT_LT(meanDifference(image, straight[0]), 4) << c.name << ": the last sketch";
+        continue;
+      }
+      EXPECT_LT(meanDifference(image, straight[0]), 0.2) << c.name << ": still frame " << i;
     }
     scene->removeChild(hair->parent());
   }
 }
 
-TEST_F(HairPictureTest, AFewStrandsTurnedFrameAfterFrameShowAsTheyStoodAFrameBefore) {
-  // The comb: a few strands swing while the rest stand still. State k has strands 0 to k-1
-  // of the thick head turned.
-  constexpr int kCount = 40, kStates = 4;
-  const auto turn = [](Node& layer, int state) {
-    pose(layer, 0);
-    int i = 0;
+// A head of hair over a window of 320 x 320 points: a hundred tiles, and a frame's share of them.
+class HairTilesTest : public HairPictureTest {
+ protected:
+  HairTilesTest() { windowPoints = 320; }
+
+  void SetUp() override {
+    HairPictureTest::SetUp();
+    // Locks as wide as the salon's, overlapping as a head of hair's do.
+    for (int kind = 0; kind < 3; ++kind) {
+      addStrandPicture(salon::kStrandImages[kind], 80, 24);
+      addStrandPicture(salon::kStrandFlutterImages[kind], 72, 24);
+    }
+  }
+
+  // 240 strands in rows across the window, each leaning its own way.
+  Node* addHead(bool pictured) {
+    Node* holder = scene->addChild(Node::create());
+    auto layer = Node::create();
+    layer->setContentSize({320, 320});
+    Node* shown = holder->addChild(std::move(layer));
+    const auto images = StrandImages::load();
+    for (int i = 0; i < 240; ++i) {
+      auto strand = StrandSprite::create(images, 1);
+      strand->setAnchorPoint({0.5f, 0.95f});
+      strand->setPosition({20 + 14.0f * static_cast<float>(i % 20), 60 + 20.0f * static_cast<float>(i / 20)});
+      strand->setRotation(150 + 7.0f * static_cast<float>(i % 9));
+      shown->addChild(std::move(strand), salon::kCharacterSpriteZ + 1);
+    }
+    if (pictured) HairPicture::attach(shown);
+    return shown;
+  }
+
+  static std::vector<Node*> strandsOf(Node& layer) {
+    std::vector<Node*> out;
     for (const auto& child : layer.children()) {
-      if (dynamic_cast<StrandSprite*>(child.get()) && i++ < state) child->setRotation(90);
+      if (dynamic_cast<StrandSprite*>(child.get())) out.push_back(child.get());
+    }
+    return out;
+  }
+
+  double filled() const { return display->renderer().lastFrame().pixelsFilled; }
+};
+
+// A strand nudged (as the comb nudges one) adds to a frame only the tiles it touches, drawn
+// again: not the layer.
+TEST_F(HairTilesTest, AMoveDrawsAgainOnlyTheTilesItsStrandsTouch) {
+  next();
+  const double bald = filled();
+  Node* plain = addHead(false);
+  const Image asDrawn = next();
+  const double strands = filled() - bald;
+  const auto nudge = [](Node& layer) {
+    Node* strand = strandsOf(layer)[125];
+    strand->setRotation(strand->rotation() + 15);
+  };
+  nudge(*plain);
+  const Image nudgedStraight = next();
+  scene->removeChild(plain->parent());
+
+  Node* hair = addHead(true);
+  for (int i = 0; i < 8; ++i) next();
+  const double rest = filled();
+  const double exact = meanDifference(next(), asDrawn);  // the tiles against the strands drawn straight
+  nudge(*hair);
+  next();
+  EXPECT_GT(filled() - rest, 0) << "tiles drawn again";
+  EXPECT_LT(filled() - rest, strands / 4) << "a few tiles, not the layer";
+  for (int i = 0; i < 2; ++i) next();
+  EXPECT_LT(meanDifference(next(), nudgedStraight), exact + 0.02) << "shown as drawn straight, a frame or two later";
+  EXPECT_GT(meanDifference(nudgedStraight, asDrawn), exact + 0.02) << "the nudge shows";
+}
+
+TEST_F(HairTilesTest, AFewStrandsTurnedFrameAfterFrameShowAsTheyStoodAFrameBefore) {
+  // The comb: a few strands swing while the rest stand still. State k has strands 100 to
+  // 100 + k - 1 turned.
+  constexpr int kStates = 4;
+  const auto turn = [](Node& layer, int state) {
+    const std::vector<Node*> strands = strandsOf(layer);
+    for (int i = 0; i < kStates; ++i) {
+      strands[static_cast<size_t>(100 + i)]->setRotation(i < state ? 90
+                                                                   : 150 + 7.0f * static_cast<float>((100 + i) % 9));
     }
   };
   std::array<Image, kStates> straight;
-  Node* plain = addHair(false, kCount, 0.25f);
+  Node* plain = addHead(false);
   for (int k = 0; k < kStates; ++k) {
     turn(*plain, k);
     straight[k] = next();
   }
   scene->removeChild(plain->parent());
 
-  Node* hair = addHair(true, kCount, 0.25f);
+  Node* hair = addHead(true);
   turn(*hair, 0);
-  for (int i = 0; i < 4; ++i) next();  // its tiles built
+  for (int i = 0; i < 8; ++i) next();  // its tiles built
   for (int k = 1; k < kStates; ++k) {
     turn(*hair, k);
-    EXPECT_LT(meanDifference(next(), straight[k - 1]), 0.2) << "state " << k << " shows state " << k - 1;
+    EXPECT_LT(meanDifference(next(), straight[k - 1]), 0.05) << "state " << k << " shows state " << k - 1;
   }
-  EXPECT_LT(meanDifference(next(), straight[kStates - 1]), 0.2) << "the last state, a frame later";
+  EXPECT_LT(meanDifference(next(), straight[kStates - 1]), 0.05) << "the last state, a frame later";
+}
+
+// Many strands turned at once (fewer than half: not sketched): the tiles they touch are drawn
+// again a share a frame, the waiting ones showing the hair as it was, never the strands drawn
+// straight; soon every tile shows it as it is.
+TEST_F(HairTilesTest, ManyStrandsTurnedAtOnceAreDrawnAgainAShareAFrame) {
+  Node* plain = addHead(false);
+  const Image before = next();
+  const double straight = filled();
+  const auto turn = [](Node& layer) {
+    const std::vector<Node*> strands = strandsOf(layer);
+    for (size_t i = 0; i < strands.size(); i += 3) strands[i]->setRotation(250);
+  };
+  turn(*plain);
+  const Image after = next();
+  scene->removeChild(plain->parent());
+
+  Node* hair = addHead(true);
+  for (int i = 0; i < 8; ++i) next();
+  const double rest = filled();
+  turn(*hair);
+  const double window = 640.0 * 640.0;
+  int frames = 0;
+  for (bool caughtUp = false; !caughtUp && frames < 30; ++frames) {
+    caughtUp = meanDifference(next(), after) < 0.2;
+    EXPECT_LT(filled() - rest, HairPicture::kMostScreens * window * 1.2 + 0.1 * straight)
+        << "frame " << frames << " draws a share";
+  }
+  EXPECT_GT(frames, 2) << "spread over frames";
+  EXPECT_LT(frames, 30) << "and caught up";
+  EXPECT_LT(meanDifference(next(), after), 0.2);
+  EXPECT_GT(meanDifference(after, before), 1) << "the turn shows";
 }
 
 }  // namespace
