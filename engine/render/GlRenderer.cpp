@@ -293,6 +293,7 @@ void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to)
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
   if (!whole) glDisable(GL_SCISSOR_TEST);
   counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
+  if (listener_) listener_->cleared(t, from, to);
 }
 
 bool GlRenderer::drawsAtOnce(const Texture& texture) const {
@@ -507,6 +508,11 @@ void GlRenderer::flush() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   reportErrors("drawing");
   ++counting_.drawCalls;
+  if (listener_ && !targets_.empty()) {
+    const Texture* t = batchTexture_;
+    listener_->drew({&targets_.back(), t, t ? t->pixelWidth() : 0, t ? t->pixelHeight() : 0, t && t->isOpaque(),
+                     batchBlend_, batchBlends_, alphaOnly_, batchNearest_, vertices_.data(), vertices_.size()});
+  }
   DrawRecord* record = targets_.empty() ? nullptr : targets_.back().record;
   if (record)
     record->quads(vertices_.data(), vertices_.size(), batchTexture_, batchBlend_, alphaOnly_, targets_.back().points);

@@ -143,6 +143,29 @@ class Renderer {
   // Frees a texture's GL name in whichever renderer is alive.
   static void releaseTexture(Texture& texture);
 
+  // Told of every draw call and clear the renderer sends (a benchmark replays a frame's fill
+  // on a plain program). Corners are in the points of `target`.
+  class Listener {
+   public:
+    struct Batch {
+      const Target* target = nullptr;
+      const Texture* texture = nullptr;
+      int textureWidth = 0, textureHeight = 0;  // 0 for untextured
+      bool opaqueTexture = false;
+      BlendFunc blend;
+      bool blends = true;  // false: drawn with blending off
+      bool alphaOnly = false;
+      bool nearest = false;
+      const Vertex* corners = nullptr;
+      size_t count = 0;
+    };
+    virtual ~Listener() = default;
+    virtual void drew(const Batch& batch) = 0;
+    // Rows [from, to) of the target cleared.
+    virtual void cleared(const Target& target, int from, int to) = 0;
+  };
+  void setListener(Listener* listener) { listener_ = listener; }
+
  protected:
   // A renderer that never becomes the active one (it draws beside it, or nowhere).
   struct Aside {};
@@ -150,6 +173,7 @@ class Renderer {
 
   Counters counting_;
   Counters last_;
+  Listener* listener_ = nullptr;
 };
 
 // Counts and discards: logic tests and runs without a drawing context.
