@@ -3,6 +3,7 @@
 #include <SDL_opengles2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/GlRenderer.h"
@@ -80,7 +81,16 @@ ReplayFloor::~ReplayFloor() {
 }
 
 size_t ReplayFloor::targetIndex(const engine::Renderer::Target& t) {
-  const TargetKey key{t.framebuffer == 0, t.pixelWidth, t.pixelHeight, t.firstRow, t.points.width, t.points.height};
+  TargetKey key{t.pixelWidth, t.pixelHeight, t.points.width, t.points.height, t.origin.x, t.origin.y,
+                {0, 0, t.pixelWidth, t.pixelHeight}};
+  if (t.clip && t.points.width > 0 && t.points.height > 0) {
+    const float across = static_cast<float>(t.pixelWidth) / t.points.width;
+    const float down = static_cast<float>(t.pixelHeight) / t.points.height;
+    key.clip[0] = static_cast<int>(std::lround((t.clip->minX() - t.origin.x) * across));
+    key.clip[1] = static_cast<int>(std::lround((t.clip->minY() - t.origin.y) * down));
+    key.clip[2] = static_cast<int>(std::lround((t.clip->maxX() - t.origin.x) * across));
+    key.clip[3] = static_cast<int>(std::lround((t.clip->maxY() - t.origin.y) * down));
+  }
   for (size_t i = 0; i < targets_.size(); ++i) {
     if (!(targets_[i] < key) && !(key < targets_[i])) return i;
   }
@@ -130,7 +140,6 @@ uint32_t ReplayFloor::textureOf(int width, int height) {
 }
 
 uint32_t ReplayFloor::framebufferOf(const TargetKey& key) {
-  if (key.window) return 0;
   const auto found = framebuffers_.find({key.width, key.height});
   if (found != framebuffers_.end()) return found->second.first;
   const GLuint texture = makeTexture(key.width, key.height, nullptr);
@@ -144,8 +153,17 @@ uint32_t ReplayFloor::framebufferOf(const TargetKey& key) {
 
 void ReplayFloor::bindTarget(const TargetKey& key) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebufferOf(key));
-  glViewport(0, key.firstRow, key.width, key.height);
-  glUniform4f(projection_, 2 / std::max(key.pointsWide, 1.0f), 2 / std::max(key.pointsHigh, 1.0f), -1, -1);
+  glViewport(0, 0, key.width, key.height);
+  const float w = std::max(key.pointsWide, 1.0f), h = std::max(key.pointsHigh, 1.0f);
+  glUniform4f(projection_, 2 / w, 2 / h, -1 - 2 * key.originX / w, -1 - 2 * key.originY / h);
+  const bool clipped = key.clip[0] > 0 || key.clip[1] > 0 || key.clip[2] < key.width || key.clip[3] < key.height;
+  if (clipped) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(key.clip[0], key.clip[1], std::max(0, key.clip[2] - key.clip[0]),
+              std::max(0, key.clip[3] - key.clip[1]));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void ReplayFloor::replay() {
@@ -156,27 +174,20 @@ void ReplayFloor::replay() {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
   bool blending = blendWas == GL_TRUE;
-  // Offscreen pictures first, then the window, each target once.
+  // Each target once, in the order the engine first drew on them: what they show does not
+  // matter, and the floor samples none of them.
   std::vector<size_t> order;
-  for (size_t i = 0; i < targets_.size(); ++i) {
-    if (!targets_[i].window) order.push_back(i);
-  }
-  for (size_t i = 0; i < targets_.size(); ++i) {
-    if (targets_[i].window) order.push_back(i);
-  }
+  for (size_t i = 0; i < targets_.size(); ++i) order.push_back(i);
   for (const size_t t : order) {
     const TargetKey& key = targets_[t];
     bindTarget(key);
     for (const Clear& c : clears_) {
       if (c.target != t) continue;
-      const bool whole = c.from <= 0 && c.to >= key.height && key.firstRow == 0;
-      if (!whole) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, key.firstRow + c.from, key.width, c.to - c.from);
-      }
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(key.clip[0], c.from, std::max(0, key.clip[2] - key.clip[0]), c.to - c.from);
       glClearColor(0, 0, 0, 0);
       glClear(GL_COLOR_BUFFER_BIT);
-      if (!whole) glDisable(GL_SCISSOR_TEST);
+      bindTarget(key);
     }
     for (const Group& g : groups_) {
       if (g.target != t) continue;
@@ -212,6 +223,7 @@ void ReplayFloor::replay() {
     }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
   if (blending != (blendWas == GL_TRUE)) {
     if (blendWas) {
       glEnable(GL_BLEND);

@@ -11,7 +11,8 @@ namespace bench {
 
 // A plain GLES2 program that draws a frame's fill as the engine drew it: it listens to the
 // engine's renderer for one frame (every draw call's quads, every clear, on every target),
-// then draws the same quads with the engine's own shader, into targets of the same sizes,
+// then draws the same quads with the engine's own shader, into targets of the same sizes (each
+// a picture of its own, the window's too, as a hidden window draws into one),
 // sampling pictures of the same sizes, with the same blending, in the fewest draw calls (one
 // per target, picture and blend, whatever order the engine drew them in) and nothing else: no
 // scene, no copies between pictures, no state it does not need. What the engine's frame costs
@@ -36,10 +37,12 @@ class ReplayFloor : public engine::Renderer::Listener {
 
  private:
   struct TargetKey {
-    bool window;
-    int width, height, firstRow;
-    float pointsWide, pointsHigh;
-    auto tie() const { return std::tie(window, width, height, firstRow, pointsWide, pointsHigh); }
+    int width, height;
+    float pointsWide, pointsHigh, originX, originY;  // the points its pixels show
+    int clip[4];  // pixels x0, y0, x1, y1 drawn on; the whole target without a clip
+    auto tie() const {
+      return std::tie(width, height, pointsWide, pointsHigh, originX, originY, clip[0], clip[1], clip[2], clip[3]);
+    }
     bool operator<(const TargetKey& o) const { return tie() < o.tie(); }
   };
   struct Group {

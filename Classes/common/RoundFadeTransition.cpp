@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "IrisMask.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -27,7 +28,7 @@ std::shared_ptr<RoundFadeTransition> RoundFadeTransition::create(double duration
 void RoundFadeTransition::onEnter() {
   TransitionScene::onEnter();
   // Centred on the design area, and closed far enough to cover all the screen shows round it.
-  auto mask = Sprite::create(kMaskPicture);
+  auto mask = IrisMask::create(kMaskPicture);
   const Size win = Services::director().winSize();
   const Vec2 centre{win.width / 2, win.height / 2};
   mask->setPosition(centre);
@@ -45,6 +46,11 @@ void RoundFadeTransition::onEnter() {
   getChildByTag(kMaskTag)->runAction(
       Sequence::create(ScaleTo::create(half, closed), CallFunc::create([this] { hideOutShowIn(); }),
                        ScaleTo::create(half, open), CallFunc::create([this] { finish(); })));
+}
+
+std::optional<Rect> RoundFadeTransition::shownArea() const {
+  const auto* mask = dynamic_cast<const IrisMask*>(getChildByTag(kMaskTag));
+  return mask ? mask->uncovered() : std::nullopt;
 }
 
 void RoundFadeTransition::onExit() {

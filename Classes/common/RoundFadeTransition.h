@@ -21,6 +21,10 @@ class RoundFadeTransition : public engine::TransitionScene {
   void onExit() override;
   engine::Color3B fillColor() const { return fill_; }
 
+ protected:
+  // Within the mask's opening: it hides the rest.
+  std::optional<engine::Rect> shownArea() const override;
+
  private:
   engine::Color3B fill_;
 };

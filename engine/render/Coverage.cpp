@@ -148,4 +148,16 @@ void Coverage::clearAll() {
   ++version_;
 }
 
+Coverage::Band Coverage::unmarkedBounds() const {
+  int cx0 = columns_, cx1 = 0, cy0 = rows_, cy1 = 0;
+  for (int cy = 0; cy < rows_; ++cy) {
+    for (int cx = 0; cx < columns_; ++cx) {
+      if (cell(cx, cy)) continue;
+      cx0 = std::min(cx0, cx), cx1 = std::max(cx1, cx + 1), cy0 = std::min(cy0, cy), cy1 = std::max(cy1, cy + 1);
+    }
+  }
+  if (cx1 <= cx0) return {0, 0, 0, 0};
+  return {cx0 * kCell, std::min(cx1 * kCell, width_), cy0 * kCell, std::min(cy1 * kCell, height_)};
+}
+
 }  // namespace engine

@@ -218,9 +218,38 @@ float GlRenderer::pixelsPerSquarePoint() const {
   return static_cast<float>(t.pixelWidth) / t.points.width * static_cast<float>(t.pixelHeight) / t.points.height;
 }
 
+GlRenderer::PixelBox GlRenderer::clipPixels() const {
+  const Target& t = targets_.back();
+  if (!t.clip || t.points.width <= 0 || t.points.height <= 0) return {0, 0, t.pixelWidth, t.pixelHeight};
+  const float across = static_cast<float>(t.pixelWidth) / t.points.width;
+  const float down = static_cast<float>(t.pixelHeight) / t.points.height;
+  const auto at = [](float v, int most) { return std::clamp(static_cast<int>(std::lround(v)), 0, most); };
+  return {at((t.clip->minX() - t.origin.x) * across, t.pixelWidth), at((t.clip->minY() - t.origin.y) * down, t.pixelHeight),
+          at((t.clip->maxX() - t.origin.x) * across, t.pixelWidth), at((t.clip->maxY() - t.origin.y) * down, t.pixelHeight)};
+}
+
+void GlRenderer::applyClip() {
+  const Target& t = targets_.back();
+  if (!t.clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const PixelBox box = clipPixels();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0));
+}
+
+void GlRenderer::setClip(std::optional<Rect> clip) {
+  if (targets_.empty()) return;
+  flush();
+  targets_.back().clip = clip;
+  applyClip();
+}
+
 void GlRenderer::applyTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+  if (!targets_.empty()) applyClip();
   shader_.use();
   const float w = t.points.width > 0 ? t.points.width : 1;
   const float h = t.points.height > 0 ? t.points.height : 1;
@@ -279,20 +308,23 @@ void GlRenderer::markDrawn(const Quad& quad) {
 }
 
 void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to) {
-  if (to <= from) return;
+  const PixelBox clip = clipPixels();
+  from = std::max(from, clip.y0);
+  to = std::min(to, clip.y1);
+  if (to <= from || clip.x1 <= clip.x0) return;
   flush();
   const Target& t = targets_.back();
-  const bool whole = from <= 0 && to >= t.pixelHeight;
+  const bool whole = from <= 0 && to >= t.pixelHeight && !t.clip;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, from, t.pixelWidth, to - from);
+    glScissor(clip.x0, from, clip.x1 - clip.x0, to - from);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
-  if (!whole) glDisable(GL_SCISSOR_TEST);
-  counting_.pixelsFilled += static_cast<double>(t.pixelWidth) * (to - from);
+  if (!whole) applyClip();
+  counting_.pixelsFilled += static_cast<double>(clip.x1 - clip.x0) * (to - from);
   if (listener_) listener_->cleared(t, from, to);
 }
 
@@ -381,8 +413,13 @@ float GlRenderer::coveredPoints(const Quad& quad) const {
   const Bounds box = boundsOf(quad);
   const Target& t = targets_.back();
   const float boxArea = (box.maxX - box.minX) * (box.maxY - box.minY);
-  const float seen = std::max(0.0f, std::min(box.maxX, t.origin.x + t.points.width) - std::max(box.minX, t.origin.x)) *
-                     std::max(0.0f, std::min(box.maxY, t.origin.y + t.points.height) - std::max(box.minY, t.origin.y));
+  float x0 = t.origin.x, x1 = t.origin.x + t.points.width, y0 = t.origin.y, y1 = t.origin.y + t.points.height;
+  if (t.clip) {
+    x0 = std::max(x0, t.clip->minX()), x1 = std::min(x1, t.clip->maxX());
+    y0 = std::max(y0, t.clip->minY()), y1 = std::min(y1, t.clip->maxY());
+  }
+  const float seen = std::max(0.0f, std::min(box.maxX, x1) - std::max(box.minX, x0)) *
+                     std::max(0.0f, std::min(box.maxY, y1) - std::max(box.minY, y0));
   return boxArea > 0 ? area * seen / boxArea : 0;
 }
 

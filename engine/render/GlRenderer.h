@@ -52,6 +52,7 @@ class GlRenderer : public Renderer {
   void pushTarget(const Target& target) override;
   void popTarget() override;
   void clear(float r, float g, float b, float a) override;
+  void setClip(std::optional<Rect> clip) override;
   bool readPixels(int width, int height, uint8_t* rgba) override;
   bool isDrawing() const override { return true; }
   int textureLimit() const override { return textureLimit_; }
@@ -71,6 +72,14 @@ class GlRenderer : public Renderer {
   // each kind once for `where`.
   static void reportErrors(const char* where);
   void applyTarget(const Target& target);
+  // The current target's clip, in its pixels [x0, x1) x [y0, y1) from the bottom-left of the
+  // target; the whole target without one.
+  struct PixelBox {
+    int x0, y0, x1, y1;
+  };
+  PixelBox clipPixels() const;
+  // GL's scissor as the current target's clip has it.
+  void applyClip();
   // The window's clear waits for the first quad: what an opaque picture covers needs none.
   void clearUnlessCovered(const Quad* first);
   // Clears pixel rows [from, to) of the current target.

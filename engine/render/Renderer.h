@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -101,9 +102,14 @@ class Renderer {
     // below and left of the design area's origin.
     Vec2 origin;
     DrawRecord* record = nullptr;  // where what is drawn is kept to be drawn again, if anywhere
+    // Drawing (and clearing) reaches only this rectangle of its points, if given.
+    std::optional<Rect> clip = std::nullopt;
   };
   virtual void pushTarget(const Target& /*target*/) {}
   virtual void popTarget() {}
+  // Limits what is drawn on the current target from now on to a rectangle of its points (what
+  // an opaque cover leaves uncovered); nullopt lifts it.
+  virtual void setClip(std::optional<Rect> /*clip*/) {}
   // Fills the current target with a colour (all channels, whatever the write mask).
   virtual void clear(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
   // The current target's pixels, top row first.

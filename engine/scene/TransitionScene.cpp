@@ -47,8 +47,11 @@ void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToW
     in_->visit(unseen, parentToWorld);
     in_->setVisible(false);
   }
+  const std::optional<Rect> shown = shownArea();
+  if (shown) renderer.setClip(*shown);
   out_->visit(renderer, parentToWorld);
   in_->visit(renderer, parentToWorld);
+  if (shown) renderer.setClip(std::nullopt);
   Scene::visit(renderer, parentToWorld);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -27,6 +29,12 @@ class TransitionScene : public Scene {
   void hideOutShowIn();
   // Hands the incoming scene to the director; the swap happens at the next frame.
   void finish();
+
+ protected:
+  // Where on the screen (world points) the scenes show this frame, if not everywhere: what
+  // the transition draws over them hides the rest with opaque pixels, so they are drawn there
+  // only.
+  virtual std::optional<Rect> shownArea() const { return std::nullopt; }
 
  private:
   double duration_;

@@ -562,6 +562,32 @@ TEST_F(RenderTest, AStillLayerSeesANewPictureAtAnOldAddressAndNewPixelsInAnOldPi
   expectPixel(frame(), 60, 20, {255, 255, 0, 255}, 2, "pictured again as it now is");
 }
 
+// A clip limits drawing and clearing on the window to a rectangle, and the fill counted with
+// it; offscreen drawing meanwhile is not clipped.
+TEST_F(RenderTest, AClipLimitsWhatIsDrawnOnTheWindowAndWhatIsCounted) {
+  solid("clip-red", 80, 80, 255, 0, 0);
+  Sprite* red = scene->addChild(Sprite::create(SpriteFrame::fromFile("clip-red")));
+  red->setPosition({20, 20});
+  auto canvas = RenderTexture::create(10, 10);
+  ASSERT_TRUE(canvas);
+  auto& gl = static_cast<GlRenderer&>(display->renderer());
+  gl.beginFrame(kPixels, kPixels, {40, 40});
+  gl.setClip(Rect{10, 10, 10, 20});  // pixels 20..40 across, 20..60 up
+  Services::director().drawScene(gl);
+  canvas->beginWithClear({0, 1, 0, 1});  // offscreen, all of it
+  canvas->end();
+  gl.setClip(std::nullopt);
+  gl.endFrame();
+  EXPECT_EQ(gl.lastFrame().pixelsFilled, 20 * 40 * 2 + 20 * 20) << "the clip's clear and quad, and the canvas";
+  Image window{kPixels, kPixels, std::vector<uint8_t>(kPixels * kPixels * 4)};
+  ASSERT_TRUE(gl.readPixels(kPixels, kPixels, window.pixels.data()));
+  expectPixel(window, 30, 40, {255, 0, 0, 255}, 0, "inside the clip");
+  EXPECT_EQ(canvas->readImage()->at(2, 2)[1], 255) << "the canvas cleared all over";
+  scene->removeChild(red);
+  const Image after = frame();
+  expectPixel(after, 5, 5, {0, 0, 0, 255}, 0, "lifted: the whole window cleared again");
+}
+
 TEST_F(RenderTest, ARenderTextureTheContextCannotHoldIsNullAndLogged) {
   events.clear();
   EXPECT_EQ(RenderTexture::create(40000, 10), nullptr) << "wider than any GL texture";
