@@ -147,9 +147,9 @@ class FillBreakdown : public Renderer::Listener {
                             : " -> offscreen " + std::to_string(t.pixelWidth) + "x" + std::to_string(t.pixelHeight));
     now_[name] += pixels;
   }
-  void cleared(const Renderer::Target& t, int from, int to) override {
-    if (next_) next_->cleared(t, from, to);
-    now_[t.framebuffer == 0 ? "(clear)" : "(clear) offscreen"] += static_cast<double>(t.pixelWidth) * (to - from);
+  void cleared(const Renderer::Target& t, int from, int to, int left, int right) override {
+    if (next_) next_->cleared(t, from, to, left, right);
+    now_[t.framebuffer == 0 ? "(clear)" : "(clear) offscreen"] += static_cast<double>(right - left) * (to - from);
   }
   // The frame's fill goes under `key`.
   void close(const std::string& key) {

@@ -111,8 +111,8 @@ void ReplayFloor::drew(const Batch& b) {
                      std::vector<engine::Vertex>(b.corners, b.corners + b.count)});
 }
 
-void ReplayFloor::cleared(const engine::Renderer::Target& target, int from, int to) {
-  clears_.push_back({targetIndex(target), from, to});
+void ReplayFloor::cleared(const engine::Renderer::Target& target, int from, int to, int left, int right) {
+  clears_.push_back({targetIndex(target), from, to, left, right});
 }
 
 void ReplayFloor::forget() {
@@ -184,7 +184,7 @@ void ReplayFloor::replay() {
     for (const Clear& c : clears_) {
       if (c.target != t) continue;
       glEnable(GL_SCISSOR_TEST);
-      glScissor(key.clip[0], c.from, std::max(0, key.clip[2] - key.clip[0]), c.to - c.from);
+      glScissor(c.left, c.from, c.right - c.left, c.to - c.from);
       glClearColor(0, 0, 0, 0);
       glClear(GL_COLOR_BUFFER_BIT);
       bindTarget(key);

@@ -28,7 +28,7 @@ class ReplayFloor : public engine::Renderer::Listener {
 
   bool valid() const { return program_ != 0; }
   void drew(const Batch& batch) override;
-  void cleared(const engine::Renderer::Target& target, int from, int to) override;
+  void cleared(const engine::Renderer::Target& target, int from, int to, int left, int right) override;
   // Forgets what was heard (a frame not to be replayed).
   void forget();
   // Draws what was heard since the last replay or forget, then forgets it; GL's blending is
@@ -54,7 +54,7 @@ class ReplayFloor : public engine::Renderer::Listener {
   };
   struct Clear {
     size_t target;
-    int from, to;
+    int from, to, left, right;
   };
 
   size_t targetIndex(const engine::Renderer::Target& target);

@@ -52,8 +52,12 @@ void HairPicture::refresh(const AffineTransform& layerToWorld, bool unseen) {
     const AffineTransform world = unbreathed(layerToWorld);
     const float pixelsPerPoint = Services::director().contentScale();
     const double share = tilesShare(pixelsPerPoint) / 2;
-    backShown_ = back_.update(behind, world, pixelsPerPoint, unseen, share);
-    frontShown_ = front_.update(over, world, pixelsPerPoint, unseen, share);
+    // Both layers sketched (the dryer): each is sketched again every other frame, in turns,
+    // which halves what the sketches fill; each strand's flutter is slower than that.
+    const bool bothSketched = back_.sketched() && front_.sketched();
+    const bool backsTurn = Services::director().frames() % 2 == 0;
+    backShown_ = back_.update(behind, world, pixelsPerPoint, unseen, share, !bothSketched || backsTurn);
+    frontShown_ = front_.update(over, world, pixelsPerPoint, unseen, share, !bothSketched || !backsTurn);
   }
   for (StrandSprite* s : behind) s->setHeldByPicture(backShown_);
   for (StrandSprite* s : over) s->setHeldByPicture(frontShown_);

@@ -64,10 +64,12 @@ bool StrandSketch::paint(Renderer& renderer, RenderTexture& picture, const std::
 void StrandSketch::takeTurn(Canvas& drawn) {
   const uint64_t frame = Services::director().frames();
   Canvas& other = &drawn == &canvases_[0] ? canvases_[1] : canvases_[0];
-  const bool otherIsLastFrames = other.drawn && other.drawnInFrame + 1 == frame;
+  // The other canvas, drawn in a frame before this one (and finished by now), shows; the one
+  // just drawn only if there is none.
+  const bool otherIsEarlier = other.drawn && other.drawnInFrame < frame;
   drawn.drawn = true;
   drawn.drawnInFrame = frame;
-  shown_ = otherIsLastFrames ? &other : &drawn;
+  shown_ = otherIsEarlier ? &other : &drawn;
   next_ = 1 - next_;
 }
 

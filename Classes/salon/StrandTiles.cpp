@@ -245,7 +245,7 @@ std::vector<StrandTiles::Key> StrandTiles::waitingLongestFirst() const {
 }
 
 bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const AffineTransform& unbreathed,
-                         float pixelsPerPoint, bool unseen, double frameShare) {
+                         float pixelsPerPoint, bool unseen, double frameShare, bool sketchNow) {
   filled_ = 0;
   // Unseen, nothing may wait for the strands' pictures: the tiles wait until they are at hand.
   const auto atHand = [&] {
@@ -297,6 +297,10 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     changing_ = true;
     heldSketch_ = false;
     // Sketched if that draws less; otherwise, or failing, the strands draw themselves.
+    if (sketched_ && !sketchNow) {
+      sketch_.holdLatest();
+      return true;
+    }
     sketched_ = sketch_.savesFill() && sketch_.draw(looks, layerToWorld, Services::director().winSize());
     return sketched_;
   }

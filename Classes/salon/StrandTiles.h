@@ -41,8 +41,11 @@ class StrandTiles {
   // While `unseen` (the scene still hidden behind a transition), the tiles are drawn a share a
   // frame once the strands' pictures are at hand, so that they are ready when it shows.
   // `share` is the pixels the tiles drawn again this frame may fill (a few tiles at least).
+  // Unless `sketchNow`, a layer being sketched shows its last sketch this frame.
   bool update(const std::vector<StrandSprite*>& strands, const engine::AffineTransform& unbreathed,
-              float pixelsPerPoint, bool unseen, double share);
+              float pixelsPerPoint, bool unseen, double share, bool sketchNow = true);
+  // Whether the last update showed a sketch.
+  bool sketched() const { return sketched_; }
   // What the last update filled drawing tiles again (their copies counted in).
   double filledLastUpdate() const { return filled_; }
   // The tiles, stretched as the layer now stands (`layerToScreen`) against where they were drawn.

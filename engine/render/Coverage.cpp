@@ -126,6 +126,19 @@ std::pair<int, int> Coverage::markedRows() const {
   return {first * kCell, std::min((last + 1) * kCell, height_)};
 }
 
+Coverage::Band Coverage::markedBox() const {
+  int cx0 = columns_, cx1 = 0, cy0 = rows_, cy1 = 0;
+  for (int cy = 0; cy < rows_; ++cy) {
+    const uint8_t* row = &cells_[static_cast<size_t>(cy) * columns_];
+    for (int cx = 0; cx < columns_; ++cx) {
+      if (!row[cx]) continue;
+      cx0 = std::min(cx0, cx), cx1 = std::max(cx1, cx + 1), cy0 = std::min(cy0, cy), cy1 = std::max(cy1, cy + 1);
+    }
+  }
+  if (cx1 <= cx0) return {0, 0, 0, 0};
+  return {cx0 * kCell, std::min(cx1 * kCell, width_), cy0 * kCell, std::min(cy1 * kCell, height_)};
+}
+
 void Coverage::mark(int x0, int y0, int x1, int y1) {
   x0 = std::clamp(x0, 0, width_);
   x1 = std::clamp(x1, x0, width_);

@@ -44,6 +44,9 @@ class Coverage {
   // false (nothing changed) for marks of another size.
   const std::vector<uint8_t>& cellMarks() const { return cells_; }
   bool setCellMarks(const std::vector<uint8_t>& cells);
+  // The pixels [x0, x1) x [y0, y1) (rows as the marks') that hold every mark; empty (x0 == x1)
+  // when nothing is marked.
+  Band markedBox() const;
   // The pixels [x0, x1) x [y0, y1) (rows top-down) of every cell left unmarked, nothing
   // visible there (a picture's opening); empty (x0 == x1) when every cell is marked.
   Band unmarkedBounds() const;

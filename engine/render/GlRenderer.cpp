@@ -278,8 +278,9 @@ void GlRenderer::clear(float r, float g, float b, float a) {
   // Unmarked pixels of a picture hold nothing: it was made empty and is marked wherever it is
   // drawn on or cleared to anything else. A clear to nothing need only reach the marked rows.
   const bool toNothing = r == 0 && g == 0 && b == 0 && a == 0;
-  const auto [from, to] = t.marks && toNothing ? t.marks->markedRows() : std::pair{0, t.pixelHeight};
-  clearRows(r, g, b, a, from, to);
+  const Coverage::Band marked =
+      t.marks && toNothing ? t.marks->markedBox() : Coverage::Band{0, t.pixelWidth, 0, t.pixelHeight};
+  clearRows(r, g, b, a, marked.y0, marked.y1, marked.x0, marked.x1);
   if (t.record) {
     if (toNothing) {
       t.record->restart();
@@ -307,25 +308,27 @@ void GlRenderer::markDrawn(const Quad& quad) {
                 static_cast<int>(std::ceil(box.maxX * across)) + 1, static_cast<int>(std::ceil(box.maxY * down)) + 1);
 }
 
-void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to) {
+void GlRenderer::clearRows(float r, float g, float b, float a, int from, int to, int left, int right) {
+  const Target& t = targets_.back();
   const PixelBox clip = clipPixels();
   from = std::max(from, clip.y0);
   to = std::min(to, clip.y1);
-  if (to <= from || clip.x1 <= clip.x0) return;
+  left = std::max(left, clip.x0);
+  right = std::min(right < 0 ? t.pixelWidth : right, clip.x1);
+  if (to <= from || right <= left) return;
   flush();
-  const Target& t = targets_.back();
-  const bool whole = from <= 0 && to >= t.pixelHeight && !t.clip;
+  const bool whole = from <= 0 && to >= t.pixelHeight && left <= 0 && right >= t.pixelWidth;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(clip.x0, from, clip.x1 - clip.x0, to - from);
+    glScissor(left, from, right - left, to - from);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(!alphaOnly_, !alphaOnly_, !alphaOnly_, GL_TRUE);
   if (!whole) applyClip();
-  counting_.pixelsFilled += static_cast<double>(clip.x1 - clip.x0) * (to - from);
-  if (listener_) listener_->cleared(t, from, to);
+  counting_.pixelsFilled += static_cast<double>(right - left) * (to - from);
+  if (listener_) listener_->cleared(t, from, to, left, right);
 }
 
 bool GlRenderer::drawsAtOnce(const Texture& texture) const {

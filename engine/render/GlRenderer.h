@@ -82,8 +82,9 @@ class GlRenderer : public Renderer {
   void applyClip();
   // The window's clear waits for the first quad: what an opaque picture covers needs none.
   void clearUnlessCovered(const Quad* first);
-  // Clears pixel rows [from, to) of the current target.
-  void clearRows(float r, float g, float b, float a, int from, int to);
+  // Clears pixel rows [from, to) of the current target, from column `left` to `right` (-1: its
+  // width).
+  void clearRows(float r, float g, float b, float a, int from, int to, int left = 0, int right = -1);
   float pixelsPerSquarePoint() const;
   // Notes where a quad lands on a target that keeps its coverage.
   void markDrawn(const Quad& quad);

@@ -167,8 +167,8 @@ class Renderer {
     };
     virtual ~Listener() = default;
     virtual void drew(const Batch& batch) = 0;
-    // Rows [from, to) of the target cleared.
-    virtual void cleared(const Target& target, int from, int to) = 0;
+    // Pixels [left, right) x [from, to) of the target cleared (rows from its bottom).
+    virtual void cleared(const Target& target, int from, int to, int left, int right) = 0;
   };
   void setListener(Listener* listener) { listener_ = listener; }
 

@@ -58,7 +58,9 @@ TEST_F(IrisMaskTest, DrawsThePicturesPixelsWhereTheyShowAndSaysWhatItLeavesUncov
     const double fill = display->renderer().lastFrame().pixelsFilled;
     EXPECT_LE(maxDifference(drawn, expected), 1) << "scale " << c.scale;
     EXPECT_LT(fill, plainFill) << "scale " << c.scale;
-    if (c.screenInTheOpening) EXPECT_EQ(fill, 2 * 80 * 80) << "the clear and the ground only: the mask draws nothing";
+    if (c.screenInTheOpening) {
+      EXPECT_EQ(fill, 2 * 80 * 80) << "the clear and the ground only: the mask draws nothing";
+    }
     const std::optional<Rect> uncovered = iris->uncovered();
     ASSERT_EQ(uncovered.has_value(), c.hidesPart) << "scale " << c.scale;
     if (!uncovered) {
