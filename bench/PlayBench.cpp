@@ -107,7 +107,7 @@ void keepLooks(int count) {
     }
   }
   const auto png = picture.encodePng();
-  const auto thumb = LookKeeper::Shrink(picture, LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
+  const auto thumb = picture.shrunk(LookKeeper::kThumbnailWidth, LookKeeper::kThumbnailHeight).encodePng();
   const LookBookStore store = LookBookStore::InWritableFolder();
   for (int i = 0; i < count && png && thumb; ++i) {
     Look look;

@@ -125,6 +125,9 @@ bool RenderTarget::replaceContents(const Image& upright) {
   glBindTexture(GL_TEXTURE_2D, texture_->glName());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
   glBindTexture(GL_TEXTURE_2D, 0);
+  // What is drawn from now on goes over these pixels, which a new context gets back too.
+  record_->rebase(upright);
+  texture_->pixelsChanged();
   return true;
 }
 

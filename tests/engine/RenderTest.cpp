@@ -242,6 +242,17 @@ TEST_F(RenderTest, ARenderTextureLostWithoutWarningIsDrawnAgainFromWhatWentIntoI
   const auto stamped = rt->readImage();
   ASSERT_TRUE(stamped);
   EXPECT_EQ(lose(), stamped->pixels);
+
+  // Pixels put in whole (work kept from before a kill), then drawn over.
+  Image kept = *painted;
+  for (size_t i = 0; i < kept.pixels.size(); i += 4) kept.pixels[i] = static_cast<uint8_t>(i / 4 % 251);
+  ASSERT_TRUE(rt->writeImage(kept));
+  rt->begin();
+  rt->drawNode(*square);
+  rt->end();
+  const auto written = rt->readImage();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(lose(), written->pixels);
   EXPECT_EQ(restored, 0);
 }
 
