@@ -177,6 +177,16 @@ class FillBreakdown : public Renderer::Listener {
   std::map<std::string, int> frames_;
 };
 
+// The resident set now, in MB of 2^20 bytes.
+double residentMb() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 struct Frame {
   std::string activity, label;  // label: the tool or step, "entry", or ""
   double ms = 0, floorMs = 0, screens = 0;
@@ -267,6 +277,7 @@ class Player {
   }
 
   const std::vector<Frame>& frames() const { return frames_; }
+  double sessionPeakRssMb() const { return sessionPeakRss_; }
   double peakRssMb(const std::string& activity) const {
     const auto found = peakRss_.find(activity);
     return found == peakRss_.end() ? 0 : found->second;
@@ -319,8 +330,11 @@ class Player {
                     f.label.c_str(), f.screens);
       breakdown_->close(f.screens > 3 && eachHeavy_ ? std::string(heavy) : f.activity + " " + f.label);
     }
+    // The floor's own pictures live in this process too: they are left out.
+    const double resident = residentMb() - (floor_ ? floor_->megabytes() : 0);
     double& rss = peakRss_[f.activity];
-    rss = std::max(rss, bench::peakRssMb());
+    rss = std::max(rss, resident);
+    sessionPeakRss_ = std::max(sessionPeakRss_, resident);
     frames_.push_back(std::move(f));
   }
 
@@ -332,6 +346,7 @@ class Player {
   std::vector<std::pair<TouchPhase, Vec2>> touches_;
   std::vector<Frame> frames_;
   std::map<std::string, double> peakRss_;
+  double sessionPeakRss_ = 0;
   std::string scene_, entering_ = "menus", label_;
   int entryLeft_ = 0;
   std::string writable_;
@@ -458,6 +473,7 @@ int main(int argc, char** argv) {
   const double loadBefore = loadAverage();
   std::vector<Frame> frames;
   std::map<std::string, double> rss;
+  double sessionRss = 0;
   {
     Player player(*display, floor.valid() ? &floor : nullptr, breakdown ? &fills : nullptr);
     player.launch(bench::kLooksKept);
@@ -468,6 +484,7 @@ int main(int argc, char** argv) {
     }
     frames = player.frames();
     for (const char* a : {"menus", "salon", "spa", "make-up", "dress-up", "look book"}) rss[a] = player.peakRssMb(a);
+    sessionRss = player.sessionPeakRssMb();
   }
   display->renderer().setListener(nullptr);
 
@@ -497,7 +514,8 @@ int main(int argc, char** argv) {
     }
     if (byLabel.count({a, "entry"})) printLine(a + " entry", figuresOf(byLabel[{a, "entry"}]), 0);
   }
-  std::printf("peak RSS over the session: %.0f MB\n", bench::peakRssMb());
+  std::printf("peak RSS over the session: %.0f MB, the floor's own pictures (%.0f MB) left out\n", sessionRss,
+              floor.megabytes());
   if (breakdown) fills.print(window.width * window.height);
   if (!framesFile.empty()) {
     if (std::FILE* out = std::fopen(framesFile.c_str(), "w")) {

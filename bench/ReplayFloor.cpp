@@ -136,6 +136,7 @@ uint32_t ReplayFloor::textureOf(int width, int height) {
   }
   const uint32_t name = makeTexture(width, height, pixels.data());
   textures_[{width, height}] = name;
+  bytes_ += pixels.size();
   return name;
 }
 
@@ -143,6 +144,7 @@ uint32_t ReplayFloor::framebufferOf(const TargetKey& key) {
   const auto found = framebuffers_.find({key.width, key.height});
   if (found != framebuffers_.end()) return found->second.first;
   const GLuint texture = makeTexture(key.width, key.height, nullptr);
+  bytes_ += static_cast<size_t>(key.width) * key.height * 4;
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

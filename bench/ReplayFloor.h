@@ -27,6 +27,8 @@ class ReplayFloor : public engine::Renderer::Listener {
   ReplayFloor& operator=(const ReplayFloor&) = delete;
 
   bool valid() const { return program_ != 0; }
+  // The pixels of its own pictures and targets, which llvmpipe keeps in this process.
+  double megabytes() const { return static_cast<double>(bytes_) / (1024 * 1024); }
   void drew(const Batch& batch) override;
   void cleared(const engine::Renderer::Target& target, int from, int to, int left, int right) override;
   // Forgets what was heard (a frame not to be replayed).
@@ -62,6 +64,7 @@ class ReplayFloor : public engine::Renderer::Listener {
   uint32_t framebufferOf(const TargetKey& key);
   void bindTarget(const TargetKey& key);
 
+  size_t bytes_ = 0;
   uint32_t program_ = 0;
   int projection_ = -1;
   uint32_t buffer_ = 0, indices_ = 0;
