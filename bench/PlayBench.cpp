@@ -17,8 +17,8 @@
 // Start-up is measured from exec in a process of its own: until the first frame is drawn.
 //   play_bench [--phone] [--frames FILE] [--breakdown] [--only ACTIVITY]
 //     --frames FILE: every frame's figures, one a line; --breakdown: where each step's fill
-//     goes, picture by picture; --only: the menus and one activity (salon, spa, make-up,
-//     dress-up, look book)
+//     goes, picture by picture; --only: the menus and one activity (salon, spa, make-up or
+//     dress-up; the look book is reached from where the dress-up room leaves the player)
 //   play_bench --startup                   (the start-up child) prints its milliseconds
 
 #include <SDL_opengles2.h>
@@ -446,6 +446,10 @@ int main(int argc, char** argv) {
       startup = true;
     } else if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
+      if (only != "salon" && only != "spa" && only != "make-up" && only != "dress-up") {
+        std::fprintf(stderr, "play_bench: --only salon, spa, make-up or dress-up\n");
+        return 2;
+      }
     } else if (a == "--frames" && i + 1 < argc) {
       framesFile = argv[++i];
     } else {
@@ -478,7 +482,6 @@ int main(int argc, char** argv) {
     Player player(*display, floor.valid() ? &floor : nullptr, breakdown ? &fills : nullptr);
     player.launch(bench::kLooksKept);
     for (const bench::Segment& s : bench::childsSession()) {
-      // The look book's looks are kept by the dress-up room's done, which --only skips.
       if (!only.empty() && !s.activity.empty() && s.activity != only) continue;
       if (!player.play(s)) return 1;
     }
