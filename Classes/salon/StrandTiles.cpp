@@ -278,24 +278,12 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
   const AffineTransform& layerToWorld = layerToWorld_;
   std::vector<Look> looks = looksOf(strands, layerToWorld);
   const std::optional<size_t> changed = changedSinceLastFrame(looks);
-  // What a move changed waits to be drawn again: where each changed strand stood, and stands.
-  if (markAll_ || !changed) {
-    for (const auto& [key, tile] : tiles_) waiting_.emplace(key, frame);
-    for (const Look& look : looks) markTiles(look, frame);
-    for (const Look& look : seen_) markTiles(look, frame);
-    markAll_ = false;
-  } else {
-    for (size_t i = 0; i < looks.size(); ++i) {
-      if (same(looks[i], seen_[i])) continue;
-      markTiles(looks[i], frame);
-      markTiles(seen_[i], frame);
-    }
-  }
   const bool stillSinceLastFrame = changed == size_t{0};
   if (!unseen && keepsChanging(changed, looks.size())) {
     seen_ = looks;
     changing_ = true;
     heldSketch_ = false;
+    markAll_ = true;  // most of it changed: all of it waits, once it stands still
     // Sketched if that draws less; otherwise, or failing, the strands draw themselves.
     if (sketched_ && !sketchNow) {
       sketch_.holdLatest();
@@ -315,6 +303,19 @@ bool StrandTiles::update(const std::vector<StrandSprite*>& strands, const Affine
     if (heldSketch_) sketch_.holdLatest();
   } else if (heldSketch_ && !stillSinceLastFrame) {
     heldSketch_ = sketch_.draw(looks, layerToWorld, Services::director().winSize());
+  }
+  // What a move changed waits to be drawn again: where each changed strand stood, and stands.
+  if (markAll_ || !changed) {
+    for (const auto& [key, tile] : tiles_) waiting_.emplace(key, frame);
+    for (const Look& look : looks) markTiles(look, frame);
+    for (const Look& look : seen_) markTiles(look, frame);
+    markAll_ = false;
+  } else {
+    for (size_t i = 0; i < looks.size(); ++i) {
+      if (same(looks[i], seen_[i])) continue;
+      markTiles(looks[i], frame);
+      markTiles(seen_[i], frame);
+    }
   }
   seen_ = looks;
   // The tiles drawn last frame are copied out now, their drawing done; those drawn now are
