@@ -285,7 +285,7 @@ class Player {
 
  private:
   void touch(TouchPhase phase, float x, float y) {
-    const Rect shown = Services::director().viewportInWindow();
+    const Rect shown = Services::director().designInWindow();
     const float rowsAbove = display_.drawableSize().height - shown.origin.y - shown.size.height;
     if (phase == TouchPhase::Began) Services::director().beginGesture();
     touches_.push_back(

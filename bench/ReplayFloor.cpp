@@ -81,7 +81,12 @@ ReplayFloor::~ReplayFloor() {
 }
 
 size_t ReplayFloor::targetIndex(const engine::Renderer::Target& t) {
-  TargetKey key{t.pixelWidth, t.pixelHeight, t.points.width, t.points.height, t.origin.x, t.origin.y,
+  TargetKey key{t.pixelWidth,
+                t.pixelHeight,
+                t.points.width,
+                t.points.height,
+                t.origin.x,
+                t.origin.y,
                 {0, 0, t.pixelWidth, t.pixelHeight}};
   if (t.clip && t.points.width > 0 && t.points.height > 0) {
     const float across = static_cast<float>(t.pixelWidth) / t.points.width;
@@ -161,8 +166,7 @@ void ReplayFloor::bindTarget(const TargetKey& key) {
   const bool clipped = key.clip[0] > 0 || key.clip[1] > 0 || key.clip[2] < key.width || key.clip[3] < key.height;
   if (clipped) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(key.clip[0], key.clip[1], std::max(0, key.clip[2] - key.clip[0]),
-              std::max(0, key.clip[3] - key.clip[1]));
+    glScissor(key.clip[0], key.clip[1], std::max(0, key.clip[2] - key.clip[0]), std::max(0, key.clip[3] - key.clip[1]));
   } else {
     glDisable(GL_SCISSOR_TEST);
   }

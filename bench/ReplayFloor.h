@@ -41,7 +41,7 @@ class ReplayFloor : public engine::Renderer::Listener {
   struct TargetKey {
     int width, height;
     float pointsWide, pointsHigh, originX, originY;  // the points its pixels show
-    int clip[4];  // pixels x0, y0, x1, y1 drawn on; the whole target without a clip
+    int clip[4];                                     // pixels x0, y0, x1, y1 drawn on; the whole target without a clip
     auto tie() const {
       return std::tie(width, height, pointsWide, pointsHigh, originX, originY, clip[0], clip[1], clip[2], clip[3]);
     }

@@ -224,8 +224,10 @@ GlRenderer::PixelBox GlRenderer::clipPixels() const {
   const float across = static_cast<float>(t.pixelWidth) / t.points.width;
   const float down = static_cast<float>(t.pixelHeight) / t.points.height;
   const auto at = [](float v, int most) { return std::clamp(static_cast<int>(std::lround(v)), 0, most); };
-  return {at((t.clip->minX() - t.origin.x) * across, t.pixelWidth), at((t.clip->minY() - t.origin.y) * down, t.pixelHeight),
-          at((t.clip->maxX() - t.origin.x) * across, t.pixelWidth), at((t.clip->maxY() - t.origin.y) * down, t.pixelHeight)};
+  return {at((t.clip->minX() - t.origin.x) * across, t.pixelWidth),
+          at((t.clip->minY() - t.origin.y) * down, t.pixelHeight),
+          at((t.clip->maxX() - t.origin.x) * across, t.pixelWidth),
+          at((t.clip->maxY() - t.origin.y) * down, t.pixelHeight)};
 }
 
 void GlRenderer::applyClip() {

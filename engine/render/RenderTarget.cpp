@@ -88,8 +88,8 @@ RenderTarget::~RenderTarget() {
 bool RenderTarget::usable() const { return framebuffer_ != 0 && generation_ == GlRenderer::contextGeneration(); }
 
 Renderer::Target RenderTarget::target(Size points) const {
-  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage(), {},
-          record_.get()};
+  return {framebuffer_, texture_->pixelWidth(), texture_->pixelHeight(), points, texture_->coverage(),
+          {},           record_.get()};
 }
 
 bool RenderTarget::copyInto(Texture& copy) const {

@@ -508,6 +508,7 @@ TEST_F(RenderTest, ADesktopWindowResizedToAnyShapeKeepsTheDesignsProportionsAndT
     events.handle(click);
     EXPECT_EQ(pressed, before + 1) << "the click lands on the button as drawn";
   }
+}
 
 // Hands out one block of memory, again and again: what it made is freed before it makes the next.
 template <typename T>
