@@ -15,10 +15,11 @@
 // Left out of the floor, so in the engine's share: the copies between pictures, the uploads of
 // pictures (decoded on worker threads, sent a few a frame) and the game's own work.
 // Start-up is measured from exec in a process of its own: until the first frame is drawn.
-//   play_bench [--phone] [--frames FILE] [--breakdown] [--only ACTIVITY]
+//   play_bench [--phone] [--frames FILE] [--breakdown] [--only ACTIVITY] [--no-floor]
 //     --frames FILE: every frame's figures, one a line; --breakdown: where each step's fill
 //     goes, picture by picture; --only: the menus and one activity (salon, spa, make-up or
-//     dress-up; the look book is reached from where the dress-up room leaves the player)
+//     dress-up; the look book is reached from where the dress-up room leaves the player);
+//     --no-floor: no floor, so that the peak RSS is the game's alone
 //   play_bench --startup                   (the start-up child) prints its milliseconds
 
 #include <SDL_opengles2.h>
@@ -434,12 +435,14 @@ double startupMs(const char* self, bool phone) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool phone = false, startup = false, breakdown = false;
+  bool phone = false, startup = false, breakdown = false, withFloor = true;
   std::string framesFile, only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--phone") {
       phone = true;
+    } else if (a == "--no-floor") {
+      withFloor = false;  // what the game alone holds in memory
     } else if (a == "--breakdown") {
       breakdown = true;
     } else if (a == "--startup") {
@@ -453,7 +456,8 @@ int main(int argc, char** argv) {
     } else if (a == "--frames" && i + 1 < argc) {
       framesFile = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: play_bench [--phone] [--frames FILE] [--breakdown] [--only ACTIVITY]\n");
+      std::fprintf(stderr,
+                   "usage: play_bench [--phone] [--frames FILE] [--breakdown] [--only ACTIVITY] [--no-floor]\n");
       return 2;
     }
   }
@@ -469,17 +473,16 @@ int main(int argc, char** argv) {
   }
   bench::ReplayFloor floor;
   if (!floor.valid()) std::fprintf(stderr, "play bench: the floor's program did not build\n");
-  FillBreakdown fills(floor.valid() ? &floor : nullptr);
-  display->renderer().setListener(breakdown       ? &fills
-                                  : floor.valid() ? static_cast<Renderer::Listener*>(&floor)
-                                                  : nullptr);
+  const bool floorRuns = floor.valid() && withFloor;
+  FillBreakdown fills(floorRuns ? &floor : nullptr);
+  display->renderer().setListener(breakdown ? &fills : floorRuns ? static_cast<Renderer::Listener*>(&floor) : nullptr);
   const auto* gl = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const double loadBefore = loadAverage();
   std::vector<Frame> frames;
   std::map<std::string, double> rss;
   double sessionRss = 0;
   {
-    Player player(*display, floor.valid() ? &floor : nullptr, breakdown ? &fills : nullptr);
+    Player player(*display, floorRuns ? &floor : nullptr, breakdown ? &fills : nullptr);
     player.launch(bench::kLooksKept);
     for (const bench::Segment& s : bench::childsSession()) {
       if (!only.empty() && !s.activity.empty() && s.activity != only) continue;
